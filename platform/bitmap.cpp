@@ -1,0 +1,118 @@
+#include "platform/bitmap.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace platform {
+
+TBitmap::TBitmap(int width, int height)
+{
+    SetSize(width, height);
+}
+
+TBitmap::TBitmap(const QImage& img)
+{
+    Assign(img);
+}
+
+TBitmap::TBitmap(const TBitmap& other)
+    : Transparent(other.Transparent)
+    , TransparentColor(other.TransparentColor)
+{
+    image_ = other.Image();
+}
+
+TBitmap& TBitmap::operator=(const TBitmap& other)
+{
+    if (this != &other) {
+        canvas_.reset();
+        image_ = other.Image();
+        Transparent = other.Transparent;
+        TransparentColor = other.TransparentColor;
+    }
+    return *this;
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int width, int height)
+{
+    canvas_.reset();
+    if (width <= 0 || height <= 0) {
+        image_ = QImage();
+        return;
+    }
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void TBitmap::Assign(const QImage& img)
+{
+    canvas_.reset();
+    image_ = img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32) : img.convertToFormat(QImage::Format_RGB32);
+}
+
+TCanvas& TBitmap::Canvas()
+{
+    if (!canvas_) {
+        if (image_.isNull())
+            SetSize(1, 1);
+        canvas_ = std::make_unique<TCanvas>(&image_);
+    }
+    return *canvas_;
+}
+
+void TBitmap::Flush() const
+{
+    if (canvas_)
+        canvas_->EndPaint();
+}
+
+const QImage& TBitmap::Image() const
+{
+    Flush();
+    return image_;
+}
+
+TColor TBitmap::EffectiveTransparentColor() const
+{
+    if (TransparentColor != clNone)
+        return ColorToRGB(TransparentColor);
+    const QImage& img = Image();
+    if (img.isNull())
+        return clNone;
+    return FromQColor(img.pixelColor(0, img.height() - 1));
+}
+
+QImage TBitmap::DrawingImage() const
+{
+    const QImage& img = Image();
+    if (!Transparent || img.isNull())
+        return img;
+    const TColor key = EffectiveTransparentColor();
+    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] & 0x00FFFFFF) == (keyRgb & 0x00FFFFFF))
+                line[x] = 0;
+        }
+    }
+    return out;
+}
+
+void TBitmap::LoadFromFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    if (img.isNull()) {
+        if (!QFileInfo::exists(path))
+            throw EInvalidGraphic(QStringLiteral("Filen \"%1\" findes ikke.").arg(path).toStdString());
+        throw EInvalidGraphic(QStringLiteral("Billedet \"%1\" kan ikke læses: %2").arg(path, reader.errorString()).toStdString());
+    }
+    Assign(img);
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// A picture in memory with an optional transparent colour, and its own canvas.
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+
+// A picture file that cannot be decoded.
+class EInvalidGraphic : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TBitmap {
+public:
+    TBitmap() = default;
+    TBitmap(int width, int height);
+    explicit TBitmap(const QImage& img);
+    TBitmap(const TBitmap& other);
+    TBitmap& operator=(const TBitmap& other);
+    ~TBitmap();
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    bool Empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
+    // A new size; the content is cleared to white.
+    void SetSize(int width, int height);
+
+    // When Transparent is true, pixels of TransparentColor are left out when the bitmap is
+    // drawn; clNone as TransparentColor means the colour of the bottom-left pixel.
+    bool Transparent = false;
+    TColor TransparentColor = clNone;
+    TColor EffectiveTransparentColor() const;
+
+    // Drawing on the bitmap; the canvas lives as long as the bitmap.
+    TCanvas& Canvas();
+
+    // Loads a Windows bitmap file (or any format Qt reads). Throws EInvalidGraphic when the
+    // file cannot be read or decoded.
+    void LoadFromFile(const QString& path);
+    void Assign(const QImage& img);
+
+    // The picture (pending drawing on the canvas finished).
+    const QImage& Image() const;
+    // The picture as drawn: with the transparent colour turned into transparency.
+    QImage DrawingImage() const;
+
+private:
+    void Flush() const;
+    QImage image_;
+    std::unique_ptr<TCanvas> canvas_;
+};
+
+} // namespace platform

@@ -1,0 +1,301 @@
+#include "platform/canvas.h"
+
+#include "platform/bitmap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+TCanvas::TCanvas(QPaintDevice* device)
+    : device_(device)
+{
+}
+
+TCanvas::~TCanvas()
+{
+    EndPaint();
+}
+
+QPainter& TCanvas::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(device_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (clipped_)
+            painter_->setClipRect(clip_.ToQRect());
+    }
+    return *painter_;
+}
+
+void TCanvas::EndPaint()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void TCanvas::SetClipRect(const TRect& r)
+{
+    clipped_ = true;
+    clip_ = r;
+    if (painter_)
+        painter_->setClipRect(r.ToQRect());
+}
+
+void TCanvas::ClearClip()
+{
+    clipped_ = false;
+    if (painter_)
+        painter_->setClipping(false);
+}
+
+void TCanvas::Plot(int x, int y, TColor c)
+{
+    Painter().fillRect(QRect(x, y, 1, 1), ToQColor(c));
+}
+
+void TCanvas::Span(int x0, int y0, int x1, int y1, TColor c)
+{
+    const int l = std::min(x0, x1), r = std::max(x0, x1);
+    const int t = std::min(y0, y1), b = std::max(y0, y1);
+    Painter().fillRect(QRect(l, t, r - l + 1, b - t + 1), ToQColor(c));
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penPos_ = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    if (Pen.Style == TPenStyle::psClear || (from.X == x && from.Y == y))
+        return;
+    const TColor c = Pen.Color;
+    if (Pen.Width > 1) {
+        QPainter& p = Painter();
+        p.save();
+        p.setPen(QPen(ToQColor(c), Pen.Width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawLine(from.X, from.Y, x, y);
+        p.restore();
+        return;
+    }
+    if (from.Y == y) {
+        Span(from.X, y, x > from.X ? x - 1 : x + 1, y, c);
+        return;
+    }
+    if (from.X == x) {
+        Span(x, from.Y, x, y > from.Y ? y - 1 : y + 1, c);
+        return;
+    }
+    // Bresenham, leaving out the end point.
+    int x0 = from.X, y0 = from.Y;
+    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+    int err = dx + dy;
+    while (!(x0 == x && y0 == y)) {
+        Plot(x0, y0, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
+void TCanvas::Rectangle(int l, int t, int r, int b)
+{
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    if (r == l || b == t)
+        return;
+    if (Brush.Style == TBrushStyle::bsSolid)
+        Painter().fillRect(QRect(l, t, r - l, b - t), ToQColor(Brush.Color));
+    if (Pen.Style == TPenStyle::psClear)
+        return;
+    const int w = std::max(1, Pen.Width);
+    for (int i = 0; i < w && l + i < r - i && t + i < b - i; ++i) {
+        const int L = l + i, T = t + i, R = r - 1 - i, B = b - 1 - i;
+        Span(L, T, R, T, Pen.Color);
+        Span(L, B, R, B, Pen.Color);
+        Span(L, T, L, B, Pen.Color);
+        Span(R, T, R, B, Pen.Color);
+    }
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
+    Painter().fillRect(r.ToQRect(), ToQColor(Brush.Color));
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
+    const TColor c = Brush.Color;
+    Span(r.Left, r.Top, r.Right - 1, r.Top, c);
+    Span(r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1, c);
+    Span(r.Left, r.Top, r.Left, r.Bottom - 1, c);
+    Span(r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1, c);
+}
+
+void TCanvas::Ellipse(int l, int t, int r, int b)
+{
+    QPainter& p = Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (Pen.Style == TPenStyle::psClear)
+        p.setPen(Qt::NoPen);
+    else
+        p.setPen(QPen(ToQColor(Pen.Color), std::max(1, Pen.Width)));
+    if (Brush.Style == TBrushStyle::bsSolid)
+        p.setBrush(ToQColor(Brush.Color));
+    else
+        p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+    p.restore();
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c)
+{
+    Plot(x, y, c);
+}
+
+TColor TCanvas::GetPixel(int, int)
+{
+    return clNone;
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bmp)
+{
+    if (bmp.Empty())
+        return;
+    DrawImage(x, y, bmp.DrawingImage());
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
+{
+    if (bmp.Empty())
+        return;
+    StretchDrawImage(r, bmp.DrawingImage());
+}
+
+void TCanvas::DrawImage(int x, int y, const QImage& img, double opacity)
+{
+    if (img.isNull())
+        return;
+    QPainter& p = Painter();
+    p.save();
+    p.setOpacity(opacity);
+    p.drawImage(QPoint(x, y), img);
+    p.restore();
+}
+
+void TCanvas::StretchDrawImage(const TRect& r, const QImage& img, double opacity)
+{
+    if (img.isNull() || r.IsEmpty())
+        return;
+    QPainter& p = Painter();
+    p.save();
+    p.setOpacity(opacity);
+    p.drawImage(r.ToQRect(), img);
+    p.restore();
+}
+
+int TCanvas::TextWidth(const QString& s)
+{
+    return QFontMetrics(Font.ToQFont()).horizontalAdvance(s);
+}
+
+int TCanvas::TextHeight(const QString&)
+{
+    return QFontMetrics(Font.ToQFont()).height();
+}
+
+void TCanvas::TextOut(int x, int y, const QString& s)
+{
+    const QFont f = Font.ToQFont();
+    const QFontMetrics fm(f);
+    QPainter& p = Painter();
+    if (Brush.Style == TBrushStyle::bsSolid)
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(Brush.Color));
+    p.save();
+    p.setFont(f);
+    p.setPen(ToQColor(Font.Color));
+    p.drawText(QPoint(x, y + fm.ascent()), s);
+    p.restore();
+    penPos_ = {x + fm.horizontalAdvance(s), y};
+}
+
+// --- TImageCanvas ---------------------------------------------------------------------------
+
+TImageCanvas::TImageCanvas(int width, int height, TColor fill)
+    : TImageCanvas(std::make_unique<QImage>(std::max(1, width), std::max(1, height), QImage::Format_RGB32), fill)
+{
+}
+
+TImageCanvas::TImageCanvas(std::unique_ptr<QImage> img, TColor fill)
+    : TCanvas(img.get())
+    , image_(std::move(img))
+{
+    image_->fill(ToQColor(fill));
+}
+
+TImageCanvas::~TImageCanvas()
+{
+    EndPaint();
+}
+
+TColor TImageCanvas::GetPixel(int x, int y)
+{
+    EndPaint();
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height())
+        return clNone;
+    return FromQColor(image_->pixelColor(x, y));
+}
+
+const QImage& TImageCanvas::Image()
+{
+    EndPaint();
+    return *image_;
+}
+
+// --- TFakeTextCanvas ------------------------------------------------------------------------
+
+TFakeTextCanvas::TFakeTextCanvas(int width, int height, int charWidth, int lineHeight, TColor fill)
+    : TImageCanvas(width, height, fill)
+    , CharWidth(charWidth)
+    , LineHeight(lineHeight)
+{
+}
+
+int TFakeTextCanvas::TextWidth(const QString& s)
+{
+    int w = 0;
+    for (QChar c : s) {
+        auto it = Widths.find(c);
+        w += it != Widths.end() ? it->second : CharWidth;
+    }
+    return w;
+}
+
+int TFakeTextCanvas::TextHeight(const QString&)
+{
+    return LineHeight;
+}
+
+void TFakeTextCanvas::TextOut(int x, int y, const QString& s)
+{
+    Calls.push_back({x, y, s, Font.Color, Font.Style});
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// A list of equally sized pictures addressed by index, drawn normally or 50 % blended
+// (the look of a disabled command).
+
+#include "platform/canvas.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace platform {
+
+class TImageList {
+public:
+    TImageList(int width = 16, int height = 16) : width_(width), height_(height) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // A new size empties the list.
+    void SetSize(int width, int height);
+    int Count() const { return int(images_.size()); }
+    void Clear() { images_.clear(); }
+
+    // Adds a picture, scaled to the list's size when it differs; gives its index.
+    int Add(const QImage& img);
+    // Adds a picture whose pixels of the given colour are transparent.
+    int AddMasked(const QImage& img, TColor transparent);
+    const QImage& Image(int index) const { return images_.at(std::size_t(index)); }
+
+    // Draws picture `index` with its top-left corner at (x, y); disabled pictures are drawn
+    // 50 % blended with what lies below. An index outside the list draws nothing.
+    void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<QImage> images_;
+};
+
+} // namespace platform

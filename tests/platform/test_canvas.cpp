@@ -1,0 +1,117 @@
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Counts the pixels of a colour inside a region of the canvas.
+int CountColour(TImageCanvas& c, TColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            n += c.GetPixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+TEST(Canvas, RectangleFillsLeftToRightMinusOneAndBordersTheOutermostPixels)
+{
+    TImageCanvas c(20, 20, clWhite);
+    c.Brush.Color = clYellow;
+    c.Pen.Color = clBlue;
+    c.Rectangle(2, 3, 7, 9);
+    EXPECT_EQ(c.GetPixel(2, 3), clBlue);   // border on L and T
+    EXPECT_EQ(c.GetPixel(6, 8), clBlue);   // border on R-1 and B-1
+    EXPECT_EQ(c.GetPixel(7, 8), clWhite);  // R itself is outside
+    EXPECT_EQ(c.GetPixel(6, 9), clWhite);  // B itself is outside
+    EXPECT_EQ(c.GetPixel(3, 4), clYellow); // inside
+    EXPECT_EQ(CountColour(c, clYellow), 3 * 4);
+}
+
+TEST(Canvas, ClearBrushDrawsOnlyTheBorder)
+{
+    TImageCanvas c(10, 10, clWhite);
+    c.Brush.Style = TBrushStyle::bsClear;
+    c.Pen.Color = clBlack;
+    c.Rectangle(0, 0, 5, 5);
+    EXPECT_EQ(c.GetPixel(2, 2), clWhite);
+    EXPECT_EQ(CountColour(c, clBlack), 16);
+}
+
+TEST(Canvas, LineColoursTheStartButNotTheEndPoint)
+{
+    struct Case { int x0, y0, x1, y1; int pixels; };
+    const Case cases[] = {
+        {1, 1, 6, 1, 5}, // horizontal to the right
+        {6, 2, 1, 2, 5}, // horizontal to the left
+        {2, 1, 2, 8, 7}, // vertical down
+        {0, 0, 4, 4, 4}, // diagonal
+    };
+    for (const Case& k : cases) {
+        TImageCanvas c(12, 12, clWhite);
+        c.Pen.Color = clRed;
+        c.MoveTo(k.x0, k.y0);
+        c.LineTo(k.x1, k.y1);
+        EXPECT_EQ(c.GetPixel(k.x0, k.y0), clRed);
+        EXPECT_EQ(c.GetPixel(k.x1, k.y1), clWhite);
+        EXPECT_EQ(CountColour(c, clRed), k.pixels);
+        EXPECT_EQ(c.PenPos(), (TPoint{k.x1, k.y1}));
+    }
+}
+
+TEST(Canvas, ConsecutiveLinesCloseAFrameWithoutGaps)
+{
+    TImageCanvas c(10, 10, clWhite);
+    c.Pen.Color = clBlack;
+    c.MoveTo(0, 4);
+    c.LineTo(0, 0);
+    c.LineTo(4, 0);
+    c.LineTo(4, 4);
+    c.LineTo(0, 4);
+    EXPECT_EQ(CountColour(c, clBlack), 16);
+}
+
+TEST(Canvas, StretchDrawCoversExactlyTheRectangle)
+{
+    TImageCanvas c(10, 10, clWhite);
+    TBitmap b(2, 2);
+    b.Canvas().Brush.Color = clGreen;
+    b.Canvas().FillRect({0, 0, 2, 2});
+    c.StretchDraw({1, 2, 6, 5}, b);
+    EXPECT_EQ(CountColour(c, clGreen), 5 * 3);
+    EXPECT_EQ(c.GetPixel(1, 2), clGreen);
+    EXPECT_EQ(c.GetPixel(6, 2), clWhite);
+}
+
+TEST(Canvas, TransparentBitmapLeavesItsKeyColourOut)
+{
+    TImageCanvas c(4, 4, clBlue);
+    TBitmap b(4, 4);
+    b.Canvas().Brush.Color = clWhite;
+    b.Canvas().FillRect({0, 0, 4, 4});
+    b.Canvas().SetPixel(1, 1, clRed);
+    b.Transparent = true;
+    b.TransparentColor = clWhite;
+    c.Draw(0, 0, b);
+    EXPECT_EQ(c.GetPixel(1, 1), clRed);
+    EXPECT_EQ(c.GetPixel(2, 2), clBlue);
+}
+
+TEST(Canvas, FakeMetricsRecordTextPlacement)
+{
+    TFakeTextCanvas c(50, 50, 7, 12);
+    c.Widths[QChar('W')] = 11;
+    EXPECT_EQ(c.TextWidth("aW"), 18);
+    EXPECT_EQ(c.TextHeight("x"), 12);
+    c.Font.Color = clNavy;
+    c.TextOut(3, 4, "Hej");
+    ASSERT_EQ(c.Calls.size(), 1u);
+    EXPECT_EQ(c.Calls[0].X, 3);
+    EXPECT_EQ(c.Calls[0].Text, "Hej");
+    EXPECT_EQ(c.Calls[0].Color, clNavy);
+}
