@@ -1,0 +1,130 @@
+#include "platform/action.h"
+
+#include "platform/imagelist.h"
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::vector<TAction*>& LiveActions()
+{
+    static std::vector<TAction*> actions;
+    return actions;
+}
+
+bool g_hookInstalled = false;
+bool g_updating = false;
+
+} // namespace
+
+QString ShortHint(const QString& hint)
+{
+    const int bar = hint.indexOf('|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString LongHint(const QString& hint)
+{
+    const int bar = hint.indexOf('|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+TAction::TAction(QObject* parent)
+    : QAction(parent)
+{
+    LiveActions().push_back(this);
+    InstallIdleUpdates();
+    connect(this, &QAction::triggered, this, [this] {
+        if (OnExecute)
+            OnExecute();
+    });
+}
+
+TAction::~TAction()
+{
+    auto& live = LiveActions();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void TAction::SetHint(const QString& h)
+{
+    hint_ = h;
+    setToolTip(ShortHint(h));
+    setStatusTip(LongHint(h));
+}
+
+void TAction::SetImageIndex(int i, const TImageList* list)
+{
+    imageIndex_ = i;
+    if (list && i >= 0 && i < list->Count())
+        setIcon(QIcon(QPixmap::fromImage(list->Image(i))));
+    else
+        setIcon(QIcon());
+}
+
+bool TAction::Execute()
+{
+    Update();
+    if (!isEnabled())
+        return false;
+    trigger();
+    return true;
+}
+
+void TAction::Update()
+{
+    if (OnUpdate)
+        OnUpdate(*this);
+}
+
+void RunIdleUpdates()
+{
+    if (g_updating)
+        return;
+    g_updating = true;
+    // An update handler may create or delete actions; work on a snapshot of guarded pointers.
+    std::vector<QPointer<TAction>> snapshot(LiveActions().begin(), LiveActions().end());
+    for (auto& a : snapshot)
+        if (a)
+            a->Update();
+    g_updating = false;
+}
+
+void InstallIdleUpdates()
+{
+    if (g_hookInstalled || !QCoreApplication::instance())
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    if (!dispatcher)
+        return;
+    g_hookInstalled = true;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { RunIdleUpdates(); });
+}
+
+void BindButton(QAbstractButton* button, TAction* action)
+{
+    auto sync = [button, action] {
+        button->setText(action->text());
+        button->setIcon(action->icon());
+        button->setToolTip(action->toolTip());
+        button->setStatusTip(action->statusTip());
+        button->setEnabled(action->isEnabled());
+        button->setVisible(action->isVisible());
+    };
+    sync();
+    QObject::connect(action, &QAction::changed, button, sync);
+    QObject::connect(button, &QAbstractButton::clicked, action, [action] { action->Execute(); });
+}
+
+} // namespace platform
