@@ -4,7 +4,9 @@
 # A static library of one folder; its headers are included as "folder/header.h" from the repo root.
 function(nifelt_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  # The folder's headers join the sources so that Qt's moc finds every Q_OBJECT class.
+  file(GLOB folder_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${ARG_SOURCES} ${folder_headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
