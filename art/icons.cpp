@@ -1,0 +1,411 @@
+// The command pictures: small coloured icons on a transparent background, drawn on a 32 x 32
+// grid with clear outlines so they read at 16, 24 and 32 pixels.
+
+#include "art/art.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+const QColor kLine(0x26, 0x2B, 0x36);
+constexpr qreal kW = 1.6;
+
+struct Pen {
+    QPainter& p;
+    void Fill(const QPainterPath& path, const QColor& fill, qreal width = kW, const QColor& line = kLine)
+    {
+        p.setPen(width > 0 ? QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+        p.setBrush(fill);
+        p.drawPath(path);
+    }
+    void Stroke(const QPainterPath& path, const QColor& c, qreal width)
+    {
+        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+};
+
+QPainterPath Rect(qreal x, qreal y, qreal w, qreal h, qreal r = 0)
+{
+    QPainterPath p;
+    if (r > 0)
+        p.addRoundedRect(QRectF(x, y, w, h), r, r);
+    else
+        p.addRect(QRectF(x, y, w, h));
+    return p;
+}
+
+QPainterPath Circle(qreal x, qreal y, qreal r)
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(x, y), r, r);
+    return p;
+}
+
+QPainterPath Poly(std::initializer_list<QPointF> pts)
+{
+    QPainterPath p;
+    p.addPolygon(QPolygonF(QList<QPointF>(pts)));
+    p.closeSubpath();
+    return p;
+}
+
+const QColor kPaper(0xFB, 0xFB, 0xF6);
+
+void Page(Pen& d, qreal x = 7, qreal y = 3, qreal w = 18, qreal h = 26)
+{
+    QPainterPath page;
+    page.moveTo(x, y);
+    page.lineTo(x + w - 6, y);
+    page.lineTo(x + w, y + 6);
+    page.lineTo(x + w, y + h);
+    page.lineTo(x, y + h);
+    page.closeSubpath();
+    d.Fill(page, kPaper);
+    d.Fill(Poly({QPointF(x + w - 6, y), QPointF(x + w - 6, y + 6), QPointF(x + w, y + 6)}), QColor(0xD8, 0xDC, 0xE4), 1.2);
+}
+
+void TextLines(Pen& d, qreal x, qreal y, qreal w, int n)
+{
+    QPainterPath l;
+    for (int i = 0; i < n; ++i) {
+        l.moveTo(x, y + i * 4);
+        l.lineTo(x + w - (i % 2) * 3, y + i * 4);
+    }
+    d.Stroke(l, QColor(0x7A, 0x88, 0xA0), 1.6);
+}
+
+void Pencil(Pen& d, qreal ox, qreal oy, qreal s = 1)
+{
+    // Lying diagonally from the lower left (tip) to the upper right (eraser).
+    auto P = [&](qreal x, qreal y) { return QPointF(ox + x * s, oy + y * s); };
+    d.Fill(Poly({P(4, 16), P(14, 6), P(18, 10), P(8, 20)}), QColor(0xF5, 0xC2, 0x2B));
+    d.Fill(Poly({P(14, 6), P(16, 4), P(20, 8), P(18, 10)}), QColor(0xE8, 0x7A, 0x90));
+    d.Fill(Poly({P(4, 16), P(8, 20), P(1, 23)}), QColor(0xF1, 0xD9, 0xB5));
+    d.Fill(Poly({P(1.6, 20.8), P(3.2, 22.4), P(1, 23)}), kLine, 0.8);
+}
+
+void Folder(Pen& d, bool open)
+{
+    const QColor back(0xE0, 0xA8, 0x2E), front(0xF6, 0xCB, 0x52);
+    QPainterPath b;
+    b.moveTo(3, 8);
+    b.lineTo(12, 8);
+    b.lineTo(14, 10);
+    b.lineTo(28, 10);
+    b.lineTo(28, 26);
+    b.lineTo(3, 26);
+    b.closeSubpath();
+    d.Fill(b, back);
+    if (open)
+        d.Fill(Poly({QPointF(7, 14), QPointF(31, 14), QPointF(27, 26), QPointF(3, 26)}), front);
+    else
+        d.Fill(Rect(3, 13, 25, 13, 1), front);
+}
+
+void Arrow(Pen& d, bool right, const QColor& c)
+{
+    const qreal s = right ? 1 : -1;
+    auto X = [s](qreal x) { return 16 + s * (x - 16); };
+    d.Fill(Poly({QPointF(X(4), 12), QPointF(X(17), 12), QPointF(X(17), 5), QPointF(X(29), 16), QPointF(X(17), 27),
+                 QPointF(X(17), 20), QPointF(X(4), 20)}),
+           c);
+}
+
+void QuestionMark(Pen& d, qreal cx, qreal cy, qreal s, const QColor& c)
+{
+    QPainterPath q;
+    q.moveTo(cx - 4 * s, cy - 4 * s);
+    q.cubicTo(cx - 4 * s, cy - 10 * s, cx + 5 * s, cy - 10 * s, cx + 5 * s, cy - 4 * s);
+    q.cubicTo(cx + 5 * s, cy, cx, cy, cx, cy + 4 * s);
+    d.Stroke(q, c, 3 * s);
+    d.Fill(Circle(cx, cy + 8.5 * s, 1.8 * s), c, 0);
+}
+
+void Draw(QPainter& p, int index)
+{
+    Pen d{p};
+    switch (index) {
+    case 0: { // save: a floppy disk
+        QPainterPath disk;
+        disk.moveTo(4, 4);
+        disk.lineTo(24, 4);
+        disk.lineTo(28, 8);
+        disk.lineTo(28, 28);
+        disk.lineTo(4, 28);
+        disk.closeSubpath();
+        d.Fill(disk, QColor(0x2F, 0x6F, 0xC0));
+        d.Fill(Rect(9, 4, 13, 9), QColor(0xC9, 0xD2, 0xDE), 1.2);
+        d.Fill(Rect(17, 6, 3, 5), QColor(0x4A, 0x55, 0x66), 0);
+        d.Fill(Rect(8, 17, 16, 11, 1), kPaper, 1.2);
+        TextLines(d, 11, 21, 10, 2);
+        break;
+    }
+    case 1: // open document
+        Page(d);
+        TextLines(d, 10, 13, 12, 4);
+        break;
+    case 2: { // persons
+        d.Fill(Circle(21, 10, 5), QColor(0xF1, 0xC2, 0x7D));
+        d.Fill(Rect(13, 17, 16, 12, 6), QColor(0x2E, 0x8B, 0x57));
+        d.Fill(Circle(11, 12, 5.5), QColor(0xF6, 0xD2, 0xB8));
+        d.Fill(Rect(2, 19, 18, 11, 6), QColor(0x2F, 0x6F, 0xC0));
+        break;
+    }
+    case 3: { // edit text: a letter on a card
+        d.Fill(Rect(4, 4, 24, 24, 3), kPaper);
+        d.Fill(Poly({QPointF(9, 24), QPointF(14.5, 8), QPointF(17.5, 8), QPointF(23, 24), QPointF(19.5, 24),
+                     QPointF(18.2, 20), QPointF(13.8, 20), QPointF(12.5, 24)}),
+               QColor(0x2F, 0x6F, 0xC0), 1.2);
+        d.Fill(Poly({QPointF(14.8, 17), QPointF(16, 12.5), QPointF(17.2, 17)}), kPaper, 1.0);
+        break;
+    }
+    case 4: { // fetch a quiz: an open folder with a page coming out
+        const QColor back(0xE0, 0xA8, 0x2E), front(0xF6, 0xCB, 0x52);
+        QPainterPath b;
+        b.moveTo(3, 8);
+        b.lineTo(12, 8);
+        b.lineTo(14, 10);
+        b.lineTo(28, 10);
+        b.lineTo(28, 26);
+        b.lineTo(3, 26);
+        b.closeSubpath();
+        d.Fill(b, back);
+        d.Fill(Rect(9, 3, 15, 17), kPaper);
+        TextLines(d, 12, 8, 9, 2);
+        d.Fill(Poly({QPointF(7, 14), QPointF(31, 14), QPointF(27, 26), QPointF(3, 26)}), front);
+        break;
+    }
+    case 5: { // new quiz: a page with a star
+        Page(d, 5, 5, 18, 25);
+        TextLines(d, 8, 15, 12, 3);
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const double r = (i % 2) ? 3.2 : 7.5;
+            const QPointF pt(24 + r * std::cos(a), 8 + r * std::sin(a));
+            i == 0 ? star.moveTo(pt) : star.lineTo(pt);
+        }
+        star.closeSubpath();
+        d.Fill(star, QColor(0xF8, 0xD0, 0x30), 1.3);
+        break;
+    }
+    case 6: // edit questions: a page with a question mark and a pencil
+        Page(d, 4, 3, 19, 26);
+        QuestionMark(d, 12.5, 13, 0.95, QColor(0x2F, 0x6F, 0xC0));
+        Pencil(d, 10, 8, 1.0);
+        break;
+    case 7: { // end the quiz: a stop sign
+        QPainterPath oct;
+        for (int i = 0; i < 8; ++i) {
+            const double a = M_PI / 8 + i * M_PI / 4;
+            const QPointF pt(16 + 13.5 * std::cos(a), 16 + 13.5 * std::sin(a));
+            i == 0 ? oct.moveTo(pt) : oct.lineTo(pt);
+        }
+        oct.closeSubpath();
+        d.Fill(oct, QColor(0xD7, 0x26, 0x3D));
+        d.Fill(Rect(8, 13.5, 16, 5, 1), kPaper, 1.2);
+        break;
+    }
+    case 8: // start the quiz: a play button
+        d.Fill(Circle(16, 16, 13.5), QColor(0x2E, 0xA0, 0x4E));
+        d.Fill(Poly({QPointF(12.5, 9), QPointF(23.5, 16), QPointF(12.5, 23)}), kPaper, 1.2);
+        break;
+    case 9: // pause
+        d.Fill(Circle(16, 16, 13.5), QColor(0x2F, 0x6F, 0xC0));
+        d.Fill(Rect(10.5, 9.5, 4, 13, 1), kPaper, 1.2);
+        d.Fill(Rect(17.5, 9.5, 4, 13, 1), kPaper, 1.2);
+        break;
+    case 10: { // refresh: two round arrows
+        const QColor g(0x2E, 0xA0, 0x4E);
+        QPainterPath a1, a2;
+        a1.arcMoveTo(QRectF(6, 6, 20, 20), 100);
+        a1.arcTo(QRectF(6, 6, 20, 20), 100, 150);
+        a2.arcMoveTo(QRectF(6, 6, 20, 20), 280);
+        a2.arcTo(QRectF(6, 6, 20, 20), 280, 150);
+        d.Stroke(a1, kLine, 6);
+        d.Stroke(a2, kLine, 6);
+        d.Stroke(a1, g, 3.4);
+        d.Stroke(a2, g, 3.4);
+        d.Fill(Poly({QPointF(21, 25), QPointF(29, 22), QPointF(25, 30)}), g, 1.2);
+        d.Fill(Poly({QPointF(11, 7), QPointF(3, 10), QPointF(7, 2)}), g, 1.2);
+        break;
+    }
+    case 11: // edit the quiz: a big pencil
+        Pencil(d, 2, 2, 1.25);
+        break;
+    case 12: { // delete: a red cross
+        QPainterPath x;
+        x.moveTo(7, 7);
+        x.lineTo(25, 25);
+        x.moveTo(25, 7);
+        x.lineTo(7, 25);
+        d.Stroke(x, kLine, 8.5);
+        d.Stroke(x, QColor(0xD7, 0x26, 0x3D), 5.5);
+        break;
+    }
+    case 13: { // accept: a green tick
+        QPainterPath t;
+        t.moveTo(5, 17);
+        t.lineTo(13, 25);
+        t.lineTo(27, 8);
+        d.Stroke(t, kLine, 8.5);
+        d.Stroke(t, QColor(0x2E, 0xA0, 0x4E), 5.5);
+        break;
+    }
+    case 14: // back
+        Arrow(d, false, QColor(0x2F, 0x6F, 0xC0));
+        break;
+    case 15: { // web search: a magnifying glass
+        QPainterPath handle;
+        handle.moveTo(19, 19);
+        handle.lineTo(28, 28);
+        d.Stroke(handle, kLine, 6.5);
+        d.Stroke(handle, QColor(0x8A, 0x5A, 0x32), 3.8);
+        d.Fill(Circle(13, 13, 9.5), QColor(0xBF, 0xE0, 0xFA), 2.6);
+        QPainterPath glint;
+        glint.arcMoveTo(QRectF(7, 7, 12, 12), 110);
+        glint.arcTo(QRectF(7, 7, 12, 12), 110, 60);
+        d.Stroke(glint, kPaper, 1.8);
+        break;
+    }
+    case 16: // open folder
+        Folder(d, true);
+        break;
+    case 17: // forward
+        Arrow(d, true, QColor(0x2F, 0x6F, 0xC0));
+        break;
+    case 18: // information
+        d.Fill(Circle(16, 16, 13.5), QColor(0x2F, 0x6F, 0xC0));
+        d.Fill(Circle(16, 9.5, 2.2), kPaper, 0);
+        d.Fill(Rect(14, 13.5, 4, 11, 1), kPaper, 0);
+        break;
+    case 19: // question
+        d.Fill(Circle(16, 16, 13.5), QColor(0x7B, 0x3F, 0xA0));
+        QuestionMark(d, 16, 14.5, 1.0, kPaper);
+        break;
+    case 20: { // favourite: a star
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const double r = (i % 2) ? 6 : 14;
+            const QPointF pt(16 + r * std::cos(a), 17 + r * std::sin(a));
+            i == 0 ? star.moveTo(pt) : star.lineTo(pt);
+        }
+        star.closeSubpath();
+        d.Fill(star, QColor(0xF8, 0xD0, 0x30));
+        break;
+    }
+    case 21: { // welcome and help: a life buoy
+        QPainterPath ring;
+        ring.addEllipse(QPointF(16, 16), 13.5, 13.5);
+        ring.addEllipse(QPointF(16, 16), 6, 6);
+        ring.setFillRule(Qt::OddEvenFill);
+        d.Fill(ring, kPaper);
+        p.save();
+        p.setClipPath(ring);
+        const QColor red(0xD7, 0x26, 0x3D);
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath pie;
+            pie.moveTo(16, 16);
+            pie.arcTo(QRectF(1, 1, 30, 30), 20 + i * 90, 50);
+            pie.closeSubpath();
+            d.Fill(pie, red, 0);
+        }
+        p.restore();
+        d.Fill(ring, Qt::transparent);
+        break;
+    }
+    case 22: { // control panel: a window with sliders
+        d.Fill(Rect(3, 4, 26, 24, 2), QColor(0xE6, 0xEC, 0xF4));
+        d.Fill(Rect(3, 4, 26, 6, 2), QColor(0x2F, 0x6F, 0xC0));
+        QPainterPath rails;
+        for (int i = 0; i < 3; ++i) {
+            rails.moveTo(8, 14 + i * 5);
+            rails.lineTo(24, 14 + i * 5);
+        }
+        d.Stroke(rails, QColor(0x7A, 0x88, 0xA0), 1.6);
+        const qreal knobs[3] = {12, 20, 15};
+        const QColor colours[3] = {QColor(0xD7, 0x26, 0x3D), QColor(0x2E, 0xA0, 0x4E), QColor(0xF2, 0x8C, 0x28)};
+        for (int i = 0; i < 3; ++i)
+            d.Fill(Rect(knobs[i] - 2, 12 + i * 5, 4, 4, 1), colours[i], 1.2);
+        break;
+    }
+    case 23: { // properties: a gear
+        QPainterPath gear;
+        const int teeth = 8;
+        for (int i = 0; i < teeth * 4; ++i) {
+            const double a = i * 2 * M_PI / (teeth * 4);
+            const double r = (i % 4 == 1 || i % 4 == 2) ? 14 : 10.5;
+            const QPointF pt(16 + r * std::cos(a), 16 + r * std::sin(a));
+            i == 0 ? gear.moveTo(pt) : gear.lineTo(pt);
+        }
+        gear.closeSubpath();
+        gear.addEllipse(QPointF(16, 16), 4.5, 4.5);
+        gear.setFillRule(Qt::OddEvenFill);
+        d.Fill(gear, QColor(0x8A, 0x96, 0xA8));
+        break;
+    }
+    case 24: { // web page: a globe
+        d.Fill(Circle(16, 16, 13.5), QColor(0x4F, 0xA3, 0xD9));
+        p.save();
+        p.setClipPath(Circle(16, 16, 13.5));
+        d.Fill(Poly({QPointF(6, 8), QPointF(14, 6), QPointF(15, 13), QPointF(10, 18), QPointF(5, 15)}),
+               QColor(0x5B, 0xAE, 0x4A), 0);
+        d.Fill(Poly({QPointF(18, 15), QPointF(27, 14), QPointF(28, 22), QPointF(21, 28), QPointF(19, 21)}),
+               QColor(0x5B, 0xAE, 0x4A), 0);
+        QPainterPath grid;
+        grid.addEllipse(QPointF(16, 16), 6, 13.5);
+        grid.moveTo(2, 16);
+        grid.lineTo(30, 16);
+        grid.moveTo(16, 2);
+        grid.lineTo(16, 30);
+        grid.moveTo(4, 9.5);
+        grid.lineTo(28, 9.5);
+        grid.moveTo(4, 22.5);
+        grid.lineTo(28, 22.5);
+        d.Stroke(grid, QColor(0x1E, 0x4E, 0x80), 1.1);
+        p.restore();
+        d.Fill(Circle(16, 16, 13.5), Qt::transparent);
+        break;
+    }
+    case 25: { // close the program: a power button
+        d.Fill(Circle(16, 16, 13.5), QColor(0xD7, 0x26, 0x3D));
+        QPainterPath arc;
+        arc.arcMoveTo(QRectF(9, 9, 14, 14), 120);
+        arc.arcTo(QRectF(9, 9, 14, 14), 120, 300);
+        QPainterPath bar;
+        bar.moveTo(16, 7.5);
+        bar.lineTo(16, 16);
+        d.Stroke(arc, kPaper, 2.8);
+        d.Stroke(bar, kPaper, 2.8);
+        break;
+    }
+    default:
+        d.Fill(Rect(5, 5, 22, 22, 3), QColor(0xE6, 0xEC, 0xF4));
+        break;
+    }
+}
+
+} // namespace
+
+QImage ActionIcon(int index, int size)
+{
+    size = std::max(size, 1);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size / 32.0, size / 32.0);
+    Draw(p, index);
+    return img;
+}
+
+} // namespace art
