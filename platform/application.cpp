@@ -1,0 +1,25 @@
+#include "platform/application.h"
+
+#include "platform/errors.h"
+#include "platform/messages.h"
+
+namespace platform {
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        HandleException(e);
+    } catch (...) {
+        ShowErrorMessage(QStringLiteral("Der opstod en ukendt fejl."));
+    }
+    return false;
+}
+
+} // namespace platform

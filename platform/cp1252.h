@@ -1,0 +1,25 @@
+#pragma once
+// Windows-1252, the single-byte code page of the quiz record and the settings files.
+// Every byte value decodes to one character; a character the code page cannot represent
+// is encoded as "?".
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+
+namespace platform {
+
+// The character of one code page byte.
+char16_t Cp1252ToUnicode(unsigned char byte);
+
+// The code page byte of a character, or -1 when the code page has none.
+int UnicodeToCp1252(char32_t ch);
+
+QString FromCp1252(const char* data, std::size_t size);
+QString FromCp1252(const QByteArray& bytes);
+
+// One byte per character (a surrogate pair is one character and becomes one "?").
+QByteArray ToCp1252(const QString& text);
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/errors.h"
+
+#include "platform/messages.h"
+
+namespace platform {
+
+QString ExceptionText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+void HandleException(const std::exception& e)
+{
+    ShowErrorMessage(ExceptionText(e));
+}
+
+int StrToInt(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' er ikke et gyldigt heltal.").arg(text));
+    return value;
+}
+
+} // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/datafolder.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+    void Put(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir dir;
+};
+
+// Lowers the largest file this process may write, so a write fails half-way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_ {};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(FilesTest, AnAtomicWriteReplacesTheFileAndLeavesNoTemporaryFile)
+{
+    Put("a.txt", "old content that is longer");
+    WriteWholeFileAtomic(Path("a.txt"), "new");
+    EXPECT_EQ(ReadWholeFile(Path("a.txt")), QByteArray("new"));
+    EXPECT_EQ(Entries(), QStringList {"a.txt"});
+}
+
+TEST_F(FilesTest, AnAtomicWriteKeepsThePermissionsOfTheFileItReplaces)
+{
+    Put("a.txt", "old");
+    ASSERT_EQ(chmod(QFile::encodeName(Path("a.txt")).constData(), 0640), 0);
+    WriteWholeFileAtomic(Path("a.txt"), "new");
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(Path("a.txt")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(FilesTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole)
+{
+    const QByteArray old(5000, 'o');
+    Put("quiz.opt", old);
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_THROW(WriteWholeFileAtomic(Path("quiz.opt"), QByteArray(7536, 'n')), EInOutError);
+    }
+    EXPECT_EQ(ReadWholeFile(Path("quiz.opt")), old);
+    EXPECT_EQ(Entries(), QStringList {"quiz.opt"}) << "the temporary file must be removed";
+}
+
+TEST_F(FilesTest, WritingIntoAMissingFolderIsAnInOutError)
+{
+    EXPECT_THROW(WriteWholeFileAtomic(Path("missing/a.txt"), "x"), EInOutError);
+}
+
+TEST_F(FilesTest, ReadingAMissingFileIsAnInOutErrorNamingTheFile)
+{
+    try {
+        ReadWholeFile(Path("none.opt"));
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(ExceptionText(e).contains(QStringLiteral("none.opt")));
+    }
+}
+
+TEST_F(FilesTest, ReadFileStartStopsAtTheGivenSize)
+{
+    Put("big", QByteArray(100000, 'x') + "tail");
+    EXPECT_EQ(ReadFileStart(Path("big"), 10), QByteArray(10, 'x'));
+    Put("small", "abc");
+    EXPECT_EQ(ReadFileStart(Path("small"), 10), QByteArray("abc"));
+}
+
+TEST_F(FilesTest, FindFilesGivesMatchingEntriesWithTheirFolderFlag)
+{
+    Put("A.opt", "");
+    Put(".hidden.opt", "");
+    Put("B.txt", "");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Runde2"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("C.opt"));
+
+    std::map<QString, bool> all;
+    for (const auto& e : FindFiles(dir.path(), QStringLiteral("*")))
+        all[e.Name] = e.IsFolder;
+    const std::map<QString, bool> expected = {{".", true}, {"..", true}, {"A.opt", false}, {".hidden.opt", false},
+                                              {"B.txt", false}, {"Runde2", true}, {"C.opt", true}};
+    EXPECT_EQ(all, expected);
+
+    std::set<QString> opt;
+    for (const auto& e : FindFiles(dir.path(), QStringLiteral("*.opt")))
+        opt.insert(e.Name);
+    EXPECT_EQ(opt, (std::set<QString> {"A.opt", ".hidden.opt", "C.opt"}));
+
+    EXPECT_TRUE(FindFiles(Path("missing"), QStringLiteral("*")).empty());
+}
+
+TEST_F(FilesTest, ExistenceTestsTellFilesFromFolders)
+{
+    Put("f", "");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("d"));
+    EXPECT_TRUE(FileExists(Path("f")));
+    EXPECT_FALSE(FileExists(Path("d")));
+    EXPECT_FALSE(FileExists(Path("none")));
+    EXPECT_TRUE(DirectoryExists(Path("d")));
+    EXPECT_FALSE(DirectoryExists(Path("f")));
+}
+
+TEST(DataFolder, IsNifeltInTheHomeFolderUnlessTestsPointItElsewhere)
+{
+    EXPECT_EQ(DataDir(), QDir::homePath() + QStringLiteral("/Nifelt"));
+    SetDataDir(QStringLiteral("/tmp/elsewhere/"));
+    EXPECT_EQ(DataDir(), QStringLiteral("/tmp/elsewhere"));
+    SetDataDir(QString());
+    EXPECT_EQ(DataDir(), QDir::homePath() + QStringLiteral("/Nifelt"));
+}
+
+TEST(StrToInt, AcceptsDecimalIntegersOnly)
+{
+    EXPECT_EQ(StrToInt(QStringLiteral("3000")), 3000);
+    EXPECT_EQ(StrToInt(QStringLiteral("-80")), -80);
+    EXPECT_EQ(StrToInt(QStringLiteral(" 7 ")), 7);
+    for (const char* bad : {"", "abc", "12x", "1.5", "99999999999", "0x10"})
+        EXPECT_THROW(StrToInt(QString::fromLatin1(bad)), EConvertError) << bad;
+}
