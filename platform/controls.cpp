@@ -1,0 +1,103 @@
+#include "platform/controls.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace platform {
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TImage::SetPicture(const TBitmap& bmp)
+{
+    picture_ = bmp;
+    drawn_ = picture_.Empty() ? QImage() : picture_.DrawingImage();
+    update();
+}
+
+void TImage::SetPicture(const QImage& img, bool transparentWhite)
+{
+    TBitmap b(img);
+    b.Transparent = transparentWhite;
+    b.TransparentColor = clWhite;
+    SetPicture(b);
+}
+
+void TImage::LoadFromFile(const QString& path, bool transparentWhite)
+{
+    TBitmap b;
+    b.LoadFromFile(path);
+    b.Transparent = transparentWhite;
+    b.TransparentColor = clWhite;
+    SetPicture(b);
+}
+
+void TImage::Clear()
+{
+    SetPicture(TBitmap());
+}
+
+QRect TImage::PictureRect() const
+{
+    if (drawn_.isNull())
+        return {};
+    if (!Stretch)
+        return Center ? QRect((width() - drawn_.width()) / 2, (height() - drawn_.height()) / 2, drawn_.width(), drawn_.height())
+                      : QRect(0, 0, drawn_.width(), drawn_.height());
+    if (!Proportional)
+        return rect();
+    QSize s = drawn_.size().scaled(size(), Qt::KeepAspectRatio);
+    if (s.width() < 1 || s.height() < 1)
+        return {};
+    return Center ? QRect((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height())
+                  : QRect(QPoint(0, 0), s);
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (drawn_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(PictureRect(), drawn_);
+}
+
+TImageButton::TImageButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize TImageButton::sizeHint() const
+{
+    return {129, 56};
+}
+
+void TImageButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    const QIcon icon = opt.icon;
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, opt);
+
+    const QRect area = rect().adjusted(4, 4, -4, -4);
+    const int iconSize = icon.isNull() ? 0 : std::min(32, area.height() / 2);
+    int y = area.top();
+    if (!icon.isNull()) {
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        icon.paint(&p, QRect(area.left() + (area.width() - iconSize) / 2, y, iconSize, iconSize), Qt::AlignCenter, mode);
+        y += iconSize + 2;
+    }
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(QRect(area.left(), y, area.width(), area.bottom() - y), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+}
+
+} // namespace platform

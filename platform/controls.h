@@ -1,0 +1,52 @@
+#pragma once
+// Standard controls the windows need beyond Qt's own: a picture control and a push button with
+// its picture above a word-wrapped caption.
+
+#include "platform/bitmap.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+namespace platform {
+
+// A picture control. With Stretch and Proportional the picture is scaled to fit the control with
+// its proportions kept and centred; with Transparent set on the bitmap its transparent colour is
+// left out, so the parent shows through.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    bool Stretch = true;
+    bool Proportional = true;
+    bool Center = true;
+
+    // Copies the picture (an empty bitmap removes it) and repaints.
+    void SetPicture(const TBitmap& bmp);
+    void SetPicture(const QImage& img, bool transparentWhite);
+    // Loads a picture file; a file that cannot be read throws and leaves the picture as it was.
+    void LoadFromFile(const QString& path, bool transparentWhite);
+    void Clear();
+    const TBitmap& Picture() const { return picture_; }
+
+    // Where the picture lands inside the control.
+    QRect PictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TBitmap picture_;
+    QImage drawn_; // the picture with its transparency applied, kept for painting
+};
+
+// A push button whose picture stands above its caption, which wraps onto several lines.
+class TImageButton : public QPushButton {
+public:
+    explicit TImageButton(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace platform
