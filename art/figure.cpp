@@ -3,6 +3,8 @@
 #include <QPen>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace art::detail {
 
@@ -29,8 +31,53 @@ void Ink::Stroke(QPainter& p, const QPainterPath& path, const QColor& color, qre
     p.drawPath(path);
 }
 
+namespace {
+
+// Marks every white mask pixel that cannot be reached from the picture's edge over white
+// pixels as part of the figure.
+void FillEnclosed(QImage& mask)
+{
+    const int w = mask.width(), h = mask.height();
+    const QRgb white = qRgb(255, 255, 255);
+    std::vector<char> outside(std::size_t(w) * std::size_t(h), 0);
+    std::vector<std::pair<int, int>> todo;
+    auto push = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return;
+        char& o = outside[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+        if (o || mask.pixel(x, y) != white)
+            return;
+        o = 1;
+        todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) {
+        push(x, 0);
+        push(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        push(0, y);
+        push(w - 1, y);
+    }
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        push(x + 1, y);
+        push(x - 1, y);
+        push(x, y + 1);
+        push(x, y - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (!outside[std::size_t(y) * std::size_t(w) + std::size_t(x)])
+                line[x] = qRgb(0, 0, 0);
+    }
+}
+
+} // namespace
+
 QImage RenderOnWhite(int width, int height, const QTransform& toPixels, const QColor& backdrop,
-                     const FigureDrawer& draw)
+                     const FigureDrawer& draw, bool fillHoles)
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
@@ -52,6 +99,8 @@ QImage RenderOnWhite(int width, int height, const QTransform& toPixels, const QC
         p.setTransform(toPixels);
         draw(p, Ink(true));
     }
+    if (fillHoles)
+        FillEnclosed(mask);
 
     const QRgb white = qRgb(255, 255, 255);
     const QRgb offWhite = qRgb(254, 254, 254);

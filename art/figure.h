@@ -38,8 +38,10 @@ using FigureDrawer = std::function<void(QPainter&, const Ink&)>;
 // Renders a figure of width x height pixels in the given logical coordinate system: pixels
 // outside the silhouette are pure white, pixels inside are never pure white (they become
 // 0xFEFEFE), and edges are hard against the white so no light fringe shows on a coloured square.
+// With fillHoles, white spots that the figure encloses (slivers between touching shapes) become
+// part of the figure, so only the surroundings are white.
 QImage RenderOnWhite(int width, int height, const QTransform& toPixels, const QColor& backdrop,
-                     const FigureDrawer& draw);
+                     const FigureDrawer& draw, bool fillHoles = false);
 
 // A transform that maps a logical w x h design onto width x height pixels, keeping proportions
 // and centring.

@@ -973,7 +973,7 @@ QImage Portrait(const QString& name, int width, int height)
     const auto it = looks.find(name);
     const Look look = it != looks.end() ? it->second : DerivedLook(name);
     return detail::RenderOnWhite(width, height, detail::FitTransform(PortraitWidth, PortraitHeight, width, height),
-                                 kOutline, [&look](QPainter& p, const Ink& ink) { DrawPerson(p, ink, look); });
+                                 kOutline, [&look](QPainter& p, const Ink& ink) { DrawPerson(p, ink, look); }, true);
 }
 
 } // namespace art
