@@ -1,0 +1,66 @@
+#pragma once
+// The quizzes of the quiz folder: the working records Kb and Kb2, the name of the current quiz
+// KbFilnavn, reading and writing its file and listing the quiz names. The control panel owns one.
+//
+// The first round of quiz Q is spilDir/Q.opt; its second round is spilDir/Runde2/Q.opt, chosen
+// by the name "Runde2\" + Q. A name can address nothing else: a name with any other path
+// separator, "." or ".." as a name, or a control character is refused with an error.
+
+#include "quiz/nifelt.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quiz {
+
+// The prefix of KbFilnavn that selects the second-round subfolder.
+inline const QString kRunde2Prefix = QStringLiteral("Runde2\\");
+
+// The name used when a quiz file is read or written with no name.
+inline const QString kTestNavn = QStringLiteral("Test");
+
+// True when the text can be the name of a quiz file: not empty, neither "." nor "..", and no
+// "/", "\" or control character.
+bool GyldigtQuizNavn(const QString& navn);
+
+// True for a valid quiz name, alone or after the "Runde2\" prefix.
+bool GyldigtKbFilnavn(const QString& kbFilnavn);
+
+class QuizStore {
+public:
+    QString spilDir; // the quiz folder, no trailing separator
+    QString KbFilnavn; // the current quiz's name
+    TNifelt Kb; // the round that is played or edited
+    TNifelt Kb2; // the first round, while a second round is authored
+
+    // Runs after gemKb has written a file (the new-quiz dialog refreshes its name list).
+    std::function<void()> OnGemKb;
+
+    // Reads the current quiz's file into kbVar. A missing file shows "Der er ikke gemt en quiz."
+    // and leaves kbVar as it was; an unreadable or short file throws EInOutError.
+    void hentKb(TNifelt& kbVar);
+
+    // Writes kbVar to the current quiz's file (atomically), then runs OnGemKb.
+    void gemKb(const TNifelt& kbVar);
+
+    // The quiz names of the quiz folder: every entry that is not a folder, without its last
+    // extension, in the order the file system gives them.
+    QStringList LoadFromDir() const;
+
+    // Makes Kb a blank first-round record.
+    void InitialiserKb() { quiz::InitialiserKb(Kb); }
+
+    // The file of the current name ("Test" when it is empty, and KbFilnavn becomes "Test").
+    // Throws EInOutError when the name cannot be a file name.
+    QString QuizFil();
+
+    // True when the file of the current name exists (false for a name that cannot be one).
+    bool QuizFilFindes() const;
+
+private:
+    QString StiTil(const QString& kbFilnavn) const;
+};
+
+} // namespace quiz

@@ -1,0 +1,352 @@
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "quiz/nifelt.h"
+#include "quiz/quizstore.h"
+#include "tests/quiz/quizdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace quiz;
+using platform::EInOutError;
+
+namespace {
+
+// A quiz folder in a temporary data folder, with a store working on it.
+class QuizFolder : public ::testing::Test {
+protected:
+    QuizFolder()
+    {
+        EXPECT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Spil/Runde2")));
+        store.spilDir = data.path() + QStringLiteral("/Spil");
+    }
+    QString Fil(const QString& rel) const { return store.spilDir + QLatin1Char('/') + rel; }
+    void Put(const QString& rel, const QByteArray& bytes) const
+    {
+        QFile f(Fil(rel));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Get(const QString& rel) const { return platform::ReadWholeFile(Fil(rel)); }
+
+    QTemporaryDir data;
+    QuizStore store;
+};
+
+// Every text at its full capacity, each filled with its own characters.
+TNifelt FuldKapacitet()
+{
+    TNifelt kb;
+    kb.RundeAnt = 1;
+    kb.Runde = 2;
+    kb.SpmAnt = 12;
+    int n = 0;
+    auto fill = [&n](auto& s) {
+        const QChar c(u'A' + (n++ % 26));
+        s = QString(int(s.Capacity), c);
+    };
+    for (auto& s : kb.Personer)
+        fill(s);
+    for (auto& s : kb.Spm)
+        fill(s);
+    for (auto& row : kb.Svar)
+        for (auto& s : row)
+            fill(s);
+    for (auto& row : kb.Formulering)
+        for (auto& s : row)
+            fill(s);
+    return kb;
+}
+
+std::size_t Offset(const TNifelt& kb, const void* field)
+{
+    return std::size_t(static_cast<const unsigned char*>(field) - reinterpret_cast<const unsigned char*>(&kb));
+}
+
+} // namespace
+
+TEST_F(QuizFolder, ARecordAtFullCapacityRoundTripsByteForByteIn7536Bytes)
+{
+    const TNifelt kb = FuldKapacitet();
+    store.KbFilnavn = QStringLiteral("Fuld");
+    store.gemKb(kb);
+    const QByteArray file = Get(QStringLiteral("Fuld.opt"));
+    ASSERT_EQ(file.size(), 7536);
+    EXPECT_EQ(file, RecordToBytes(kb));
+
+    TNifelt back;
+    store.hentKb(back);
+    EXPECT_EQ(RecordToBytes(back), file);
+    EXPECT_EQ(back.Formulering[12][3].Str(), QString(128, QChar(u'A' + (9 + 12 + 36 + 35) % 26)));
+}
+
+TEST(QuizRecord, FieldsSitAtTheirFileOffsets)
+{
+    TNifelt kb;
+    struct Case {
+        const void* field;
+        std::size_t offset;
+    };
+    const std::vector<Case> cases = {
+        {&kb.Personer[1], 3},     {&kb.Personer[9], 3 + 17 * 8},   {&kb.Spm[1], 156},
+        {&kb.Spm[12], 156 + 129 * 11}, {&kb.Svar[1][1], 1704},     {&kb.Svar[5][2], 2133},
+        {&kb.Formulering[1][1], 2892}, {&kb.Formulering[12][3], 7407},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Offset(kb, c.field), c.offset);
+
+    // The last formulation fills the record to its last byte.
+    kb.Formulering[12][3] = QString(128, QLatin1Char('z'));
+    kb.Svar[5][2] = QStringLiteral("Nej");
+    const QByteArray image = RecordToBytes(kb);
+    EXPECT_EQ(quint8(image[7407]), 128);
+    EXPECT_EQ(image[7535], 'z');
+    EXPECT_EQ(image.mid(2133, 4), QByteArray("\x03Nej"));
+}
+
+TEST(QuizRecord, DanishLettersAreStoredInWindows1252)
+{
+    TNifelt kb;
+    kb.Personer[1] = QStringLiteral("æøåÆØÅé");
+    const QByteArray image = RecordToBytes(kb);
+    EXPECT_EQ(image.mid(3, 8), QByteArray("\x07\xE6\xF8\xE5\xC6\xD8\xC5\xE9"));
+    TNifelt back;
+    ASSERT_TRUE(RecordFromBytes(image, back));
+    EXPECT_EQ(back.Personer[1].Str(), QStringLiteral("æøåÆØÅé"));
+}
+
+TEST(QuizRecord, LongerTextsAreCutToTheirCapacity)
+{
+    TNifelt kb;
+    kb.Personer[1] = QStringLiteral("Christian Frederiksen");
+    kb.Svar[1][1] = QString(40, QLatin1Char('s'));
+    kb.Spm[1] = QString(300, QLatin1Char('q'));
+    EXPECT_EQ(kb.Personer[1].Str(), QStringLiteral("Christian Freder"));
+    EXPECT_EQ(kb.Svar[1][1].Length(), 32u);
+    EXPECT_EQ(kb.Spm[1].Length(), 128u);
+}
+
+TEST(QuizRecord, ALengthByteBeyondTheCapacityIsReadAsTheCapacity)
+{
+    QByteArray image = RecordToBytes(testdata::FuldQuiz());
+    image[3] = char(200); // Personer[1], capacity 16
+    image[3 + 1 + 16 - 1] = 'Z';
+    image[1704] = char(255); // Svar[1][1], capacity 32
+    TNifelt kb;
+    ASSERT_TRUE(RecordFromBytes(image, kb));
+    EXPECT_EQ(kb.Personer[1].Len, 16);
+    EXPECT_EQ(kb.Personer[1].Str().size(), 16);
+    EXPECT_TRUE(kb.Personer[1].Str().endsWith(QLatin1Char('Z')));
+    EXPECT_EQ(kb.Svar[1][1].Length(), 32u);
+    // The next field is untouched by the damaged one.
+    EXPECT_EQ(kb.Personer[2].Str(), QStringLiteral("Person2"));
+}
+
+TEST_F(QuizFolder, AShortQuizFileIsAnErrorAndTheRecordKeepsItsContent)
+{
+    Put(QStringLiteral("Kort.opt"), RecordToBytes(testdata::FuldQuiz()).left(7535));
+    store.KbFilnavn = QStringLiteral("Kort");
+    TNifelt kb = testdata::FuldQuiz();
+    kb.Personer[1] = QStringLiteral("Før");
+    const QByteArray before = RecordToBytes(kb);
+    EXPECT_THROW(store.hentKb(kb), EInOutError);
+    EXPECT_EQ(RecordToBytes(kb), before);
+}
+
+TEST_F(QuizFolder, OnlyTheFirst7536BytesOfAQuizFileAreRead)
+{
+    Put(QStringLiteral("Lang.opt"), RecordToBytes(testdata::FuldQuiz()) + QByteArray(100, 'x'));
+    store.KbFilnavn = QStringLiteral("Lang");
+    TNifelt kb;
+    store.hentKb(kb);
+    EXPECT_TRUE(quizKontrol(kb));
+}
+
+TEST_F(QuizFolder, AMissingQuizFileIsToldAndTheRecordStaysAsItWas)
+{
+    Put(QStringLiteral("Noter.txt"), "noter");
+    ASSERT_EQ(store.LoadFromDir(), QStringList {"Noter"});
+    platform::TMessageRecorder rec;
+    store.KbFilnavn = QStringLiteral("Noter");
+    TNifelt kb = testdata::FuldQuiz();
+    store.hentKb(kb);
+    EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der er ikke gemt en quiz.")});
+    EXPECT_TRUE(quizKontrol(kb));
+}
+
+TEST_F(QuizFolder, TheListHoldsEveryFileWithoutItsLastExtensionInFolderOrder)
+{
+    for (const char* name : {"A.opt", "A.bak", "Noter.txt", "Uden", "to.punkter.opt", ".skjult.opt"})
+        Put(QString::fromLatin1(name), "x");
+    ASSERT_TRUE(QDir(store.spilDir).mkdir(QStringLiteral("Andet")));
+    Put(QStringLiteral("Runde2/R.opt"), "x");
+
+    QStringList expected;
+    for (const auto& e : platform::FindFiles(store.spilDir, QStringLiteral("*"))) {
+        const std::map<QString, QString> names = {{"A.opt", "A"},       {"A.bak", "A"},
+                                                  {"Noter.txt", "Noter"}, {"Uden", "Uden"},
+                                                  {"to.punkter.opt", "to.punkter"}, {".skjult.opt", ".skjult"}};
+        if (names.count(e.Name))
+            expected << names.at(e.Name);
+    }
+    const QStringList list = store.LoadFromDir();
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(list.count(QStringLiteral("A")), 2);
+    EXPECT_FALSE(list.contains(QStringLiteral("Runde2")));
+    EXPECT_FALSE(list.contains(QStringLiteral("Andet")));
+}
+
+TEST_F(QuizFolder, TheRunde2PrefixSelectsTheSubfolder)
+{
+    store.KbFilnavn = QStringLiteral("Runde2\\Dyr");
+    store.gemKb(testdata::FuldQuiz(2));
+    EXPECT_TRUE(QFile::exists(Fil(QStringLiteral("Runde2/Dyr.opt"))));
+    EXPECT_TRUE(store.QuizFilFindes());
+    TNifelt kb;
+    store.hentKb(kb);
+    EXPECT_EQ(kb.Runde, 2);
+}
+
+TEST_F(QuizFolder, AnEmptyNameBecomesTestAndStaysSo)
+{
+    int refreshed = 0;
+    store.OnGemKb = [&] { ++refreshed; };
+    store.gemKb(testdata::FuldQuiz());
+    EXPECT_EQ(store.KbFilnavn, QStringLiteral("Test"));
+    EXPECT_TRUE(QFile::exists(Fil(QStringLiteral("Test.opt"))));
+    EXPECT_EQ(refreshed, 1);
+
+    store.KbFilnavn.clear();
+    TNifelt kb;
+    store.hentKb(kb);
+    EXPECT_EQ(store.KbFilnavn, QStringLiteral("Test"));
+    EXPECT_TRUE(quizKontrol(kb));
+}
+
+TEST_F(QuizFolder, SavingOverAnExistingQuizReplacesItWhole)
+{
+    store.KbFilnavn = QStringLiteral("Q");
+    store.gemKb(testdata::FuldQuiz());
+    TNifelt ny;
+    InitialiserKb(ny);
+    store.gemKb(ny);
+    EXPECT_EQ(Get(QStringLiteral("Q.opt")), RecordToBytes(ny));
+    EXPECT_EQ(QDir(store.spilDir).entryList(QDir::Files | QDir::Hidden), QStringList {"Q.opt"});
+}
+
+TEST_F(QuizFolder, ASecondRoundWithoutItsFolderIsAnErrorAndNothingIsRefreshed)
+{
+    ASSERT_TRUE(QDir(Fil(QStringLiteral("Runde2"))).removeRecursively());
+    int refreshed = 0;
+    store.OnGemKb = [&] { ++refreshed; };
+    store.KbFilnavn = QStringLiteral("Runde2\\Dyr");
+    EXPECT_THROW(store.gemKb(testdata::FuldQuiz(2)), EInOutError);
+    EXPECT_EQ(refreshed, 0);
+}
+
+TEST(QuizNames, OnlyPlainNamesAndTheRunde2PrefixAreValid)
+{
+    struct Case {
+        QString name;
+        bool quizNavn;
+        bool kbFilnavn;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Dyr i Danmark"), true, true},
+        {QStringLiteral("Hvad så..."), true, true},
+        {QStringLiteral("Runde2\\Dyr"), false, true},
+        {QStringLiteral(""), false, false},
+        {QStringLiteral(".."), false, false},
+        {QStringLiteral("."), false, false},
+        {QStringLiteral("../Egenskaber/MainEgenskaber"), false, false},
+        {QStringLiteral("a/b"), false, false},
+        {QStringLiteral("a\\b"), false, false},
+        {QStringLiteral("/etc/passwd"), false, false},
+        {QStringLiteral("Runde2\\.."), false, false},
+        {QStringLiteral("Runde2\\a\\b"), false, false},
+        {QStringLiteral("Runde2\\Runde2\\Dyr"), false, false},
+        {QStringLiteral("Runde2\\"), false, false},
+        {QStringLiteral("runde2\\Dyr"), false, false},
+        {QStringLiteral("tab\there"), false, false},
+        {QString(QChar(0)) + QStringLiteral("x"), false, false},
+        {QStringLiteral("line\nbreak"), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GyldigtQuizNavn(c.name), c.quizNavn) << c.name.toStdString();
+        EXPECT_EQ(GyldigtKbFilnavn(c.name), c.kbFilnavn) << c.name.toStdString();
+    }
+}
+
+TEST_F(QuizFolder, ANameThatIsAPathNeverReachesTheFileSystem)
+{
+    Put(QStringLiteral("../hemmelig.opt"), RecordToBytes(testdata::FuldQuiz()));
+    for (const QString& name : {QStringLiteral("../hemmelig"), QStringLiteral("Runde2\\../../hemmelig"),
+                                QStringLiteral("a\\b"), QStringLiteral("x\ty")}) {
+        store.KbFilnavn = name;
+        TNifelt kb;
+        EXPECT_THROW(store.hentKb(kb), EInOutError) << name.toStdString();
+        EXPECT_EQ(kb.RundeAnt, 0) << name.toStdString();
+        EXPECT_THROW(store.gemKb(kb), EInOutError) << name.toStdString();
+        EXPECT_FALSE(store.QuizFilFindes()) << name.toStdString();
+    }
+    EXPECT_EQ(Get(QStringLiteral("../hemmelig.opt")), RecordToBytes(testdata::FuldQuiz()));
+    EXPECT_EQ(QDir(store.spilDir).entryList(QDir::Files | QDir::Hidden), QStringList {});
+}
+
+TEST(QuizRules, CompletenessOfTheRoundAndOfThePanel)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TNifelt&)> change;
+        bool spilbar;
+        bool panel;
+        QString forsteMangel;
+    };
+    const std::vector<Case> cases = {
+        {"complete", [](TNifelt&) {}, true, true, QString()},
+        {"empty twelfth question", [](TNifelt& k) { k.Spm[12].Clear(); }, false, true,
+         QStringLiteral("Spørgsmål 12 mangler")},
+        {"empty person", [](TNifelt& k) { k.Personer[3].Clear(); }, false, false, QStringLiteral("Person 3 mangler")},
+        {"empty answer", [](TNifelt& k) { k.Svar[5][2].Clear(); }, false, true,
+         QStringLiteral("Svar 2 til spørgsmål 5 mangler")},
+        {"empty formulation", [](TNifelt& k) { k.Formulering[7][3].Clear(); }, false, true,
+         QStringLiteral("Formulering 3 til spørgsmål 7 mangler")},
+        {"answers are tested before formulations",
+         [](TNifelt& k) { k.Formulering[1][1].Clear(); k.Svar[12][3].Clear(); }, false, true,
+         QStringLiteral("Svar 3 til spørgsmål 12 mangler")},
+        {"not a quiz", [](TNifelt& k) { k.RundeAnt = 0; }, false, false,
+         QStringLiteral("Posten er ikke en quiz (RundeAnt er 0)")},
+        {"no round", [](TNifelt& k) { k.Runde = 0; }, false, false, QStringLiteral("Posten er ikke en quiz (Runde er 0)")},
+    };
+    for (const auto& c : cases) {
+        TNifelt kb = testdata::FuldQuiz();
+        c.change(kb);
+        EXPECT_EQ(quizKontrol(kb), c.spilbar) << c.what;
+        EXPECT_EQ(RedigerSpmKontrol(kb), c.panel) << c.what;
+        EXPECT_EQ(ForsteMangelISpil(kb).value_or(QString()), c.forsteMangel) << c.what;
+    }
+    EXPECT_FALSE(quizKontrol(TNifelt {})) << "an untouched record";
+    EXPECT_FALSE(RedigerSpmKontrol(TNifelt {})) << "an untouched record";
+}
+
+TEST(QuizRules, InitialiserKbEmptiesTheTextsButLeavesTheirCharacters)
+{
+    TNifelt kb = testdata::FuldQuiz();
+    kb.Runde = 2;
+    kb.SpmAnt = 7;
+    InitialiserKb(kb);
+    EXPECT_EQ(kb.RundeAnt, 1);
+    EXPECT_EQ(kb.Runde, 1);
+    EXPECT_EQ(kb.SpmAnt, 0);
+    EXPECT_TRUE(kb.Personer[1].Empty());
+    EXPECT_TRUE(kb.Formulering[12][3].Empty());
+    EXPECT_EQ(QByteArray(kb.Personer[1].Chars.data(), 7), QByteArray("Person1"));
+    EXPECT_FALSE(quizKontrol(kb));
+    EXPECT_FALSE(RedigerSpmKontrol(kb));
+}

@@ -1,0 +1,175 @@
+#include "platform/datafolder.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "quiz/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quiz;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    SettingsFile()
+    {
+        EXPECT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Egenskaber")));
+        stier = DannStier(data.path());
+    }
+    void Put(const QByteArray& bytes)
+    {
+        QFile f(stier.optFilnavn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Reads the settings as start-up does, recording the styles applied and the messages shown.
+    TIndstillinger Hent()
+    {
+        TIndstillinger s;
+        s.Left = -1; // start-up values are replaced, never mixed in
+        hentOpt(stier.optFilnavn, s, [this](const QString& navn) { stile << navn; });
+        return s;
+    }
+
+    QTemporaryDir data;
+    TStier stier;
+    QStringList stile;
+    platform::TMessageRecorder rec;
+};
+
+TIndstillinger Med(std::function<void(TIndstillinger&)> f)
+{
+    TIndstillinger s;
+    f(s);
+    return s;
+}
+
+} // namespace
+
+TEST(StartUp, FoldersAreFormedUnderTheDataFolder)
+{
+    platform::SetDataDir(QStringLiteral("/data/Nifelt"));
+    const TStier s = DannStier(platform::DataDir());
+    platform::SetDataDir(QString());
+    EXPECT_EQ(s.spilDir, QStringLiteral("/data/Nifelt/Spil"));
+    EXPECT_EQ(s.personDir, QStringLiteral("/data/Nifelt/Personer"));
+    EXPECT_EQ(s.billedDir, QStringLiteral("/data/Nifelt/Billeder"));
+    EXPECT_EQ(s.infoDir, QStringLiteral("/data/Nifelt/Information/Tekstfiler/"));
+    EXPECT_EQ(s.optDir, QStringLiteral("/data/Nifelt/Egenskaber/"));
+    EXPECT_EQ(s.optFilnavn, QStringLiteral("/data/Nifelt/Egenskaber/MainEgenskaber.txt"));
+}
+
+TEST(StartUp, TheCaptionNamesTheUserOrBruger)
+{
+    EXPECT_EQ(MainCaption(QStringLiteral("Søren")), QStringLiteral("Nifelt: Søren"));
+    EXPECT_EQ(MainCaption(QString()), QStringLiteral("Nifelt: Bruger"));
+}
+
+TEST_F(SettingsFile, WithoutAFileTheDefaultsApplyAndClosingWritesThemAsFiveLines)
+{
+    const TIndstillinger s = Hent();
+    EXPECT_EQ(s, TIndstillinger {});
+    EXPECT_EQ(s.designName, QStringLiteral("Sky"));
+    EXPECT_EQ(s.Left, 80);
+    EXPECT_EQ(s.Top, 60);
+    EXPECT_EQ(s.timerInterval, 5000);
+    EXPECT_TRUE(s.medBaggrund);
+    EXPECT_EQ(stile, QStringList {"Sky"});
+    EXPECT_TRUE(rec.Shown.empty());
+
+    gemOpt(stier.optFilnavn, s);
+    EXPECT_EQ(platform::ReadWholeFile(stier.optFilnavn), QByteArray("Sky\r\n80\r\n60\r\n5000\r\n1\r\n"));
+}
+
+TEST_F(SettingsFile, TheFiveLinesAreReadInOrder)
+{
+    Put("Jet\r\n120\r\n-5\r\n3000\r\n0\r\nignored\r\n");
+    const TIndstillinger s = Hent();
+    EXPECT_EQ(s, Med([](TIndstillinger& x) {
+                  x.designName = QStringLiteral("Jet");
+                  x.Left = 120;
+                  x.Top = -5;
+                  x.timerInterval = 3000;
+                  x.medBaggrund = false;
+              }));
+    EXPECT_EQ(stile, QStringList {"Jet"});
+    EXPECT_TRUE(rec.Shown.empty());
+}
+
+TEST_F(SettingsFile, AStyleNameWithDanishLettersRoundTripsInWindows1252)
+{
+    TIndstillinger s;
+    s.designName = QStringLiteral("Blå Æble");
+    s.medBaggrund = false;
+    gemOpt(stier.optFilnavn, s);
+    EXPECT_EQ(platform::ReadWholeFile(stier.optFilnavn), QByteArray("Bl\xE5 \xC6" "ble\r\n80\r\n60\r\n5000\r\n0\r\n"));
+    EXPECT_EQ(Hent(), s);
+}
+
+TEST_F(SettingsFile, AMalformedFileKeepsWhatWasReadBeforeTheFaultAndReportsIt)
+{
+    struct Case {
+        QByteArray file;
+        TIndstillinger expected;
+        QString error;
+    };
+    const std::vector<Case> cases = {
+        {"Jet\r\n100\r\nabc\r\n3000\r\n0\r\n", Med([](auto& x) { x.designName = "Jet"; x.Left = 100; }),
+         QStringLiteral("Linje 3 i indstillingsfilen: 'abc' er ikke et gyldigt heltal.")},
+        {"Jet\r\n100\r\n", Med([](auto& x) { x.designName = "Jet"; x.Left = 100; }),
+         QStringLiteral("Linje 3 i indstillingsfilen mangler.")},
+        {"Jet\n1\n2\n4000", Med([](auto& x) { x.designName = "Jet"; x.Left = 1; x.Top = 2; x.timerInterval = 4000; }),
+         QStringLiteral("Linje 5 i indstillingsfilen mangler.")},
+        {"", TIndstillinger {}, QStringLiteral("Linje 1 i indstillingsfilen mangler.")},
+    };
+    for (const auto& c : cases) {
+        Put(c.file);
+        rec.Shown.clear();
+        stile.clear();
+        EXPECT_EQ(Hent(), c.expected) << c.file.toStdString();
+        EXPECT_EQ(rec.Errors(), std::vector<QString> {c.error}) << c.file.toStdString();
+        EXPECT_EQ(stile, QStringList {c.expected.designName}) << c.file.toStdString();
+    }
+}
+
+TEST_F(SettingsFile, LineEndingsOfAnyKindSeparateTheLines)
+{
+    Put("Jet\r7\n8\r\n2000\r1");
+    const TIndstillinger s = Hent();
+    EXPECT_EQ(s.Left, 7);
+    EXPECT_EQ(s.Top, 8);
+    EXPECT_EQ(s.timerInterval, 2000);
+    EXPECT_TRUE(s.medBaggrund);
+    EXPECT_TRUE(rec.Shown.empty());
+}
+
+TEST_F(SettingsFile, TheBackgroundFlagCountsOnlyItsLowByte)
+{
+    Put("Sky\r\n80\r\n60\r\n5000\r\n256\r\n");
+    EXPECT_FALSE(Hent().medBaggrund);
+    Put("Sky\r\n80\r\n60\r\n5000\r\n2\r\n");
+    EXPECT_TRUE(Hent().medBaggrund);
+}
+
+TEST_F(SettingsFile, AnUnknownStyleIsReportedAndTheOtherSettingsAreStillRead)
+{
+    Put("Ukendt\r\n10\r\n20\r\n3000\r\n0\r\n");
+    TIndstillinger s;
+    hentOpt(stier.optFilnavn, s, [](const QString& navn) {
+        throw std::runtime_error(QStringLiteral("Stilen \"%1\" findes ikke.").arg(navn).toStdString());
+    });
+    EXPECT_EQ(rec.Errors(), std::vector<QString> {QStringLiteral("Stilen \"Ukendt\" findes ikke.")});
+    EXPECT_EQ(s.timerInterval, 3000);
+    EXPECT_FALSE(s.medBaggrund);
+}
+
+TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsAnInOutError)
+{
+    ASSERT_TRUE(QDir(stier.optDir).removeRecursively());
+    EXPECT_THROW(gemOpt(stier.optFilnavn, TIndstillinger {}), platform::EInOutError);
+}
