@@ -1,0 +1,235 @@
+#include "game/spil.h"
+
+#include "platform/messages.h"
+#include "platform/random.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+// The eight lines of the board, in the order they are checked.
+constexpr int kLinjer[8][3] = {
+    {1, 2, 3}, {4, 5, 6}, {7, 8, 9}, // rows
+    {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, // columns
+    {1, 5, 9}, {3, 5, 7}, // diagonals
+};
+
+QString SvaretVar(int svarNo)
+{
+    return svarNo == 1 ? QStringLiteral("Svaret var rigtigt.") : QStringLiteral("Svaret var forkert.");
+}
+
+} // namespace
+
+TSpilRegler::TSpilRegler(quiz::QuizStore& store, SpilVisning& vis)
+    : store_(store)
+    , vis_(vis)
+{
+}
+
+void TSpilRegler::info(const QString& s1, const QString& s2)
+{
+    vis_.SetSpilInfo1(s1);
+    vis_.SetSpilInfo2(s2);
+}
+
+bool TSpilRegler::insertSpillere(const QString& navn1, const QString& navn2)
+{
+    vis_.resetAlt(false);
+    if (navn1.isEmpty() || navn2.isEmpty()) {
+        platform::info(QStringLiteral("Der mangler deltagernavn."));
+        return false;
+    }
+    if (platform::Random(2) == 0) {
+        Spil.Spiller[1] = navn1;
+        Spil.Spiller[2] = navn2;
+    } else {
+        Spil.Spiller[1] = navn2;
+        Spil.Spiller[2] = navn1;
+    }
+    for (int s = 1; s <= 2; ++s) {
+        vis_.TekstFeltPanel(kCellNavn(s), Navn(s));
+        vis_.TekstFeltPanel(kCellPoint(s), QStringLiteral("0"));
+        vis_.TekstFeltBraet(kCellNavn(s), Navn(s));
+    }
+    info(Navn(1) + QStringLiteral(" fik kryds og blev første spiller"),
+         Navn(2) + QStringLiteral(" fik bolle og blev anden spiller"));
+    return true;
+}
+
+void TSpilRegler::startSpil(bool medRunde2)
+{
+    quizOn = true;
+    for (int n = 1; n <= 9; ++n)
+        vis_.SetMirror(n, QString());
+    vis_.SetVerdictEnabled(false);
+    std::fill(Spil.SpmAnvendt.begin(), Spil.SpmAnvendt.end(), false);
+    std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(0));
+    if (!medRunde2) {
+        Spil.Point[1] = 0;
+        Spil.Point[2] = 0;
+        Spil.feltPoint = 4;
+        Spil.Tur = 1;
+        vis_.StartAnnouncementTimer();
+    }
+}
+
+int TSpilRegler::nyTur(int personNummer)
+{
+    std::fill(Spil.KSvarAnvendt.begin(), Spil.KSvarAnvendt.end(), false);
+    if (std::all_of(Spil.SpmAnvendt.begin(), Spil.SpmAnvendt.end(), [](bool b) { return b; }))
+        std::fill(Spil.SpmAnvendt.begin(), Spil.SpmAnvendt.end(), false);
+    Spil.FeltNummer = std::uint8_t(personNummer);
+    Spil.spmNummer = std::uint8_t(getSpmNo());
+    return Spil.spmNummer;
+}
+
+int TSpilRegler::getSpmNo()
+{
+    // The turn start frees all questions once all twelve are asked; should a caller skip that,
+    // free them here rather than draw for ever.
+    if (std::all_of(Spil.SpmAnvendt.begin(), Spil.SpmAnvendt.end(), [](bool b) { return b; }))
+        std::fill(Spil.SpmAnvendt.begin(), Spil.SpmAnvendt.end(), false);
+    int q;
+    do
+        q = platform::Random(12) + 1;
+    while (Spil.SpmAnvendt[q]);
+    Spil.SpmAnvendt[q] = true;
+    return q;
+}
+
+int TSpilRegler::getKsvarNo()
+{
+    // Three draws follow each turn start; a fourth would find no free slot, so start over.
+    if (std::all_of(Spil.KSvarAnvendt.begin(), Spil.KSvarAnvendt.end(), [](bool b) { return b; }))
+        std::fill(Spil.KSvarAnvendt.begin(), Spil.KSvarAnvendt.end(), false);
+    int j;
+    do
+        j = platform::Random(3) + 1;
+    while (Spil.KSvarAnvendt[j]);
+    Spil.KSvarAnvendt[j] = true;
+    return j;
+}
+
+void TSpilRegler::traekSvarNo()
+{
+    if (platform::Random(2) == 0)
+        Spil.svarNo = 1;
+    else
+        Spil.svarNo = std::uint8_t(platform::Random(2) + 2);
+}
+
+bool TSpilRegler::stribeTre(int aTur) const
+{
+    for (const auto& linje : kLinjer)
+        if (Spil.FeltValue[linje[0]] == aTur && Spil.FeltValue[linje[1]] == aTur && Spil.FeltValue[linje[2]] == aTur)
+            return true;
+    return false;
+}
+
+void TSpilRegler::SkrivPoint(int spiller)
+{
+    const QString point = QString::number(Spil.Point[spiller]);
+    vis_.TekstFeltBraet(kCellPoint(spiller), point);
+    vis_.TekstFeltPanel(kCellPoint(spiller), point);
+}
+
+void TSpilRegler::spilSvar(bool Enig)
+{
+    if (!quizOn)
+        return;
+    const int T = Spil.Tur;
+    const int O = 3 - T;
+    const int F = Spil.FeltNummer;
+    const int q = Spil.spmNummer;
+    const quiz::TNifelt& kb = store_.Kb;
+
+    vis_.SetVerdictEnabled(false);
+    vis_.SetSvarLabel(kb.Svar[q][1].Str());
+
+    const bool rigtig = (Enig && Spil.svarNo == 1) || (!Enig && Spil.svarNo != 1);
+    if (rigtig) {
+        Spil.Point[T] += Spil.feltPoint;
+        SkrivPoint(T);
+        vis_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
+        Spil.FeltValue[F] = std::uint8_t(T);
+        vis_.InfoMemoAdd(SvaretVar(Spil.svarNo));
+        vis_.InfoMemoAdd(Navn(T) + QStringLiteral(" svarede altså korrekt."));
+        vis_.makeFelt(F, T);
+        Spil.SpmAnvendt[q] = true;
+    } else {
+        // The square goes to the opponent, unless it would complete the opponent's line.
+        Spil.FeltValue[F] = std::uint8_t(O);
+        if (stribeTre(O)) {
+            Spil.FeltValue[F] = 0;
+            vis_.InfoMemoAdd(Navn(O) + QStringLiteral(" skal selv lave tre på stribe."));
+            vis_.SetPointLabel(QStringLiteral(" Der blev ikke givet point"));
+        } else {
+            Spil.Point[O] += Spil.feltPoint;
+            SkrivPoint(O);
+            vis_.SetPointLabel(Navn(O) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
+            vis_.InfoMemoAdd(SvaretVar(Spil.svarNo));
+            vis_.InfoMemoAdd(QStringLiteral("Derfor fik ") + Navn(O)
+                             + (O == 2 ? QStringLiteral(" en bolle.") : QStringLiteral(" en kryds.")));
+            vis_.makeFelt(F, O);
+            Spil.SpmAnvendt[q] = true;
+        }
+    }
+    rigtigeSvar = kb.Svar[q][1].Str();
+
+    const bool varRunde2 = kb.Runde == 2;
+    if (!gameOver()) {
+        Spil.Tur = std::uint8_t(3 - Spil.Tur);
+        info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
+    } else if (spilRundeTo()) {
+        startSpil(true);
+        vis_.ProcessMessages();
+    } else {
+        // The game is over. The first line keeps the notice of the missing or unfinished second
+        // round; after the second round it is emptied. The points decide who won.
+        if (varRunde2)
+            vis_.SetSpilInfo1(QString());
+        vis_.SetSpilInfo2(QStringLiteral("Hvem vandt?"));
+        std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(3));
+        vis_.SetVerdictEnabled(false);
+        quizOn = false;
+    }
+}
+
+bool TSpilRegler::gameOver()
+{
+    const int T = Spil.Tur;
+    if (stribeTre(T)) {
+        Spil.Point[T] += Spil.feltPoint;
+        SkrivPoint(T);
+        vis_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(2 * int(Spil.feltPoint)));
+        return true;
+    }
+    return std::all_of(Spil.FeltValue.begin(), Spil.FeltValue.end(), [](std::uint8_t v) { return v != 0; });
+}
+
+bool TSpilRegler::spilRundeTo()
+{
+    if (store_.Kb.Runde == 2)
+        return false;
+    store_.KbFilnavn = quiz::kRunde2Prefix + store_.KbFilnavn;
+    if (!store_.QuizFilFindes()) {
+        vis_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
+        return false;
+    }
+    store_.hentKb(store_.Kb);
+    if (!quiz::quizKontrol(store_.Kb)) {
+        vis_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
+        return false;
+    }
+    vis_.ClearPanelSpmSvar();
+    vis_.resetAlt(true);
+    vis_.SetQuiznavn(store_.KbFilnavn);
+    Spil.Tur = std::uint8_t(3 - Spil.Tur);
+    info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
+    return true;
+}
+
+} // namespace game

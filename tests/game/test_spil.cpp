@@ -1,0 +1,421 @@
+#include "game/spil.h"
+#include "platform/messages.h"
+#include "platform/random.h"
+#include "quiz/quizstore.h"
+#include "tests/quiz/quizdata.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+using namespace game;
+using platform::TScriptedRandom;
+
+namespace {
+
+// Keeps what the windows would show.
+class Visning : public SpilVisning {
+public:
+    QString info1, info2, pointLabel, svarLabel, quiznavn;
+    std::vector<QString> memo;
+    std::array<QString, 6> braet, panel;
+    std::map<int, int> marks; // square -> 1 cross, 2 nought
+    std::array<QString, 10> mirror;
+    bool verdict = true;
+    int timerStarts = 0, processed = 0, panelCleared = 0;
+    std::vector<bool> resets;
+
+    void SetSpilInfo1(const QString& s) override { info1 = s; }
+    void SetSpilInfo2(const QString& s) override { info2 = s; }
+    void InfoMemoAdd(const QString& s) override { memo.push_back(s); }
+    void InfoMemoClear() override { memo.clear(); }
+    void SetPointLabel(const QString& s) override { pointLabel = s; }
+    void SetSvarLabel(const QString& s) override { svarLabel = s; }
+    void SetQuiznavn(const QString& s) override { quiznavn = s; }
+    void TekstFeltBraet(int nr, const QString& s) override { braet.at(std::size_t(nr)) = s; }
+    void TekstFeltPanel(int nr, const QString& s) override { panel.at(std::size_t(nr)) = s; }
+    void makeFelt(int f, int v) override
+    {
+        marks[f] = v == 1 ? 1 : 2;
+        mirror.at(std::size_t(f)) = v == 1 ? QStringLiteral("X") : QStringLiteral("O");
+    }
+    void resetAlt(bool udenDeltagere) override
+    {
+        resets.push_back(udenDeltagere);
+        marks.clear();
+        info1.clear();
+        info2.clear();
+        svarLabel.clear();
+        pointLabel.clear();
+        memo.clear();
+        if (!udenDeltagere) {
+            braet[2].clear();
+            braet[4].clear();
+            braet[3] = braet[5] = QStringLiteral("0");
+        }
+    }
+    void SetMirror(int nr, const QString& s) override { mirror.at(std::size_t(nr)) = s; }
+    void ClearPanelSpmSvar() override { ++panelCleared; }
+    void SetVerdictEnabled(bool e) override { verdict = e; }
+    void StartAnnouncementTimer() override { ++timerStarts; }
+    void ProcessMessages() override { ++processed; }
+};
+
+// A running game of "Dyr" between Anna (cross) and Bo (nought).
+class Game : public ::testing::Test {
+protected:
+    Game()
+    {
+        EXPECT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Spil/Runde2")));
+        store.spilDir = data.path() + QStringLiteral("/Spil");
+        store.KbFilnavn = QStringLiteral("Dyr");
+        store.Kb = testdata::FuldQuiz();
+    }
+    void Start()
+    {
+        TScriptedRandom coin({0});
+        ASSERT_TRUE(regler.insertSpillere(QStringLiteral("Anna"), QStringLiteral("Bo")));
+        regler.startSpil(false);
+    }
+    // Squares from a picture such as "XX.O....." (X cross, O nought, . free).
+    void Board(const char* squares)
+    {
+        for (int f = 1; f <= 9; ++f)
+            regler.Spil.FeltValue[f] = squares[f - 1] == 'X' ? 1 : squares[f - 1] == 'O' ? 2 : 0;
+    }
+    // The turn as the game flow leaves it before the verdict.
+    void Turn(int tur, int felt, int spm, int svarNo)
+    {
+        regler.Spil.Tur = std::uint8_t(tur);
+        regler.Spil.FeltNummer = std::uint8_t(felt);
+        regler.Spil.spmNummer = std::uint8_t(spm);
+        regler.Spil.svarNo = std::uint8_t(svarNo);
+        regler.Spil.SpmAnvendt[spm] = true;
+    }
+    void SaveRound2(const quiz::TNifelt& kb)
+    {
+        const QString before = store.KbFilnavn;
+        store.KbFilnavn = quiz::kRunde2Prefix + before;
+        store.gemKb(kb);
+        store.KbFilnavn = before;
+    }
+    const TSpil& S() const { return regler.Spil; }
+
+    QTemporaryDir data;
+    quiz::QuizStore store;
+    Visning vis;
+    TSpilRegler regler {store, vis};
+    platform::TMessageRecorder rec;
+};
+
+} // namespace
+
+TEST_F(Game, TheCoinFlipGivesTheCrossToOneOfTheNames)
+{
+    struct Case {
+        int coin;
+        QString cross, nought;
+    };
+    for (const Case& c : {Case {0, "Anna", "Bo"}, Case {1, "Bo", "Anna"}}) {
+        TScriptedRandom coin({c.coin});
+        vis.braet[3] = QStringLiteral("12");
+        ASSERT_TRUE(regler.insertSpillere(QStringLiteral("Anna"), QStringLiteral("Bo")));
+        EXPECT_EQ(S().Spiller[1].Str(), c.cross);
+        EXPECT_EQ(S().Spiller[2].Str(), c.nought);
+        EXPECT_EQ(vis.resets, std::vector<bool> {false});
+        EXPECT_EQ(vis.panel, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
+        EXPECT_EQ(vis.braet, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
+        EXPECT_EQ(vis.info1, c.cross + " fik kryds og blev første spiller");
+        EXPECT_EQ(vis.info2, c.nought + " fik bolle og blev anden spiller");
+        vis.resets.clear();
+    }
+}
+
+TEST_F(Game, AMissingNameIsToldAndThePreviousNamesStay)
+{
+    Start();
+    TScriptedRandom noDraws;
+    EXPECT_FALSE(regler.insertSpillere(QStringLiteral("Carl"), QString()));
+    EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der mangler deltagernavn.")});
+    EXPECT_EQ(S().Spiller[1].Str(), QStringLiteral("Anna"));
+    EXPECT_EQ(S().Spiller[2].Str(), QStringLiteral("Bo"));
+    EXPECT_EQ(vis.braet[2], QString()) << "the board's table is cleared first";
+}
+
+TEST_F(Game, NamesAreCutTo16Characters)
+{
+    TScriptedRandom coin({0});
+    regler.insertSpillere(QStringLiteral("Anne-Mette Kristiansen"), QStringLiteral("Bo"));
+    EXPECT_EQ(S().Spiller[1].Str(), QStringLiteral("Anne-Mette Krist"));
+    EXPECT_EQ(vis.panel[2], QStringLiteral("Anne-Mette Krist"));
+}
+
+TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
+{
+    Start();
+    EXPECT_TRUE(regler.quizOn);
+    EXPECT_EQ(S().feltPoint, 4);
+    EXPECT_EQ(S().Tur, 1);
+    EXPECT_EQ(vis.timerStarts, 1);
+    EXPECT_FALSE(vis.verdict);
+
+    Board("XOXOXO...");
+    regler.Spil.Point[1] = 12;
+    regler.Spil.Point[2] = 8;
+    regler.Spil.Tur = 2;
+    regler.Spil.SpmAnvendt[3] = true;
+    vis.mirror[1] = QStringLiteral("X");
+    regler.startSpil(true);
+    EXPECT_EQ(S().Point[1], 12);
+    EXPECT_EQ(S().Point[2], 8);
+    EXPECT_EQ(S().Tur, 2);
+    EXPECT_FALSE(S().SpmAnvendt[3]);
+    for (int f = 1; f <= 9; ++f) {
+        EXPECT_EQ(S().FeltValue[f], 0);
+        EXPECT_EQ(vis.mirror[std::size_t(f)], QString());
+    }
+    EXPECT_EQ(vis.timerStarts, 1) << "no announcement in the second round";
+}
+
+TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
+{
+    struct Case {
+        int tur;
+        bool enig;
+        int svarNo;
+        int owner;
+        std::vector<QString> memo;
+        QString pointLine;
+    };
+    const std::vector<Case> cases = {
+        {1, true, 1, 1, {"Svaret var rigtigt.", "Anna svarede altså korrekt."}, "Anna fik 4 point"},
+        {1, false, 2, 1, {"Svaret var forkert.", "Anna svarede altså korrekt."}, "Anna fik 4 point"},
+        {2, false, 3, 2, {"Svaret var forkert.", "Bo svarede altså korrekt."}, "Bo fik 4 point"},
+        {1, false, 1, 2, {"Svaret var rigtigt.", "Derfor fik Bo en bolle."}, "Bo fik 4 point"},
+        {1, true, 3, 2, {"Svaret var forkert.", "Derfor fik Bo en bolle."}, "Bo fik 4 point"},
+        {2, false, 1, 1, {"Svaret var rigtigt.", "Derfor fik Anna en kryds."}, "Anna fik 4 point"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tur " << c.tur << " enig " << c.enig << " svarNo " << c.svarNo);
+        vis = Visning {};
+        Start();
+        vis.memo.clear();
+        vis.verdict = true;
+        Turn(c.tur, 5, 7, c.svarNo);
+        regler.spilSvar(c.enig);
+
+        const int other = 3 - c.owner;
+        EXPECT_EQ(S().FeltValue[5], c.owner);
+        EXPECT_EQ(vis.marks, (std::map<int, int> {{5, c.owner}}));
+        EXPECT_EQ(vis.mirror[5], c.owner == 1 ? "X" : "O");
+        EXPECT_EQ(S().Point[c.owner], 4);
+        EXPECT_EQ(S().Point[other], 0);
+        EXPECT_EQ(vis.braet[std::size_t(2 * c.owner + 1)], "4");
+        EXPECT_EQ(vis.panel[std::size_t(2 * c.owner + 1)], "4");
+        EXPECT_EQ(vis.memo, c.memo);
+        EXPECT_EQ(vis.pointLabel, c.pointLine);
+        EXPECT_EQ(vis.svarLabel, "Svar 7.1");
+        EXPECT_EQ(regler.rigtigeSvar, "Svar 7.1");
+        EXPECT_FALSE(vis.verdict);
+        EXPECT_EQ(S().Tur, 3 - c.tur);
+        EXPECT_EQ(vis.info1, (c.tur == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(vis.info2, QString());
+        EXPECT_TRUE(regler.quizOn);
+    }
+}
+
+TEST_F(Game, AWrongVerdictNeverCompletesTheOpponentsLine)
+{
+    Start();
+    Board("XX.......");
+    Turn(2, 3, 4, 1);
+    vis.memo.clear();
+    regler.spilSvar(false); // Bo disagrees with the right answer
+    EXPECT_EQ(S().FeltValue[3], 0);
+    EXPECT_EQ(vis.memo, std::vector<QString> {QStringLiteral("Anna skal selv lave tre på stribe.")});
+    EXPECT_EQ(vis.pointLabel, QStringLiteral(" Der blev ikke givet point"));
+    EXPECT_EQ(S().Point[1], 0);
+    EXPECT_EQ(S().Point[2], 0);
+    EXPECT_TRUE(vis.marks.empty());
+    EXPECT_EQ(S().Tur, 1);
+    EXPECT_EQ(vis.info1, QStringLiteral("Anna skal vælge en person."));
+    EXPECT_EQ(regler.rigtigeSvar, QStringLiteral("Svar 4.1"));
+}
+
+TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
+{
+    Start();
+    for (const char* board : {"XX.OO....", ".O.OXO..X", "O.XOX...."}) {
+        // Lines 1-2-3, 1-5-9 and 3-5-7 completed by a right verdict on the free square.
+        vis = Visning {};
+        regler.quizOn = true;
+        regler.Spil.Point[1] = 0;
+        regler.Spil.Point[2] = 0;
+        store.KbFilnavn = QStringLiteral("Dyr");
+        Board(board);
+        const int felt = board[2] == '.' && board[0] != '.' ? 3 : board[0] == '.' ? 1 : 7;
+        Turn(1, felt, 2, 1);
+        regler.spilSvar(true);
+        SCOPED_TRACE(board);
+        EXPECT_EQ(S().Point[1], 8);
+        EXPECT_EQ(vis.pointLabel, QStringLiteral("Anna fik 8 point"));
+        EXPECT_EQ(vis.braet[3], "8");
+        EXPECT_EQ(vis.panel[3], "8");
+        EXPECT_EQ(vis.info1, QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
+        EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+        for (int f = 1; f <= 9; ++f)
+            EXPECT_EQ(S().FeltValue[f], 3);
+        EXPECT_FALSE(regler.quizOn);
+        EXPECT_FALSE(vis.verdict);
+    }
+}
+
+TEST_F(Game, TheNinthSquareWithoutALineEndsTheRoundWithoutBonus)
+{
+    Start();
+    Board("XOXXOOOX.");
+    Turn(1, 9, 1, 1);
+    regler.spilSvar(true);
+    EXPECT_EQ(S().Point[1], 4);
+    EXPECT_EQ(vis.pointLabel, QStringLiteral("Anna fik 4 point"));
+    EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_FALSE(regler.quizOn);
+}
+
+TEST_F(Game, StribeTreSeesAllEightLinesAndNothingElse)
+{
+    const std::vector<std::pair<const char*, bool>> boards = {
+        {"XXX......", true}, {"...XXX...", true}, {"......XXX", true}, {"X..X..X..", true},
+        {".X..X..X.", true}, {"..X..X..X", true}, {"X...X...X", true}, {"..X.X.X..", true},
+        {"XX.X.O.OX", false}, {"OOO......", false}, {"XOXXOOOXX", false},
+    };
+    for (const auto& [board, line] : boards) {
+        Board(board);
+        EXPECT_EQ(regler.stribeTre(1), line) << board;
+    }
+}
+
+TEST_F(Game, TheThirteenthQuestionIsDrawnFromAllTwelveAgain)
+{
+    Start();
+    std::set<int> asked;
+    for (int n = 0; n < 12; ++n) {
+        // Drawing 0 each time walks through the used questions until a free one is hit.
+        TScriptedRandom draws;
+        for (int k = 0; k <= n; ++k)
+            draws.Push(k);
+        const int q = regler.nyTur(1 + n % 9);
+        EXPECT_EQ(q, n + 1);
+        EXPECT_TRUE(draws.Empty());
+        asked.insert(q);
+    }
+    EXPECT_EQ(asked.size(), 12u);
+    TScriptedRandom draw({6});
+    EXPECT_EQ(regler.nyTur(4), 7);
+    EXPECT_EQ(S().FeltNummer, 4);
+    EXPECT_EQ(std::count(S().SpmAnvendt.begin(), S().SpmAnvendt.end(), true), 1);
+}
+
+TEST_F(Game, TheAnswersAppearInARandomOrderAndThePersonAnswersRightHalfTheTime)
+{
+    Start();
+    {
+        TScriptedRandom draws({0});
+        regler.nyTur(1);
+    }
+    TScriptedRandom draws({2, 2, 0, 2, 0, 1});
+    EXPECT_EQ(regler.getKsvarNo(), 3);
+    EXPECT_EQ(regler.getKsvarNo(), 1);
+    EXPECT_EQ(regler.getKsvarNo(), 2);
+
+    for (const auto& [script, svarNo] : std::vector<std::pair<std::deque<int>, int>> {{{0}, 1}, {{1, 0}, 2}, {{1, 1}, 3}}) {
+        TScriptedRandom r(script);
+        regler.traekSvarNo();
+        EXPECT_EQ(S().svarNo, svarNo);
+        EXPECT_TRUE(r.Empty());
+    }
+}
+
+TEST_F(Game, AVerdictWithoutARunningGameDoesNothing)
+{
+    Start();
+    regler.quizOn = false;
+    Turn(1, 5, 1, 1);
+    vis.memo.clear();
+    regler.spilSvar(true);
+    EXPECT_EQ(S().FeltValue[5], 0);
+    EXPECT_TRUE(vis.memo.empty());
+    EXPECT_EQ(regler.rigtigeSvar, QString());
+}
+
+TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
+{
+    for (int ender : {1, 2}) {
+        SCOPED_TRACE(ender);
+        vis = Visning {};
+        store.KbFilnavn = QStringLiteral("Dyr");
+        store.Kb = testdata::FuldQuiz();
+        quiz::TNifelt runde2 = testdata::FuldQuiz(2);
+        runde2.Spm[1] = QStringLiteral("Påstand 1");
+        SaveRound2(runde2);
+        Start();
+        Board(ender == 1 ? "XX.OO...." : "OO.XX...X");
+        Turn(ender, 3, 2, 1);
+        regler.spilSvar(true);
+
+        EXPECT_EQ(store.KbFilnavn, QStringLiteral("Runde2\\Dyr"));
+        EXPECT_EQ(store.Kb.Spm[1].Str(), QStringLiteral("Påstand 1"));
+        EXPECT_EQ(vis.quiznavn, QStringLiteral("Runde2\\Dyr"));
+        EXPECT_EQ(vis.resets.back(), true) << "the score table is kept";
+        EXPECT_EQ(vis.panelCleared, 1);
+        EXPECT_EQ(S().Tur, 3 - ender);
+        EXPECT_EQ(vis.info1, (ender == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(vis.info2, QString());
+        EXPECT_EQ(S().Point[ender], 8) << "points carry over";
+        EXPECT_EQ(vis.braet[std::size_t(2 * ender + 1)], "8");
+        for (int f = 1; f <= 9; ++f)
+            EXPECT_EQ(S().FeltValue[f], 0);
+        EXPECT_TRUE(regler.quizOn);
+        EXPECT_EQ(vis.timerStarts, 1) << "only the first round is announced";
+        EXPECT_EQ(vis.processed, 1);
+    }
+}
+
+TEST_F(Game, AnUnfinishedSecondRoundEndsTheGameWithItsNotice)
+{
+    quiz::TNifelt runde2 = testdata::FuldQuiz(2);
+    runde2.Formulering[12][3].Clear();
+    SaveRound2(runde2);
+    Start();
+    Board("XX.OO....");
+    Turn(1, 3, 2, 1);
+    regler.spilSvar(true);
+    EXPECT_EQ(vis.info1, QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
+    EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_FALSE(regler.quizOn);
+}
+
+TEST_F(Game, AfterTheSecondRoundTheFirstLineIsEmptied)
+{
+    SaveRound2(testdata::FuldQuiz(2));
+    Start();
+    Board("XX.OO....");
+    Turn(1, 3, 2, 1);
+    regler.spilSvar(true);
+    ASSERT_TRUE(regler.quizOn);
+    ASSERT_EQ(store.Kb.Runde, 2);
+
+    Board("OO.XX...X");
+    Turn(2, 3, 5, 2);
+    regler.spilSvar(false);
+    EXPECT_EQ(vis.info1, QString());
+    EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(S().Point[1], 8);
+    EXPECT_EQ(S().Point[2], 8);
+    EXPECT_FALSE(regler.quizOn);
+    EXPECT_EQ(store.KbFilnavn, QStringLiteral("Runde2\\Dyr"));
+}
