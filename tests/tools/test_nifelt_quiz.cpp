@@ -1,0 +1,150 @@
+#include "platform/files.h"
+#include "quiz/nifelt.h"
+#include "tests/quiz/quizdata.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+class QuizTool : public ::testing::Test {
+protected:
+    ToolRun Tool(const QStringList& args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(NIFELT_QUIZ_TOOL), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+    QString Path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+    void Put(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(QuizTool, MakeThenShowGivesBackTheTextsCutToTheirCapacity)
+{
+    const QByteArray json = R"({
+        "RundeAnt": 1, "Runde": 2,
+        "Personer": ["Søren", "Æble", "Ørn", "Ålborg", "Café", "", "", "", "Karl-Frederik Ravnsborg"],
+        "Spm": ["Hvad hedder \"byen\"?\nLinje 2"],
+        "Svar": [["Ja", "Nej", "Delvist"], [], ["€"]],
+        "Formulering": [["Ja, det er rigtigt."]]
+    })";
+    Put("in.json", json);
+    const ToolRun make = Tool({"make", Path("in.json"), "-o", Path("q.opt")});
+    ASSERT_EQ(make.exitCode, 0) << make.err.toStdString();
+    EXPECT_EQ(QFile(Path("q.opt")).size(), 7536);
+
+    const ToolRun show = Tool({"show", Path("q.opt")});
+    ASSERT_EQ(show.exitCode, 0) << show.err.toStdString();
+    QJsonParseError err {};
+    const QJsonObject o = QJsonDocument::fromJson(show.out, &err).object();
+    ASSERT_EQ(err.error, QJsonParseError::NoError) << show.out.toStdString();
+
+    EXPECT_EQ(o.keys().size(), 7);
+    EXPECT_EQ(o["RundeAnt"].toInt(), 1);
+    EXPECT_EQ(o["Runde"].toInt(), 2);
+    EXPECT_EQ(o["SpmAnt"].toInt(), 0) << "a missing number is 0";
+    const QJsonArray personer = o["Personer"].toArray();
+    ASSERT_EQ(personer.size(), 9);
+    EXPECT_EQ(personer[0].toString(), QStringLiteral("Søren"));
+    EXPECT_EQ(personer[3].toString(), QStringLiteral("Ålborg"));
+    EXPECT_EQ(personer[4].toString(), QStringLiteral("Café"));
+    EXPECT_EQ(personer[8].toString(), QStringLiteral("Karl-Frederik Ra"));
+    const QJsonArray spm = o["Spm"].toArray();
+    ASSERT_EQ(spm.size(), 12);
+    EXPECT_EQ(spm[0].toString(), QStringLiteral("Hvad hedder \"byen\"?\nLinje 2"));
+    EXPECT_EQ(spm[11].toString(), QString()) << "missing texts are empty";
+    const QJsonArray svar = o["Svar"].toArray();
+    ASSERT_EQ(svar.size(), 12);
+    EXPECT_EQ(svar[0].toArray(), (QJsonArray {"Ja", "Nej", "Delvist"}));
+    EXPECT_EQ(svar[2].toArray(), (QJsonArray {"€", "", ""}));
+    EXPECT_EQ(o["Formulering"].toArray()[0].toArray()[0].toString(), QStringLiteral("Ja, det er rigtigt."));
+
+    // The shown JSON makes the same file again.
+    Put("again.json", show.out);
+    ASSERT_EQ(Tool({"make", Path("again.json"), "-o", Path("again.opt")}).exitCode, 0);
+    EXPECT_EQ(platform::ReadWholeFile(Path("again.opt")), platform::ReadWholeFile(Path("q.opt")));
+}
+
+TEST_F(QuizTool, ShowReadsADamagedLengthByteAsTheCapacity)
+{
+    QByteArray image = quiz::RecordToBytes(testdata::FuldQuiz());
+    image[3] = char(250);
+    Put("d.opt", image);
+    const ToolRun show = Tool({"show", Path("d.opt")});
+    ASSERT_EQ(show.exitCode, 0);
+    const QString first = QJsonDocument::fromJson(show.out).object()["Personer"].toArray()[0].toString();
+    EXPECT_EQ(first.size(), 16);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Person1")));
+}
+
+TEST_F(QuizTool, CheckTellsWhetherTheRoundIsPlayableAndNamesTheFirstGap)
+{
+    struct Case {
+        const char* what;
+        std::function<void(quiz::TNifelt&)> change;
+        int exitCode;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"complete", [](quiz::TNifelt&) {}, 0, "Runden kan spilles.\nPersonpanelet er komplet.\n"},
+        {"person", [](quiz::TNifelt& k) { k.Personer[3].Clear(); }, 1,
+         "Runden kan ikke spilles: Person 3 mangler.\nPersonpanelet er ikke komplet: Person 3 mangler.\n"},
+        {"question", [](quiz::TNifelt& k) { k.Spm[5].Clear(); }, 1,
+         "Runden kan ikke spilles: Spørgsmål 5 mangler.\nPersonpanelet er komplet.\n"},
+        {"answer", [](quiz::TNifelt& k) { k.Svar[5][2].Clear(); }, 1,
+         "Runden kan ikke spilles: Svar 2 til spørgsmål 5 mangler.\nPersonpanelet er komplet.\n"},
+    };
+    for (const auto& c : cases) {
+        quiz::TNifelt kb = testdata::FuldQuiz();
+        c.change(kb);
+        Put("c.opt", quiz::RecordToBytes(kb));
+        const ToolRun r = Tool({"check", Path("c.opt")});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.what;
+        EXPECT_EQ(QString::fromUtf8(r.out), c.text) << c.what;
+    }
+}
+
+TEST_F(QuizTool, AFileThatCannotBeReadGivesExitStatusTwo)
+{
+    Put("short.opt", QByteArray(100, '\1'));
+    for (const QString& file : {Path("short.opt"), Path("missing.opt")}) {
+        const ToolRun r = Tool({"check", file});
+        EXPECT_EQ(r.exitCode, 2) << file.toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+        EXPECT_EQ(Tool({"show", file}).exitCode, 2);
+    }
+}
+
+TEST_F(QuizTool, MakeRefusesJsonThatIsNotAQuizAndLeavesTheOldFile)
+{
+    Put("old.opt", "old");
+    for (const QByteArray& json : {QByteArray("[1, 2]"), QByteArray("{\"Personer\": [1]}"),
+                                   QByteArray("{\"Runde\": 300}"), QByteArray("{\"Spm\": \"x\"}"),
+                                   QByteArray("{\"Personner\": []}"), QByteArray("{oops")}) {
+        Put("bad.json", json);
+        const ToolRun r = Tool({"make", Path("bad.json"), "-o", Path("old.opt")});
+        EXPECT_EQ(r.exitCode, 1) << json.toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << json.toStdString();
+    }
+    EXPECT_EQ(platform::ReadWholeFile(Path("old.opt")), QByteArray("old"));
+}

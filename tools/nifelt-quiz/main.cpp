@@ -1,0 +1,97 @@
+// nifelt-quiz: shows, makes and checks quiz files.
+//   nifelt-quiz show FILE.opt             the record as JSON (UTF-8)
+//   nifelt-quiz make FILE.json -o FILE.opt  writes the record the JSON describes
+//   nifelt-quiz check FILE.opt            is the round playable, is its person panel complete
+// Exit status: 0 done (check: playable), 1 not playable or bad JSON, 2 a file that cannot be
+// read or written, or misuse.
+
+#include "platform/files.h"
+#include "quiz/nifelt.h"
+#include "tools/nifelt-quiz/quizjson.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void Print(FILE* to, const QString& s)
+{
+    const QByteArray bytes = s.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to);
+}
+
+int Usage()
+{
+    Print(stderr, QStringLiteral("Brug:\n"
+                                 "  nifelt-quiz show FIL.opt\n"
+                                 "  nifelt-quiz make FIL.json -o FIL.opt\n"
+                                 "  nifelt-quiz check FIL.opt\n"));
+    return 2;
+}
+
+bool Read(const QString& path, quiz::TNifelt& kb)
+{
+    try {
+        quiz::LaesQuizFil(path, kb);
+        return true;
+    } catch (const std::exception& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+        return false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.isEmpty())
+        return Usage();
+    const QString cmd = args.takeFirst();
+
+    if (cmd == QLatin1String("show") && args.size() == 1) {
+        quiz::TNifelt kb;
+        if (!Read(args[0], kb))
+            return 2;
+        const QByteArray json = quiztool::RecordToJson(kb);
+        std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+        return 0;
+    }
+    if (cmd == QLatin1String("check") && args.size() == 1) {
+        quiz::TNifelt kb;
+        if (!Read(args[0], kb))
+            return 2;
+        const auto r = quiztool::Kontroller(kb);
+        Print(stdout, r.Tekst);
+        return r.Spilbar ? 0 : 1;
+    }
+    if (cmd == QLatin1String("make") && args.size() == 3 && args[1] == QLatin1String("-o")) {
+        QByteArray json;
+        try {
+            json = platform::ReadWholeFile(args[0]);
+        } catch (const std::exception& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+            return 2;
+        }
+        quiz::TNifelt kb;
+        try {
+            kb = quiztool::RecordFromJson(json);
+        } catch (const std::exception& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+            return 1;
+        }
+        try {
+            quiz::SkrivQuizFil(args[2], kb);
+        } catch (const std::exception& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+            return 2;
+        }
+        return 0;
+    }
+    return Usage();
+}

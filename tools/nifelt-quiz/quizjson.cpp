@@ -1,0 +1,168 @@
+#include "tools/nifelt-quiz/quizjson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace quiztool {
+
+namespace {
+
+QByteArray JsonString(const QString& s)
+{
+    QByteArray out = "\"";
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        case u'\n': out += "\\n"; break;
+        case u'\r': out += "\\r"; break;
+        case u'\t': out += "\\t"; break;
+        case u'\b': out += "\\b"; break;
+        case u'\f': out += "\\f"; break;
+        default:
+            if (u < 0x20)
+                out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0')).toLatin1();
+            else
+                out += QString(c).toUtf8();
+        }
+    }
+    return out + "\"";
+}
+
+template <std::size_t N>
+QByteArray RowJson(const quiz::TArray1<quiz::TShortString<N>, 3>& row)
+{
+    return "[" + JsonString(row[1].Str()) + ", " + JsonString(row[2].Str()) + ", " + JsonString(row[3].Str()) + "]";
+}
+
+[[noreturn]] void Fejl(const QString& s)
+{
+    throw std::runtime_error(s.toStdString());
+}
+
+std::uint8_t Byte(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return 0;
+    const double d = v.toDouble(-1);
+    if (!v.isDouble() || d != double(int(d)) || d < 0 || d > 255)
+        Fejl(QStringLiteral("\"%1\" skal være et helt tal fra 0 til 255.").arg(QLatin1String(key)));
+    return std::uint8_t(d);
+}
+
+QJsonArray Array(const QJsonValue& v, const QString& hvad, qsizetype max)
+{
+    if (!v.isArray())
+        Fejl(QStringLiteral("%1 skal være en liste.").arg(hvad));
+    const QJsonArray a = v.toArray();
+    if (a.size() > max)
+        Fejl(QStringLiteral("%1 har %2 elementer; der er plads til %3.").arg(hvad).arg(a.size()).arg(max));
+    return a;
+}
+
+template <std::size_t N>
+void Text(const QJsonValue& v, const QString& hvad, quiz::TShortString<N>& s)
+{
+    if (!v.isString())
+        Fejl(QStringLiteral("%1 skal være en tekst.").arg(hvad));
+    s = v.toString();
+}
+
+template <std::size_t N, std::size_t M>
+void Texts(const QJsonObject& o, const char* key, quiz::TArray1<quiz::TShortString<N>, M>& out)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return;
+    const QJsonArray a = Array(v, QStringLiteral("\"%1\"").arg(QLatin1String(key)), qsizetype(M));
+    for (qsizetype i = 0; i < a.size(); ++i)
+        Text(a[i], QStringLiteral("\"%1\"[%2]").arg(QLatin1String(key)).arg(i), out[int(i) + 1]);
+}
+
+template <std::size_t N>
+void Table(const QJsonObject& o, const char* key, quiz::TArray1<quiz::TArray1<quiz::TShortString<N>, 3>, 12>& out)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return;
+    const QJsonArray a = Array(v, QStringLiteral("\"%1\"").arg(QLatin1String(key)), 12);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString hvad = QStringLiteral("\"%1\"[%2]").arg(QLatin1String(key)).arg(i);
+        const QJsonArray row = Array(a[i], hvad, 3);
+        for (qsizetype j = 0; j < row.size(); ++j)
+            Text(row[j], hvad + QStringLiteral("[%1]").arg(j), out[int(i) + 1][int(j) + 1]);
+    }
+}
+
+} // namespace
+
+QByteArray RecordToJson(const quiz::TNifelt& kb)
+{
+    QByteArray out = "{\n";
+    out += "  \"RundeAnt\": " + QByteArray::number(kb.RundeAnt) + ",\n";
+    out += "  \"Runde\": " + QByteArray::number(kb.Runde) + ",\n";
+    out += "  \"SpmAnt\": " + QByteArray::number(kb.SpmAnt) + ",\n";
+    out += "  \"Personer\": [\n";
+    for (int p = 1; p <= 9; ++p)
+        out += "    " + JsonString(kb.Personer[p].Str()) + (p < 9 ? ",\n" : "\n");
+    out += "  ],\n  \"Spm\": [\n";
+    for (int i = 1; i <= 12; ++i)
+        out += "    " + JsonString(kb.Spm[i].Str()) + (i < 12 ? ",\n" : "\n");
+    out += "  ],\n  \"Svar\": [\n";
+    for (int i = 1; i <= 12; ++i)
+        out += "    " + RowJson(kb.Svar[i]) + (i < 12 ? ",\n" : "\n");
+    out += "  ],\n  \"Formulering\": [\n";
+    for (int i = 1; i <= 12; ++i)
+        out += "    " + RowJson(kb.Formulering[i]) + (i < 12 ? ",\n" : "\n");
+    out += "  ]\n}\n";
+    return out;
+}
+
+quiz::TNifelt RecordFromJson(const QByteArray& json)
+{
+    QJsonParseError err {};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    if (err.error != QJsonParseError::NoError)
+        Fejl(QStringLiteral("Ugyldig JSON ved tegn %1: %2").arg(err.offset).arg(err.errorString()));
+    if (!doc.isObject())
+        Fejl(QStringLiteral("JSON-teksten skal være et objekt."));
+    const QJsonObject o = doc.object();
+    static const QSet<QString> kendte = {
+        QStringLiteral("RundeAnt"), QStringLiteral("Runde"), QStringLiteral("SpmAnt"), QStringLiteral("Personer"),
+        QStringLiteral("Spm"), QStringLiteral("Svar"), QStringLiteral("Formulering"),
+    };
+    for (const QString& key : o.keys())
+        if (!kendte.contains(key))
+            Fejl(QStringLiteral("Ukendt nøgle \"%1\".").arg(key));
+
+    quiz::TNifelt kb;
+    kb.RundeAnt = Byte(o, "RundeAnt");
+    kb.Runde = Byte(o, "Runde");
+    kb.SpmAnt = Byte(o, "SpmAnt");
+    Texts(o, "Personer", kb.Personer);
+    Texts(o, "Spm", kb.Spm);
+    Table(o, "Svar", kb.Svar);
+    Table(o, "Formulering", kb.Formulering);
+    return kb;
+}
+
+TKontrolRapport Kontroller(const quiz::TNifelt& kb)
+{
+    TKontrolRapport r;
+    const auto spil = quiz::ForsteMangelISpil(kb);
+    const auto panel = quiz::ForsteMangelIPanel(kb);
+    r.Spilbar = !spil;
+    r.Tekst = spil ? QStringLiteral("Runden kan ikke spilles: %1.\n").arg(*spil)
+                   : QStringLiteral("Runden kan spilles.\n");
+    r.Tekst += panel ? QStringLiteral("Personpanelet er ikke komplet: %1.\n").arg(*panel)
+                     : QStringLiteral("Personpanelet er komplet.\n");
+    return r;
+}
+
+} // namespace quiztool
