@@ -101,3 +101,15 @@ void TImageButton::paintEvent(QPaintEvent*)
 }
 
 } // namespace platform
+
+namespace platform {
+
+void SetPixelFont(QWidget* w, int px, bool bold)
+{
+    TFont f;
+    f.Height = px;
+    f.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
+    w->setFont(f.ToQFont());
+}
+
+} // namespace platform

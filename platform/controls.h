@@ -50,3 +50,10 @@ protected:
 };
 
 } // namespace platform
+
+namespace platform {
+
+// Gives a widget the program's font (Tahoma, or its stand-in) at a pixel height.
+void SetPixelFont(QWidget* w, int px, bool bold = false);
+
+} // namespace platform

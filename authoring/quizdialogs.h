@@ -1,0 +1,95 @@
+#pragma once
+// The quiz picker ("Hent quiz") and the naming dialog for a new quiz ("Ny Quiz"). Both show the
+// existing quiz names on the left and their own controls on the right, with a status bar that
+// shows the hint of the control under the pointer.
+
+#include "authoring/namelist.h"
+#include "platform/action.h"
+#include "platform/controls.h"
+#include "platform/imagelist.h"
+#include "quiz/quizstore.h"
+#include "toolkit/framed/PreFelter.h"
+#include "toolkit/framed/RammeX.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+#include <functional>
+
+namespace authoring {
+
+// What both dialogs share: the layout and the status bar hints.
+class TNavneDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 417;
+    static constexpr int kClientHeight = 369;
+
+    framed::TPreFelter* boxLeft = nullptr;
+    framed::TPreFelter* boxRight = nullptr;
+    TNavneListe* spilnavneListe = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QStatusBar* infobar = nullptr;
+
+    // Fills the name list from the quiz folder.
+    void LoadFromDir();
+
+protected:
+    TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, platform::TColor marker,
+                 const QString& caption, int fontPx, const QString& rightHeading);
+    bool event(QEvent* e) override;
+
+    quiz::QuizStore& store_;
+    QLabel* rightHeading_ = nullptr;
+};
+
+// The quiz picker: chooses one listed quiz and puts its name in KbFilnavn.
+class TloadForm : public TNavneDialog {
+    Q_OBJECT
+public:
+    // redigerOn tells, at each show, whether an edit command opened the picker.
+    TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images,
+              std::function<bool()> redigerOn);
+
+    platform::TImageButton* Button1 = nullptr; // "Hent valgte quiz"
+    platform::TImageButton* Button2 = nullptr; // "Rediger valgte quiz"
+    platform::TAction* aHent = nullptr;
+    platform::TAction* aRediger = nullptr;
+
+    void FormShow();
+    void spilnavneListeClick();
+    void spilnavneListeDblClick();
+    void aHentUpdate(platform::TAction& a);
+    void aHentExecute();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::function<bool()> redigerOn_;
+};
+
+// The naming dialog: accepts a new quiz name that is not listed yet and can be a file name.
+class TmakeNameForm : public TNavneDialog {
+    Q_OBJECT
+public:
+    TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images);
+
+    platform::TImageButton* gemButton = nullptr;
+    platform::TAction* aGem = nullptr;
+
+    void FormShow();
+    void aGemUpdate(platform::TAction& a);
+    void aGemExecute();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+// True when a new quiz may get this name: it can be a quiz file's name (no path separator,
+// neither "." nor "..", no control character) and neither begins nor ends with a space or a dot.
+bool NytNavnTilladt(const QString& navn);
+
+} // namespace authoring
