@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace platform {
 
 TBitmap::TBitmap(int width, int height)
@@ -113,6 +116,44 @@ void TBitmap::LoadFromFile(const QString& path)
         throw EInvalidGraphic(QStringLiteral("Billedet \"%1\" kan ikke læses: %2").arg(path, reader.errorString()).toStdString());
     }
     Assign(img);
+}
+
+void TIcon::LoadFromFile(const QString& path)
+{
+    QImageReader reader(path, "ico");
+    if (!reader.canRead()) {
+        if (!QFileInfo::exists(path))
+            throw EInvalidGraphic(QStringLiteral("Filen \"%1\" findes ikke.").arg(path).toStdString());
+        throw EInvalidGraphic(QStringLiteral("Ikonet \"%1\" kan ikke læses: %2").arg(path, reader.errorString()).toStdString());
+    }
+    QImage best;
+    const int count = std::max(1, reader.imageCount());
+    auto distance = [](const QImage& img) { return std::abs(img.width() - 32) + std::abs(img.height() - 32); };
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        QImage img = reader.read();
+        if (img.isNull())
+            continue;
+        if (best.isNull() || distance(img) < distance(best) || (distance(img) == distance(best) && img.width() > best.width()))
+            best = img;
+    }
+    if (best.isNull())
+        throw EInvalidGraphic(QStringLiteral("Ikonet \"%1\" kan ikke læses: %2").arg(path, reader.errorString()).toStdString());
+
+    // Qt gives the icon as one picture with alpha; split it into colour and mask again.
+    const QImage argb = best.convertToFormat(QImage::Format_ARGB32);
+    Color = QImage(argb.size(), QImage::Format_RGB32);
+    Mask = QImage(argb.size(), QImage::Format_RGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        auto* colour = reinterpret_cast<QRgb*>(Color.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(Mask.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            colour[x] = in[x] | 0xFF000000u;
+            mask[x] = qAlpha(in[x]) == 0 ? 0xFFFFFFFFu : 0xFF000000u;
+        }
+    }
 }
 
 } // namespace platform

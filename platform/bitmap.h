@@ -58,4 +58,20 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
+// A Windows icon: a colour image and a mask, white where the icon is transparent and black where
+// it is drawn. Of a file with several images the one nearest to 32 x 32 is taken (the larger on a
+// tie), as the desktop's standard icon size.
+class TIcon {
+public:
+    // Throws EInvalidGraphic when the file cannot be read or holds no icon.
+    void LoadFromFile(const QString& path);
+
+    int Width() const { return Color.width(); }
+    int Height() const { return Color.height(); }
+    bool Empty() const { return Color.isNull(); }
+
+    QImage Color; // RGB32; transparent pixels keep the colour the file stores for them
+    QImage Mask;  // RGB32, white (transparent) or black (drawn)
+};
+
 } // namespace platform

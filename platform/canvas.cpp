@@ -170,6 +170,23 @@ void TCanvas::SetPixel(int x, int y, TColor c)
     Plot(x, y, c);
 }
 
+void TCanvas::Chequer(const TRect& r, TColor c)
+{
+    if (r.IsEmpty())
+        return;
+    // A 2 x 2 tile anchored at (0, 0): opaque on the diagonal, transparent elsewhere.
+    QImage tile(2, 2, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    const QColor q = ToQColor(c);
+    tile.setPixelColor(0, 0, q);
+    tile.setPixelColor(1, 1, q);
+    QPainter& p = Painter();
+    p.save();
+    p.setBrushOrigin(0, 0);
+    p.fillRect(r.ToQRect(), QBrush(tile));
+    p.restore();
+}
+
 TColor TCanvas::GetPixel(int, int)
 {
     return clNone;

@@ -66,6 +66,8 @@ public:
     void FrameRect(const TRect& r);
     void Ellipse(int l, int t, int r, int b);
     void SetPixel(int x, int y, TColor c);
+    // Colours the pixels of the area (L <= x < R) whose x + y is even: a 50 % chequerboard.
+    void Chequer(const TRect& r, TColor c);
     // Reading pixels is possible on image canvases; other canvases give clNone.
     virtual TColor GetPixel(int x, int y);
 

@@ -1,5 +1,9 @@
 #include "platform/imagelist.h"
 
+#include <QPainter>
+
+#include <algorithm>
+
 namespace platform {
 
 void TImageList::SetSize(int width, int height)
@@ -37,6 +41,24 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) co
     if (index < 0 || index >= Count())
         return;
     canvas.DrawImage(x, y, images_[std::size_t(index)], enabled ? 1.0 : 0.5);
+}
+
+bool TImageList::GetBitmap(int index, TBitmap& bmp) const
+{
+    QImage out(std::max(1, width_), std::max(1, height_), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    const bool found = index >= 0 && index < Count();
+    if (found) {
+        QPainter p(&out);
+        p.drawImage(0, 0, images_[std::size_t(index)]);
+        if (DrawingStyle == TDrawingStyle::dsSelected) {
+            QColor blend = ToQColor(BlendColor == clNone ? clHighlight : BlendColor);
+            blend.setAlpha(128);
+            p.fillRect(out.rect(), blend);
+        }
+    }
+    bmp.Assign(out);
+    return found;
 }
 
 } // namespace platform

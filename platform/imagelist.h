@@ -1,7 +1,8 @@
 #pragma once
 // A list of equally sized pictures addressed by index, drawn normally or 50 % blended
-// (the look of a disabled command).
+// (the look of a disabled command, or of a selected picture).
 
+#include "platform/bitmap.h"
 #include "platform/canvas.h"
 
 #include <QImage>
@@ -9,6 +10,10 @@
 #include <vector>
 
 namespace platform {
+
+// How GetBitmap takes a picture out of the list: as it is, or mixed half and half with the
+// list's blend colour.
+enum class TDrawingStyle { dsNormal, dsSelected };
 
 class TImageList {
 public:
@@ -27,9 +32,19 @@ public:
     int AddMasked(const QImage& img, TColor transparent);
     const QImage& Image(int index) const { return images_.at(std::size_t(index)); }
 
+    // The style GetBitmap uses, and the colour dsSelected mixes in (clNone: the system
+    // highlight colour).
+    TDrawingStyle DrawingStyle = TDrawingStyle::dsNormal;
+    TColor BlendColor = clNone;
+
     // Draws picture `index` with its top-left corner at (x, y); disabled pictures are drawn
     // 50 % blended with what lies below. An index outside the list draws nothing.
     void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true) const;
+
+    // Puts picture `index` into `bmp`, which gets the list's picture size: the picture drawn on
+    // white (transparent parts of it become white), in the current DrawingStyle. An index outside
+    // the list gives a white picture; the result is false then.
+    bool GetBitmap(int index, TBitmap& bmp) const;
 
 private:
     int width_;

@@ -1,0 +1,217 @@
+#include "toolkit/framed/BibLoad.h"
+
+#include "toolkit/framed/PreFelter.h"
+
+#include "platform/bitmap.h"
+#include "platform/jpeg.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace framed {
+
+TBilKind BilKind(const QString& fileName)
+{
+    const QString ext = TPreFelter::GetExt(fileName);
+    if (ext == QLatin1String("jpg"))
+        return TBilKind::Jpg;
+    if (ext == QLatin1String("bmp"))
+        return TBilKind::Bmp;
+    if (ext == QLatin1String("ico"))
+        return TBilKind::Ico;
+    return TBilKind::Ingen;
+}
+
+TRect BeregnR(const TBibFit& fit, int w, int h)
+{
+    const int m = fit.IndreMargen;
+    const int fb = fit.FB - 2 * m;
+    const int fh = fit.FH - 2 * m;
+    const double sx = w > fb && w > 0 ? double(fb) / w : 1.0;
+    const double sy = h > fh && h > 0 ? double(fh) / h : 1.0;
+    const double s = std::min(sx, sy);
+    w = int(std::nearbyint(w * s));
+    h = int(std::nearbyint(h * s));
+    if (!fit.Centrer)
+        return {m, m, m + w, m + h};
+    const int dx = (w < fb ? (fb - w) / 2 : 0) + m;
+    const int dy = (h < fh ? (fh - h) / 2 : 0) + m;
+    return {dx, dy, dx + w, dy + h};
+}
+
+namespace {
+
+// An icon's transparent pixels (white in the mask, black in the colour image) get a fixed
+// colour, red 192, green 192, blue 128.
+QImage IconPicture(const QString& path)
+{
+    platform::TIcon icon;
+    icon.LoadFromFile(path);
+    QImage colour = icon.Color;
+    const QRgb fill = qRgb(192, 192, 128);
+    for (int y = 0; y < colour.height(); ++y) {
+        auto* c = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(icon.Mask.constScanLine(y));
+        for (int x = 0; x < colour.width(); ++x)
+            if ((m[x] & 0xFFFFFF) == 0xFFFFFF && (c[x] & 0xFFFFFF) == 0)
+                c[x] = fill;
+    }
+    return colour;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw platform::EInvalidGraphic(QStringLiteral("Filen \"%1\" kan ikke åbnes: %2").arg(path, f.errorString()).toStdString());
+    return f.readAll();
+}
+
+} // namespace
+
+TBibBillede LoadBibBillede(const QString& path, TBilKind kind, const TBibFit& fit, bool dctScale)
+{
+    TBibBillede out;
+    QImage L;
+    switch (kind) {
+    case TBilKind::Jpg: {
+        const QByteArray data = ReadFile(path);
+        int minW = 0, minH = 0;
+        if (dctScale && fit.Scale) {
+            const platform::TJpegInfo info = platform::ReadJpegInfo(data);
+            if (fit.RealDim) {
+                const TRect r = BeregnR(fit, info.Width, info.Height);
+                minW = r.Width();
+                minH = r.Height();
+            } else {
+                minW = fit.PW;
+                minH = fit.PH;
+            }
+            // A size of 0 would mean "no limit": ask for at least one pixel.
+            minW = std::max(1, minW);
+            minH = std::max(1, minH);
+        }
+        platform::TJpegInfo info;
+        L = platform::DecodeJpeg(data, minW, minH, &info);
+        out.Bredde = info.Width;
+        out.Hojde = info.Height;
+        break;
+    }
+    case TBilKind::Bmp: {
+        platform::TBitmap b;
+        b.LoadFromFile(path);
+        L = b.Image();
+        out.Bredde = L.width();
+        out.Hojde = L.height();
+        break;
+    }
+    case TBilKind::Ico:
+        L = IconPicture(path);
+        out.Bredde = L.width();
+        out.Hojde = L.height();
+        break;
+    case TBilKind::Ingen:
+        break;
+    }
+
+    // Each field picture starts afresh: the background colour when the source draws pictures at
+    // their own size, white otherwise.
+    QImage P(std::max(1, fit.PW), std::max(1, fit.PH), QImage::Format_RGB32);
+    P.fill(fit.RealDim ? fit.Fill : 0xFFFFFFFF);
+    if (!L.isNull()) {
+        QPainter p(&P);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (fit.Scale) {
+            const TRect r = fit.RealDim ? BeregnR(fit, out.Bredde, out.Hojde) : TRect{0, 0, P.width(), P.height()};
+            if (!r.IsEmpty())
+                p.drawImage(r.ToQRect(), L);
+        } else {
+            p.drawImage(0, 0, L); // at its own size, cut off by the field picture's edges
+        }
+    }
+    out.P = std::move(P);
+    return out;
+}
+
+void LoadBibBilleder(const std::vector<QString>& paths, const TBibFit& fit, const TBibLoadOptions& options,
+                     const std::function<void(int k, TBibBillede&& b)>& deliver)
+{
+    const int n = int(paths.size());
+    auto load = [&](int k) {
+        return LoadBibBillede(paths[std::size_t(k)], BilKind(ExtractFileName(paths[std::size_t(k)])), fit, options.DctScale);
+    };
+    int threads = options.Threads > 0 ? options.Threads : std::max(1, QThread::idealThreadCount());
+    threads = std::min(threads, n);
+    if (threads <= 1) {
+        for (int k = 0; k < n; ++k)
+            deliver(k, load(k));
+        return;
+    }
+
+    struct Slot {
+        bool done = false;
+        TBibBillede result;
+        std::exception_ptr error;
+    };
+    std::vector<Slot> results(static_cast<std::size_t>(n));
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+
+    auto worker = [&] {
+        while (!stop) {
+            const int k = next++;
+            if (k >= n)
+                return;
+            Slot s;
+            try {
+                s.result = load(k);
+            } catch (...) {
+                s.error = std::current_exception();
+            }
+            s.done = true;
+            {
+                std::lock_guard lock(mutex);
+                results[std::size_t(k)] = std::move(s);
+            }
+            ready.notify_all();
+        }
+    };
+
+    // The workers stop taking new files and are joined however this function is left.
+    struct Pool {
+        std::atomic<bool>& stop;
+        std::vector<std::thread> threads;
+        ~Pool()
+        {
+            stop = true;
+            for (std::thread& t : threads)
+                t.join();
+        }
+    } pool{stop, {}};
+    for (int i = 0; i < threads; ++i)
+        pool.threads.emplace_back(worker);
+
+    for (int k = 0; k < n; ++k) {
+        Slot s;
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return results[std::size_t(k)].done; });
+            s = std::move(results[std::size_t(k)]);
+        }
+        if (s.error)
+            std::rethrow_exception(s.error);
+        deliver(k, std::move(s.result));
+    }
+}
+
+} // namespace framed

@@ -1,0 +1,253 @@
+#include "toolkit/framed/BibPan.h"
+
+#include "platform/cp1252.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace framed {
+
+TBibPan::TBibPan(QWidget* parent)
+    : TKnapPan(parent)
+{
+}
+
+TBibPan::~TBibPan() = default;
+
+// --- settings -------------------------------------------------------------------------------
+
+void TBibPan::Reload()
+{
+    if (!FCompoPainted)
+        return;
+    LoadListe();
+    Invalidate();
+}
+
+void TBibPan::SetBibliotek(const QString& v)
+{
+    FBibliotek = v;
+    Reload();
+}
+
+void TBibPan::SetFilType(TFilType v)
+{
+    if (v == FFilType)
+        return;
+    FFilType = v;
+    Reload();
+}
+
+void TBibPan::SetCentrer(bool v)
+{
+    if (v == FCentrer)
+        return;
+    FCentrer = v;
+    Reload();
+}
+
+void TBibPan::SetScale(bool v)
+{
+    if (v == FScale)
+        return;
+    FScale = v;
+    Reload();
+}
+
+void TBibPan::SetFeltFarve(TColor v)
+{
+    if (v == FFeltFarve)
+        return;
+    FFeltFarve = v;
+    Reload();
+}
+
+void TBibPan::SetIndreMargen(int v)
+{
+    FIndreMargen = v;
+    Invalidate();
+}
+
+// --- listing --------------------------------------------------------------------------------
+
+QStringList TBibPan::Moenstre() const
+{
+    switch (FFilType) {
+    case ftBmp: return {QStringLiteral("*.bmp")};
+    case ftJpg: return {QStringLiteral("*.jpg")};
+    case ftIco: return {QStringLiteral("*.ico")};
+    case ftBegge: break;
+    }
+    return {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.ico")};
+}
+
+QStringList TBibPan::ListFiles() const
+{
+    // The patterns match regardless of letter case, as the desktop's folder search does. One
+    // listing serves both the count and the names, so the two always agree.
+    QStringList files;
+    const QDir dir(FBibliotek);
+    for (const QString& pattern : Moenstre()) {
+        const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+        for (const QString& name : names)
+            files.append(dir.filePath(name));
+    }
+    return files;
+}
+
+// --- loading --------------------------------------------------------------------------------
+
+void TBibPan::Nulstil()
+{
+    FAntal = 0;
+    FAntalIalt = 0;
+    FSlutNr = FStartNr - 1;
+}
+
+void TBibPan::LoadListe()
+{
+    if (FBibliotek.isEmpty()) {
+        Nulstil();
+        if (OnAntalIalt)
+            OnAntalIalt(this, 0);
+        return;
+    }
+    if (!BitmapFelt()) {
+        Nulstil();
+    } else {
+        const QStringList files = ListFiles();
+        FAntalIalt = int(files.size());
+        FAntal = std::min(FAntalIalt, Celler());
+        if (!BitmapFelt()->BitmapListe() || FAntalIalt == 0) {
+            Nulstil();
+            if (OnAntalIalt)
+                OnAntalIalt(this, 0);
+            return;
+        }
+        // A folder with fewer pictures than before keeps the grid filled.
+        FStartNr = std::clamp(FStartNr, 0, FAntalIalt - FAntal);
+        FSlutNr = FStartNr + FAntal - 1;
+        BitmapFelt()->BitmapListe()->Clear();
+        LoadFromBib(files);
+    }
+    QCoreApplication::processEvents();
+    if (OnAntalIalt)
+        OnAntalIalt(this, FAntalIalt);
+}
+
+void TBibPan::LoadFromBib(const QStringList& files)
+{
+    // The pictures are made at the cell size of the current layout.
+    if (!FCompoBeregnet)
+        BeregnCompo();
+    if (!FFBeregnet)
+        BeregnFelter();
+
+    Bil.assign(std::size_t(FAntalIalt), TBilRec{});
+    std::vector<QString> paths;
+    paths.reserve(std::size_t(FAntalIalt));
+    for (int k = 0; k < FAntalIalt && k < files.size(); ++k) {
+        // The record keeps the name as a 32-character single-byte string; the file itself is
+        // opened under its real name, so a long name or one with other characters still loads.
+        Bil[std::size_t(k)].Filnavn = platform::FromCp1252(platform::ToCp1252(ExtractFileName(files[k])).left(32));
+        paths.push_back(files[k]);
+    }
+
+    TBibFit fit;
+    fit.FB = FeltBredde();
+    fit.FH = FeltHojde();
+    if (RammeFelt()) {
+        fit.FB -= 2 * RammeFelt()->Bredde();
+        fit.FH -= 2 * RammeFelt()->Bredde();
+    }
+    TBitmapX* source = BitmapFelt();
+    if (source->RealDim() || source->FeltDim()) {
+        fit.PW = fit.FB - 1;
+        fit.PH = fit.FH - 1;
+    } else {
+        fit.PW = source->Bredde();
+        fit.PH = source->Hojde();
+    }
+    fit.PW = std::max(1, fit.PW);
+    fit.PH = std::max(1, fit.PH);
+    fit.RealDim = source->RealDim();
+    fit.Scale = FScale;
+    fit.Centrer = FCentrer;
+    fit.IndreMargen = FIndreMargen;
+    fit.Fill = platform::ToQColor(FFeltFarve).rgb(); // system colours resolve on this thread only
+
+    platform::TImageList* list = source->BitmapListe();
+    list->SetSize(fit.PW, fit.PH);
+
+    if (OnProgress)
+        OnProgress(this, 0);
+    const int total = FAntalIalt;
+    LoadBibBilleder(paths, fit, LoadOptions, [&](int k, TBibBillede&& b) {
+        Bil[std::size_t(k)].Bredde = b.Bredde;
+        Bil[std::size_t(k)].Hojde = b.Hojde;
+        list->Add(b.P);
+        if (OnProgress)
+            OnProgress(this, std::uint8_t(std::nearbyint((k + 1) * 100.0 / total)));
+    });
+}
+
+// --- queries --------------------------------------------------------------------------------
+
+QString TBibPan::GetFilnavn(int FeltNr, bool MedSti) const
+{
+    if (FeltNr < 0 || FeltNr >= int(Bil.size()))
+        return {};
+    const QString& name = Bil[std::size_t(FeltNr)].Filnavn;
+    return MedSti ? FBibliotek + QDir::separator() + name : name;
+}
+
+int TBibPan::GetBredde(int FeltNr) const
+{
+    return FeltNr >= 0 && FeltNr < int(Bil.size()) ? Bil[std::size_t(FeltNr)].Bredde : 0;
+}
+
+int TBibPan::GetHojde(int FeltNr) const
+{
+    return FeltNr >= 0 && FeltNr < int(Bil.size()) ? Bil[std::size_t(FeltNr)].Hojde : 0;
+}
+
+// --- new grid or folder ---------------------------------------------------------------------
+
+void TBibPan::NyeFelterVL(int AVandret, int ALodret)
+{
+    FStartNr = 0;
+    FOverNr = -1;
+    FANr = -1;
+    FAntalLodret = std::max(1, ALodret);
+    FAntalVandret = std::max(1, AVandret);
+    JusterAntal();
+    if (!FCompoBeregnet)
+        BeregnCompo();
+    BeregnFelter();
+    if (FCompoPainted) {
+        LoadListe();
+        Invalidate();
+    }
+}
+
+void TBibPan::NytBibliotek(const QString& Bnavn)
+{
+    FBibliotek = Bnavn;
+    FStartNr = 0;
+    FOverNr = -1;
+    FANr = -1;
+    LoadListe();
+    Invalidate();
+}
+
+void TBibPan::NewDirectory(int AntV, int AntL, const QString& Dir)
+{
+    // The folder is stored without loading: the new grid size loads it once.
+    FBibliotek = Dir;
+    NyeFelterVL(AntV, AntL);
+}
+
+} // namespace framed

@@ -1,0 +1,95 @@
+#pragma once
+// The picture library panel: a button panel that shows the pictures of one folder, one picture
+// per field. It lists the folder's picture files, loads each (Windows bitmap, JPEG or icon), fits
+// it into a picture of the field's size on a background colour, and puts these pictures into the
+// image list of its bitmap source in the order the files are listed, so that item k shows file k.
+
+#include "toolkit/framed/BibLoad.h"
+#include "toolkit/framed/KnapPan.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace framed {
+
+// Which files of the folder are shown.
+enum TFilType : std::uint8_t {
+    ftBmp = 0,   // "*.bmp"
+    ftJpg = 1,   // "*.jpg"
+    ftIco = 2,   // "*.ico"
+    ftBegge = 3, // "*.bmp", then "*.jpg", then "*.ico"
+};
+
+struct TBilRec {
+    QString Filnavn; // the name without folder: its first 32 single-byte characters
+    int Bredde = 0;  // the picture's size as loaded from the file
+    int Hojde = 0;
+};
+using TRBil = std::vector<TBilRec>;
+
+class TBibPan : public TKnapPan {
+    Q_OBJECT
+public:
+    explicit TBibPan(QWidget* parent = nullptr);
+    ~TBibPan() override;
+
+    // --- settings ---
+    const QString& Bibliotek() const { return FBibliotek; }
+    void SetBibliotek(const QString& v);
+    TFilType FilType() const { return FFilType; }
+    void SetFilType(TFilType v);
+    bool Centrer() const { return FCentrer; }
+    void SetCentrer(bool v);
+    bool Scale() const { return FScale; }
+    void SetScale(bool v);
+    // Margin kept free around a fitted picture (used at the next loading).
+    int IndreMargen() const { return FIndreMargen; }
+    void SetIndreMargen(int v);
+    // Background colour of each field picture.
+    TColor FeltFarve() const { return FFeltFarve; }
+    void SetFeltFarve(TColor v);
+
+    // Loading progress in per cent: 0 first, then after every picture.
+    std::function<void(TBibPan* Sender, std::uint8_t Procent)> OnProgress;
+
+    // How the files are decoded (DCT scaling, worker threads).
+    TBibLoadOptions LoadOptions;
+
+    // One record per item.
+    TRBil Bil;
+
+    // --- operations ---
+    // Lists, reads and loads the folder's pictures.
+    void LoadListe();
+    // The name of item FeltNr; with MedSti the folder, a path separator and the name.
+    QString GetFilnavn(int FeltNr, bool MedSti) const;
+    int GetBredde(int FeltNr) const;
+    int GetHojde(int FeltNr) const;
+    // A new grid size; loads again when the panel has been painted.
+    void NyeFelterVL(int AVandret, int ALodret);
+    // A new folder, shown from its first picture.
+    void NytBibliotek(const QString& Bnavn);
+    void NewDirectory(int AntV, int AntL, const QString& Dir);
+
+    // The file patterns of the current FilType, in search order.
+    QStringList Moenstre() const;
+    // The folder's matching files, pattern by pattern, each pattern's files by name.
+    QStringList ListFiles() const;
+
+private:
+    void LoadFromBib(const QStringList& files);
+    void Nulstil(); // an empty panel: no fields
+    void Reload();  // loads again and repaints once the panel has been painted
+
+    QString FBibliotek;
+    TFilType FFilType = ftBegge;
+    bool FCentrer = true;
+    bool FScale = true;
+    int FIndreMargen = 0;
+    TColor FFeltFarve = platform::clBtnFace;
+};
+
+} // namespace framed

@@ -1,0 +1,845 @@
+#include "toolkit/framed/KnapPan.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace framed {
+
+namespace {
+
+TMouseButton FromQt(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+
+TShiftState FromQt(Qt::KeyboardModifiers m)
+{
+    TShiftState s = 0;
+    if (m & Qt::ShiftModifier)
+        s |= ssShift;
+    if (m & Qt::AltModifier)
+        s |= ssAlt;
+    if (m & Qt::ControlModifier)
+        s |= ssCtrl;
+    return s;
+}
+
+// The panel's key code of a Qt key; 0 for keys the panel has no use for.
+int KeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+TKnapPan::TKnapPan(QWidget* parent)
+    : TBTFCompo(parent)
+{
+    setMouseTracking(true);
+}
+
+TKnapPan::~TKnapPan() = default;
+
+void TKnapPan::SetTimer(QTimer* v)
+{
+    FTimer = v;
+    if (v)
+        v->stop();
+}
+
+bool TKnapPan::HarFokus() const
+{
+    return hasFocus();
+}
+
+// --- field steps ----------------------------------------------------------------------------
+
+void TKnapPan::MakeFelt(int n)
+{
+    if (!FCompoPainted || !ErFelt(n))
+        return;
+    MakeRamme(n);
+    if (!FKunRam) {
+        MakeBitmap(n);
+        MakeTekst(n);
+    }
+    Flush();
+}
+
+void TKnapPan::Inaktiv(int n)
+{
+    if (!ErFelt(n))
+        return;
+    F[std::size_t(n)].Sit = tsInaktiv;
+    F[std::size_t(n)].Fokus = false;
+    MakeFelt(n);
+}
+
+void TKnapPan::Normal(int n)
+{
+    if (!ErFelt(n))
+        return;
+    F[std::size_t(n)].Sit = tsNormal;
+    F[std::size_t(n)].Fokus = false;
+    MakeFelt(n);
+}
+
+void TKnapPan::Aktiv(int n)
+{
+    if (!ErFelt(n))
+        return;
+    F[std::size_t(n)].Sit = tsNede;
+    F[std::size_t(n)].Fokus = true;
+    MakeFelt(n);
+}
+
+void TKnapPan::Over(int n)
+{
+    if (!ErFelt(n))
+        return;
+    F[std::size_t(n)].Sit = tsOver;
+    F[std::size_t(n)].Fokus = true;
+    if (OnMusOver)
+        OnMusOver(this, n + FStartNr);
+    MakeFelt(n);
+}
+
+void TKnapPan::SetFokus(int n)
+{
+    if (!ErFelt(n))
+        return;
+    const TFeltRec& f = F[std::size_t(n)];
+    if (f.Sit == tsInaktiv || f.Fokus)
+        return;
+    if (FANr != n)
+        FjernFokus(FANr);
+    FANr = n;
+    Over(n);
+}
+
+void TKnapPan::FjernFokus(int n)
+{
+    if (FAntal <= 0 || !ErFelt(n) || !F[std::size_t(n)].Fokus)
+        return;
+    TFeltRec& f = F[std::size_t(n)];
+    f.Sit = f.Down ? tsNede : tsNormal;
+    f.Fokus = false;
+    MakeFelt(n);
+}
+
+void TKnapPan::MusUd(int n)
+{
+    if (!ErFelt(n) || !F[std::size_t(n)].Fokus)
+        return;
+    TFeltRec& f = F[std::size_t(n)];
+    if (FFocusInOut) {
+        f.Sit = f.Down ? tsNede : tsNormal;
+        f.Fokus = false;
+    } else {
+        f.Sit = f.Down ? tsNede : tsOver;
+    }
+    MakeFelt(n);
+    if (OnMusOut)
+        OnMusOut(this, FANr + FStartNr);
+}
+
+bool TKnapPan::IRHolder(int n, int X, int Y) const
+{
+    return ErFelt(n) && F[std::size_t(n)].IR.Contains({X, Y});
+}
+
+int TKnapPan::FeltVed(int X, int Y) const
+{
+    for (int i = 0; i < FAntal; ++i)
+        if (IRHolder(i, X, Y))
+            return i;
+    return -1;
+}
+
+void TKnapPan::TagFokus()
+{
+    setFocus(Qt::MouseFocusReason);
+}
+
+// --- pointer --------------------------------------------------------------------------------
+
+void TKnapPan::OverMouse(int X, int Y)
+{
+    if (!HarFokus() && FNoOverFocus)
+        return;
+    if (TabStop() && !FFocus)
+        TagFokus();
+    if (!FFocusOver || FAntal <= 0)
+        return;
+    FKunRam = FFlatSelect;
+    const int i = FeltVed(X, Y);
+    if (i >= 0) {
+        if (!FFocusInOut && i == FOverNr)
+            return;
+        FMouseOver = true;
+        FOverNr = i;
+        if (FToolFunktion && F[std::size_t(i)].Sit == tsNede) {
+            if (!FAlleOppe)
+                return;
+            SetFokus(i);
+            FKunRam = false;
+            return;
+        }
+        SetFokus(i);
+        FKunRam = false;
+        return;
+    }
+    if (FToolFunktion && ErFelt(FANr) && F[std::size_t(FANr)].Sit == tsNede && !FAlleOppe)
+        return;
+    if (FMouseOver)
+        MusUd(FANr);
+    FMouseOver = false;
+    FKunRam = false;
+}
+
+void TKnapPan::MouseDown(TMouseButton Button, TShiftState, int X, int Y)
+{
+    if (FAntal <= 0 || FNoMouse || !FCompoPainted)
+        return;
+    TagFokus();
+    if (FToolFunktion) {
+        FunkDown(X, Y);
+        return;
+    }
+    const int i = FeltVed(X, Y);
+    if (i < 0 || F[std::size_t(i)].Sit == tsInaktiv)
+        return;
+    FKunRam = FFlatSelect;
+    FMouseNede = true;
+    FMouseOver = true;
+    if (FANr != i)
+        FjernFokus(FANr);
+    FANr = i;
+    Aktiv(i);
+    if (FTimer) {
+        FMouseButton = Button;
+        if (!FTimerAuto) {
+            // The panel's handler replaces whatever the timer ran before.
+            QObject::disconnect(FTimer, &QTimer::timeout, nullptr, nullptr);
+            connect(FTimer, &QTimer::timeout, this, &TKnapPan::TimerTimer);
+            FTimer->setInterval(FTimerDelay);
+        }
+        FTimer->start();
+    }
+}
+
+void TKnapPan::MouseMove(TShiftState, int X, int Y)
+{
+    if (FAntal <= 0 || !FCompoPainted || FNoMouse)
+        return;
+    if (FToolFunktion) {
+        FunkMove(X, Y);
+        return;
+    }
+    if (!FMouseNede) {
+        OverMouse(X, Y);
+        return;
+    }
+    if (!ErFelt(FANr))
+        return;
+    TFeltRec& f = F[std::size_t(FANr)];
+    if (IRHolder(FANr, X, Y)) {
+        if (!FMouseOver) {
+            FMouseOver = true;
+            f.Sit = tsNede;
+            f.Fokus = true;
+        }
+    } else if (FMouseOver) {
+        FMouseOver = false;
+        if (FFocusInOut) {
+            f.Sit = tsNormal;
+            f.Fokus = false;
+        } else {
+            f.Sit = tsOver;
+            f.Fokus = true;
+        }
+    }
+    MakeFelt(FANr);
+}
+
+void TKnapPan::MouseUp(TMouseButton Button, TShiftState, int X, int Y)
+{
+    if (FAntal <= 0 || !FMouseNede)
+        return;
+    if (FTimer)
+        FTimer->stop();
+    FMouseNede = false;
+    if (FToolFunktion) {
+        FunkUp(X, Y, Button);
+        return;
+    }
+    if (IRHolder(FANr, X, Y)) {
+        Over(FANr);
+        if (OnMus)
+            OnMus(this, Button, FANr + FStartNr);
+    } else {
+        Normal(FANr);
+        FMouseOver = false;
+        if (OnMusOp) {
+            const int i = FeltVed(X, Y);
+            if (i >= 0)
+                OnMusOp(this, Button, FANr, i);
+        }
+    }
+    FKunRam = false;
+}
+
+void TKnapPan::TimerTimer()
+{
+    if (!ErFelt(FANr) || F[std::size_t(FANr)].Sit != tsNede)
+        return;
+    if (FTimer)
+        FTimer->setInterval(FTimerInterval);
+    if (OnMus)
+        OnMus(this, FMouseButton, FANr + FStartNr);
+}
+
+// --- tool mode ------------------------------------------------------------------------------
+
+void TKnapPan::Funk(bool ned)
+{
+    if (FFunkNr != FANr && ErFelt(FFunkNr) && F[std::size_t(FFunkNr)].Sit != tsInaktiv) {
+        if (ned)
+            Normal(FFunkNr);
+        else if (F[std::size_t(FFunkNr)].Down)
+            Aktiv(FFunkNr);
+    }
+    if (ned)
+        Aktiv(FANr);
+    else
+        Normal(FANr);
+}
+
+void TKnapPan::FunkDown(int X, int Y)
+{
+    const int i = FeltVed(X, Y);
+    if (i < 0 || F[std::size_t(i)].Sit == tsInaktiv)
+        return;
+    FKunRam = FFlatSelect;
+    if (F[std::size_t(i)].Down) {
+        if (!FAlleOppe)
+            return;
+        // The press belongs to field i: the release is judged against it, so it becomes the
+        // current field even when the pointer has not lit it up first.
+        if (FANr != i)
+            FjernFokus(FANr);
+        FANr = i;
+        FMouseNede = true;
+        FMouseOver = true;
+        return;
+    }
+    if (FANr != i)
+        FjernFokus(FANr);
+    FANr = i;
+    Funk(true);
+    FMouseNede = true;
+    FMouseOver = true;
+}
+
+void TKnapPan::FunkMove(int X, int Y)
+{
+    if (!FMouseNede) {
+        OverMouse(X, Y);
+        return;
+    }
+    if (!ErFelt(FANr))
+        return;
+    if (IRHolder(FANr, X, Y)) {
+        if (!FMouseOver) {
+            FMouseOver = true;
+            F[std::size_t(FANr)].Fokus = true;
+            Funk(true);
+        }
+    } else if (FMouseOver) {
+        FMouseOver = false;
+        Funk(false);
+        F[std::size_t(FANr)].Fokus = !FFocusInOut;
+    }
+}
+
+void TKnapPan::FunkUp(int X, int Y, TMouseButton Button)
+{
+    if (IRHolder(FANr, X, Y)) {
+        if (FFunkNr != FANr && ErFelt(FFunkNr)) {
+            F[std::size_t(FFunkNr)].Down = false;
+            if (F[std::size_t(FFunkNr)].Sit != tsInaktiv)
+                Normal(FFunkNr);
+        }
+        FFunkNr = FANr;
+        TFeltRec& f = F[std::size_t(FANr)];
+        f.Down = !f.Down;
+        if (f.Down)
+            Aktiv(FANr);
+        else
+            Normal(FANr);
+        if (OnMus)
+            OnMus(this, Button, FANr + FStartNr);
+    } else {
+        if (FFunkNr != FANr && ErFelt(FFunkNr) && F[std::size_t(FFunkNr)].Sit != tsInaktiv) {
+            if (F[std::size_t(FFunkNr)].Down)
+                Aktiv(FFunkNr);
+            else
+                Normal(FFunkNr);
+        }
+        FMouseOver = false;
+        if (ErFelt(FANr)) {
+            if (F[std::size_t(FANr)].Down)
+                Aktiv(FANr);
+            else
+                Normal(FANr);
+        }
+        if (OnMusOp) {
+            const int i = FeltVed(X, Y);
+            if (i >= 0)
+                OnMusOp(this, Button, FANr, i);
+        }
+    }
+    FKunRam = false;
+}
+
+void TKnapPan::ToolEnter(int A)
+{
+    if (!FToolFunktion || !ErFelt(A))
+        return;
+    if (FAlleOppe && FFunkNr == A) {
+        TFeltRec& f = F[std::size_t(A)];
+        f.Down = !f.Down;
+        if (f.Down)
+            Aktiv(A);
+        else
+            Over(A);
+        return;
+    }
+    if (ErFelt(FFunkNr))
+        F[std::size_t(FFunkNr)].Down = false;
+    F[std::size_t(A)].Down = true;
+    Funk(true);
+    FFunkNr = A;
+}
+
+// --- keyboard -------------------------------------------------------------------------------
+
+bool TKnapPan::Valgbar(int n) const
+{
+    if (n < 0 || n >= FAntal || !ErFelt(n))
+        return false;
+    const TFeltRec& f = F[std::size_t(n)];
+    if (f.Sit == tsInaktiv)
+        return false;
+    return !(FToolFunktion && !FAlleOppe && f.Down);
+}
+
+void TKnapPan::KeyDown(int Key, TShiftState)
+{
+    const int V = FAntalVandret, L = FAntalLodret, C = V * L;
+    const int startNr = FANr;
+    // The move is repeated past fields that cannot be selected. It ends when it comes back to a
+    // field it has already passed: without wrap-around that happens at an end of the fields,
+    // with it when a row or column step cycles. The focus then goes back to the field the key
+    // started from, and nothing is paged.
+    std::vector<bool> passed(std::size_t(std::max(0, FAntal)), false);
+    for (;;) {
+        const int S = FStartNr;
+        int selectable = 0, only = -1;
+        for (int i = 0; i < FAntal; ++i) {
+            if (Valgbar(i)) {
+                ++selectable;
+                only = i;
+            }
+        }
+        int A = FANr;
+        if (A + S >= FAntalIalt)
+            A = FAntalIalt - S - 1;
+        if (selectable == 0 || !FFocusOver)
+            return;
+        FKunRam = FFlatSelect;
+        const bool reported = Key == VK_RETURN || Key == VK_INSERT || Key == VK_DELETE;
+        if (selectable == 1 && !reported) {
+            // The one selectable field takes the focus, wherever the current field is.
+            const int target = Valgbar(A) ? A : only;
+            if (!(ErFelt(target) && F[std::size_t(target)].Fokus))
+                SetFokus(target);
+            FKunRam = false;
+            return;
+        }
+
+        int T = A;
+        switch (Key) {
+        case VK_RETURN:
+            ToolEnter(A);
+            FKunRam = false;
+            if (OnKey)
+                OnKey(this, Key, A + S);
+            return;
+        case VK_INSERT:
+        case VK_DELETE:
+            FKunRam = false;
+            if (OnKey)
+                OnKey(this, Key, A + S);
+            return;
+        case VK_PRIOR:
+            BestemStartNr(S - FAntal);
+            return;
+        case VK_NEXT:
+            BestemStartNr(S + FAntal);
+            return;
+        case VK_HOME:
+            T = FRulRundt ? 0 : -S;
+            break;
+        case VK_END:
+            T = FRulRundt ? FAntal - 1 : FAntalIalt - 1;
+            break;
+        default:
+            if (!NumLodret()) {
+                switch (Key) {
+                case VK_SPACE:
+                case VK_RIGHT: T = A + 1; break;
+                case VK_LEFT: T = A - 1; break;
+                case VK_UP: T = (A != 0 && A < V) ? C - V + A - 1 : A - V; break;
+                case VK_DOWN: T = (A != C - 1 && A >= C - V) ? (V > 0 ? A % V : 0) + 1 : A + V; break;
+                default: T = A; break;
+                }
+            } else {
+                const int B = FAntal < C ? (FAntal % V) * L - 1 : FAntal - 1;
+                switch (Key) {
+                case VK_SPACE:
+                case VK_DOWN: T = A + 1; break;
+                case VK_UP: T = A - 1; break;
+                case VK_LEFT:
+                    if (A != 0 && A < L)
+                        T = C - L + A - 1;
+                    else if (A == 0 && FRulRundt)
+                        T = B;
+                    else
+                        T = A - L;
+                    break;
+                case VK_RIGHT:
+                    if (A != B && A >= C - L)
+                        T = (L > 0 ? A % L : 0) + 1;
+                    else if (A == B && FRulRundt)
+                        T = 0;
+                    else
+                        T = A + L;
+                    break;
+                default: T = A; break;
+                }
+            }
+            break;
+        }
+
+        int N = T;
+        if (FRulRundt) {
+            if (N < 0)
+                N = FAntal - 1;
+            else if (N >= FAntal)
+                N = 0;
+        } else {
+            N = std::clamp(N, 0, std::max(0, FAntal - 1));
+        }
+
+        if (N == A) {
+            if (FRulRundt) {
+                FKunRam = false;
+                return;
+            }
+        } else if (ErFelt(A) && F[std::size_t(A)].Fokus) {
+            FjernFokus(A);
+            if (OnMusOut)
+                OnMusOut(this, A + S);
+        }
+        FANr = N;
+
+        if (!Valgbar(N) && ErFelt(N)) {
+            if (N < int(passed.size()) && !passed[std::size_t(N)]) {
+                passed[std::size_t(N)] = true;
+                continue; // the same key once more, from field N
+            }
+            FANr = startNr;
+            SetFokus(FANr);
+            FKunRam = false;
+            return;
+        }
+        if (!FRulRundt)
+            NytStartNr(RegulerStartNr(T), true);
+        SetFokus(FANr);
+        FKunRam = false;
+        return;
+    }
+}
+
+// --- paging ---------------------------------------------------------------------------------
+
+void TKnapPan::BestemStartNr(int P)
+{
+    P = std::min(P, FAntalIalt - FAntal);
+    P = std::max(P, 0);
+    NytStartNr(P, true);
+    SetFokus(FANr);
+    FKunRam = false;
+}
+
+int TKnapPan::RegulerStartNr(int T) const
+{
+    const int S = FStartNr;
+    int k = std::max(0, T + S);
+    if (k < S)
+        return k;
+    if (k > FSlutNr) {
+        k = std::min(k, FAntalIalt - 1);
+        return k - FAntal + 1;
+    }
+    return S;
+}
+
+void TKnapPan::NyeFelter()
+{
+    // With a field frame that does not fill its fields, a new picture drawn over the old one
+    // would let the old one show through its transparent parts: the whole panel is painted
+    // again instead, which shows the same as redrawing every field.
+    FKunRam = false;
+    if (FCompoPainted)
+        Repaint();
+}
+
+void TKnapPan::NytStartNr(int NytNr, bool Opkald)
+{
+    if (FPaintingOn || NytNr < 0 || FAntal <= 0)
+        return;
+    FPaintingOn = true;
+    if (FANr < 0)
+        FANr = 0;
+    if (NytNr != FStartNr) {
+        FStartNr = NytNr;
+        FSlutNr = NytNr + FAntal - 1;
+        NyeFelter();
+        if (Opkald && OnStartNr)
+            OnStartNr(this, FStartNr);
+        if (OnMusOver)
+            OnMusOver(this, FANr + FStartNr);
+        if (OnNewDown) {
+            for (int i = 0; i < FAntal && ErFelt(i); ++i) {
+                if (F[std::size_t(i)].Down) {
+                    OnNewDown(this, i + FStartNr);
+                    break;
+                }
+            }
+        }
+    }
+    FPaintingOn = false;
+}
+
+void TKnapPan::SetStartNr(int v)
+{
+    if (v == FStartNr)
+        return;
+    TFCompo::SetStartNr(v);
+    NyeFelter();
+    if (OnStartNr)
+        OnStartNr(this, FStartNr);
+}
+
+// --- program operations ---------------------------------------------------------------------
+
+void TKnapPan::EnableFelt(int Nr, bool Aktiv)
+{
+    if (!FCompoPainted) {
+        InitSit();
+        if (ErFelt(Nr))
+            F[std::size_t(Nr)].Sit = Aktiv ? tsNormal : tsInaktiv;
+        return;
+    }
+    if (Aktiv)
+        Normal(Nr);
+    else
+        Inaktiv(Nr);
+}
+
+bool TKnapPan::Down(int Nr) const
+{
+    const int n = Nr - FStartNr;
+    return ErFelt(n) && F[std::size_t(n)].Down;
+}
+
+void TKnapPan::NytAntalVL(int AVandret, int ALodret)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FOverNr = -1;
+    FANr = -1;
+    F.clear();
+    FAntalLodret = std::max(1, ALodret);
+    FAntalVandret = std::max(1, AVandret);
+    JusterAntal();
+    // The cells are laid out on the field area, which a panel that has never been painted has
+    // not computed yet.
+    if (!FCompoBeregnet)
+        BeregnCompo();
+    BeregnFelter();
+    FStartNr = 0;
+    FSlutNr = FAntal - 1;
+    Invalidate();
+    QApplication::restoreOverrideCursor();
+}
+
+void TKnapPan::InitDown(int Nr)
+{
+    if (F.empty())
+        InitSit();
+    if (FToolFunktion)
+        for (int i = 0; i < int(F.size()); ++i)
+            InitUp(i);
+    FOverNr = -1;
+    FANr = Nr;
+    FFunkNr = Nr;
+    if (ErFelt(Nr)) {
+        F[std::size_t(Nr)].Down = true;
+        F[std::size_t(Nr)].Sit = tsNede;
+    }
+}
+
+void TKnapPan::InitUp(int Nr)
+{
+    if (F.empty())
+        InitSit();
+    if (!ErFelt(Nr))
+        return;
+    TFeltRec& f = F[std::size_t(Nr)];
+    f.Fokus = false;
+    f.Down = false;
+    f.Sit = tsNormal;
+}
+
+void TKnapPan::SetKnapDown(int Nr, bool Nede)
+{
+    if (F.empty())
+        InitSit();
+    if (Nede && FToolFunktion) {
+        for (int i = 0; i < int(F.size()); ++i) {
+            TFeltRec& f = F[std::size_t(i)];
+            f.Fokus = false;
+            f.Down = false;
+            f.Sit = tsNormal;
+            MakeFelt(i);
+        }
+    }
+    if (!ErFelt(Nr))
+        return;
+    TFeltRec& f = F[std::size_t(Nr)];
+    f.Down = Nede;
+    if (Nede)
+        FFunkNr = Nr;
+    f.Sit = Nede ? tsNede : tsNormal;
+    MakeFelt(Nr);
+}
+
+// --- focus, paint, client area --------------------------------------------------------------
+
+void TKnapPan::DoEnter()
+{
+    if (FAntal <= 0 || !TabStop() || !FCompoPainted)
+        return;
+    FFocus = true;
+    if (FFocusOver && !FFocusInOut && ErFelt(FANr)) {
+        if (F[std::size_t(FANr)].Sit == tsInaktiv)
+            KeyDown(VK_SPACE, 0);
+        else
+            Over(FANr);
+    }
+    KunRamme();
+}
+
+void TKnapPan::DoExit()
+{
+    if (!TabStop())
+        return;
+    FFocus = false;
+    FjernFokus(FANr);
+    KunRamme();
+}
+
+void TKnapPan::Paint()
+{
+    if (RammeFelt() && FFocusReguler)
+        FNoOverFocus = !RammeFelt()->FocusRamme();
+    TBTFCompo::Paint();
+}
+
+void TKnapPan::AdjustClientRect(TRect& Rect)
+{
+    if (FCompoBeregnet) {
+        Rect = FClientRekt;
+    } else if (!RammeYdre()) {
+        // unchanged
+    } else if (!RammeYdre()->NytClientRect()) {
+        const int b = RammeYdre()->Bredde();
+        Rect.Inflate(-b, -b);
+    } else {
+        BeregnCompo();
+        Rect = FClientRekt;
+    }
+}
+
+// --- Qt events ------------------------------------------------------------------------------
+
+void TKnapPan::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    MouseDown(FromQt(event->button()), FromQt(event->modifiers()), p.x(), p.y());
+}
+
+void TKnapPan::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (FeltVed(p.x(), p.y()) >= 0)
+        setCursor(FCursorOver);
+    else
+        unsetCursor();
+    MouseMove(FromQt(event->modifiers()), p.x(), p.y());
+}
+
+void TKnapPan::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    MouseUp(FromQt(event->button()), FromQt(event->modifiers()), p.x(), p.y());
+}
+
+void TKnapPan::keyPressEvent(QKeyEvent* event)
+{
+    const int key = KeyCode(event->key());
+    if (key == 0) {
+        TBTFCompo::keyPressEvent(event);
+        return;
+    }
+    KeyDown(key, FromQt(event->modifiers()));
+    event->accept();
+}
+
+} // namespace framed

@@ -1,0 +1,373 @@
+#include "toolkit/framed/PreFelter.h"
+
+#include "platform/cp1252.h"
+#include "platform/jpeg.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace framed {
+
+namespace {
+
+// A string as the single-byte short strings hold it: characters outside Windows-1252 become
+// "?", and at most `capacity` of them are kept.
+QString ShortString(const QString& s, int capacity = 255)
+{
+    return platform::FromCp1252(platform::ToCp1252(s).left(capacity));
+}
+
+// The position after the folder part: after the last "/" or "\", or after a drive colon ("C:").
+qsizetype NameStart(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (slash >= 0)
+        return slash + 1;
+    if (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter())
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+QString ExtractFileName(const QString& path)
+{
+    return path.mid(NameStart(path));
+}
+
+QString NoExt(const QString& FNavn)
+{
+    const QString name = ExtractFileName(FNavn);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+TPreFelter::TPreFelter(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(64, 64);
+    setFocusPolicy(Qt::NoFocus);
+    // The panel paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TPreFelter::~TPreFelter() = default;
+
+// --- settings -------------------------------------------------------------------------------
+
+void TPreFelter::SetRammeYdre(TRammeGrundX* v)
+{
+    FRammeYdre = v;
+    Invalidate();
+}
+
+void TPreFelter::SetRammeIndre(TRammeIndreX* v)
+{
+    FRammeIndre = v;
+    Invalidate();
+}
+
+void TPreFelter::SetBitmapGrund(const TBitmap* v)
+{
+    FBitmapGrund = v ? *v : TBitmap();
+    Invalidate();
+}
+
+void TPreFelter::SetBitmapIndre(const TBitmap* v)
+{
+    FBitmapIndre = v ? *v : TBitmap();
+    Invalidate();
+}
+
+void TPreFelter::SetBitmapUaGray(bool v)
+{
+    if (v == FBitmapUaGray)
+        return;
+    FBitmapUaGray = v;
+    Invalidate();
+}
+
+void TPreFelter::SetColor(TColor v)
+{
+    FColor = v;
+    Invalidate();
+}
+
+void TPreFelter::SetEnabled(bool v)
+{
+    FEnabled = v;
+    setEnabled(v);
+    Invalidate();
+}
+
+void TPreFelter::SetTabStop(bool v)
+{
+    FTabStop = v;
+    setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// --- painting -------------------------------------------------------------------------------
+
+TImageCanvas& TPreFelter::Canvas()
+{
+    const int w = std::max(1, width()), h = std::max(1, height());
+    if (!canvas_ || canvas_->Width() != w || canvas_->Height() != h) {
+        canvas_ = std::make_unique<TImageCanvas>(w, h, FColor);
+        dirty_ = true;
+    }
+    return *canvas_;
+}
+
+void TPreFelter::Invalidate()
+{
+    dirty_ = true;
+    update();
+}
+
+void TPreFelter::Repaint()
+{
+    TImageCanvas& c = Canvas();
+    c.ClearClip();
+    c.Brush.Style = platform::TBrushStyle::bsSolid;
+    c.Brush.Color = FColor;
+    c.FillRect({0, 0, c.Width(), c.Height()});
+    Paint();
+    dirty_ = false;
+    UpdateClientMargins();
+    update();
+}
+
+void TPreFelter::paintEvent(QPaintEvent*)
+{
+    TImageCanvas& c = Canvas();
+    if (dirty_)
+        Repaint();
+    QPainter p(this);
+    p.drawImage(0, 0, c.Image());
+}
+
+void TPreFelter::BeregnCompo()
+{
+    const int W = width(), H = height();
+    FGrundRekt = {0, 0, W - 1, H - 1};
+    FClientRekt = FGrundRekt;
+    if (FRammeYdre) {
+        const TRammeGrundX& y = *FRammeYdre;
+        const int B = y.Bredde();
+        FClientRekt = {B + y.ClientLodret(), B + y.ClientVandret(), W - B - y.ClientLodret(), H - B - y.ClientVandret()};
+        FIndreRekt = {B, B, W - B, H - B};
+        FCompoRekt = {B + y.AfstandV(), B + y.AfstandO(), W - B - y.AfstandH() - 1, H - B - y.AfstandN() - 1};
+        FCompoBeregnet = !y.TilpasAlign();
+    } else {
+        FIndreRekt = {0, 0, W, H};
+        FCompoRekt = FGrundRekt;
+        FCompoBeregnet = false;
+    }
+    if (FRammeIndre) {
+        const TRammeIndreX& i = *FRammeIndre;
+        const int b = i.Bredde();
+        const TRect& c = FCompoRekt;
+        FBitRekt = {c.Left + b, c.Top + b, c.Right - b + 1, c.Bottom - b + 1};
+        FFeltRekt = {c.Left + b + i.AfstandLodret(), c.Top + b + i.AfstandVandret(), c.Right - b - i.AfstandLodret(),
+                     c.Bottom - b - i.AfstandVandret()};
+    } else {
+        FBitRekt = FCompoRekt;
+        FFeltRekt = FCompoRekt;
+    }
+}
+
+void TPreFelter::Paint()
+{
+    if (!FCompoBeregnet)
+        BeregnCompo();
+    MakeCompo();
+    FCompoPainted = true;
+}
+
+void TPreFelter::MakeCompo()
+{
+    TImageCanvas& c = Canvas();
+    if (FRammeYdre)
+        FRammeYdre->MakeRamme(c, FGrundRekt, PanelTilstand(), FFocus);
+    MakeBitmapGrund();
+    if (FRammeIndre)
+        FRammeIndre->MakeRamme(c, FCompoRekt, PanelTilstand(), FFocus);
+    MakeBitmapIndre();
+}
+
+void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r)
+{
+    if (bmp.Empty())
+        return;
+    TImageCanvas& c = Canvas();
+    c.StretchDraw(r, bmp);
+    // Disabled: a 50 % grey chequerboard over the picture, right and bottom edges included.
+    if (FBitmapUaGray && !FEnabled)
+        c.Chequer({r.Left, r.Top, r.Right + 1, r.Bottom + 1}, platform::clGray);
+}
+
+void TPreFelter::MakeBitmapGrund()
+{
+    PaintBitmap(FBitmapGrund, FIndreRekt);
+}
+
+void TPreFelter::MakeBitmapIndre()
+{
+    PaintBitmap(FBitmapIndre, FBitRekt);
+}
+
+void TPreFelter::KunRamme()
+{
+    if (!FCompoPainted) {
+        Invalidate();
+        return;
+    }
+    TImageCanvas& c = Canvas();
+    auto redraw = [&](TRammeX* style, const TRect& r) {
+        if (!style || !style->FocusRamme())
+            return;
+        // The style is shared: switch its fill off for this one drawing only.
+        const bool fill = style->MedFeltFarve();
+        style->SetMedFeltFarve(false);
+        style->MakeRamme(c, r, PanelTilstand(), FFocus);
+        style->SetMedFeltFarve(fill);
+    };
+    redraw(FRammeYdre, FGrundRekt);
+    redraw(FRammeIndre, FCompoRekt);
+    // A frame without focus is one ring narrower than with it; the ring it gave up still shows
+    // the focus look, so the panel is painted again in full.
+    if (!FFocus)
+        dirty_ = true;
+    Flush();
+}
+
+// --- client area ----------------------------------------------------------------------------
+
+void TPreFelter::AdjustClientRect(TRect& Rect)
+{
+    if (FCompoBeregnet) {
+        Rect = FFeltRekt;
+    } else if (!FRammeYdre) {
+        // unchanged
+    } else if (!FRammeYdre->NytClientRect()) {
+        const int b = FRammeYdre->Bredde();
+        Rect.Inflate(-b, -b);
+    } else {
+        BeregnCompo();
+        Rect = FFeltRekt;
+    }
+}
+
+void TPreFelter::UpdateClientMargins()
+{
+    TRect r{0, 0, width(), height()};
+    AdjustClientRect(r);
+    const QMargins m(std::max(0, r.Left), std::max(0, r.Top), std::max(0, width() - r.Right), std::max(0, height() - r.Bottom));
+    if (m != contentsMargins())
+        setContentsMargins(m);
+}
+
+void TPreFelter::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateClientMargins();
+    Invalidate();
+}
+
+// --- focus and mouse ------------------------------------------------------------------------
+
+void TPreFelter::DoEnter()
+{
+    if (!FTabStop)
+        return;
+    FFocus = true;
+    KunRamme();
+}
+
+void TPreFelter::DoExit()
+{
+    if (!FTabStop)
+        return;
+    FFocus = false;
+    KunRamme();
+}
+
+void TPreFelter::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    DoEnter();
+}
+
+void TPreFelter::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    DoExit();
+}
+
+void TPreFelter::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (OndblClick)
+        OndblClick(this);
+}
+
+void TPreFelter::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TPreFelter::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+void TPreFelter::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // System colours follow the palette: a new style or palette repaints the panel.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        Invalidate();
+}
+
+// --- file names -----------------------------------------------------------------------------
+
+QString TPreFelter::GetExt(const QString& FNavn)
+{
+    const qsizetype dot = FNavn.indexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : ShortString(FNavn.mid(dot + 1));
+}
+
+QString TPreFelter::SetExt(const QString& FNavn, const QString& Ext)
+{
+    const qsizetype dot = FNavn.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? FNavn : FNavn.left(dot)) + QLatin1Char('.') + Ext;
+}
+
+QString TPreFelter::FilCaption(const QString& FNavn)
+{
+    return ShortString(NoExt(FNavn));
+}
+
+void TPreFelter::KunBitmap(const QString& FNavn, TBitmap& Bitmap)
+{
+    const QFileInfo info(FNavn);
+    if (!info.exists() || info.isDir())
+        return;
+    if (GetExt(FNavn) == QLatin1String("jpg")) {
+        const QImage jpeg = platform::LoadJpegFile(FNavn);
+        Bitmap.SetSize(jpeg.width(), jpeg.height());
+        Bitmap.Canvas().StretchDrawImage({0, 0, jpeg.width(), jpeg.height()}, jpeg);
+        Bitmap.Canvas().EndPaint();
+    } else {
+        Bitmap.LoadFromFile(FNavn);
+    }
+}
+
+} // namespace framed
