@@ -31,8 +31,9 @@ void TBitGrundX::SetBitType(TBitXType v)
 
 void TBitGrundX::SetRealDim(bool v)
 {
-    if (v == FRealDim)
-        return;
+    // Switching to the pictures' own size always drops stretching and shrinking, also when it
+    // was on already (a shrink switched on since is cleared again).
+    const bool changed = v != FRealDim;
     FRealDim = v;
     if (v) {
         FFeltDim = false;
@@ -42,7 +43,8 @@ void TBitGrundX::SetRealDim(bool v)
             FHojde = FBitmapListe->Height();
         }
     }
-    Changed();
+    if (changed)
+        Changed();
 }
 
 void TBitGrundX::SetFeltDim(bool v)

@@ -121,6 +121,12 @@ TImageCanvas& TPreFelter::Canvas()
     return *canvas_;
 }
 
+void TPreFelter::SetCanvas(std::unique_ptr<TImageCanvas> c)
+{
+    canvas_ = std::move(c);
+    dirty_ = true;
+}
+
 void TPreFelter::Invalidate()
 {
     dirty_ = true;

@@ -64,6 +64,9 @@ public:
 
     // The panel's drawing surface (its own image, sized like the panel).
     TImageCanvas& Canvas();
+    // Draws into the given canvas from now on, for as long as the panel keeps its size (a canvas
+    // with fixed text metrics makes the text layout checkable to the pixel).
+    void SetCanvas(std::unique_ptr<TImageCanvas> c);
 
     // --- state ---
     bool CompoPainted() const { return FCompoPainted; }
