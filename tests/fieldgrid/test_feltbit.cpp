@@ -3,6 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/jpeg.h"
 
 #include <QDir>
 #include <QFile>

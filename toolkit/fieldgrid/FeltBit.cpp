@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/jpeg.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -228,7 +229,7 @@ int TFeltBit::GemListe(const QString& FNavn)
 
     QByteArray bytes;
     if (GetExt(FNavn) == QLatin1String("jpg")) {
-        bytes = EncodeJpeg(billede, FJpgKvalitet);
+        bytes = EncodeJpeg(billede, std::max(1, int(FJpgKvalitet))); // below 1 counts as 1
     } else {
         QBuffer buf(&bytes);
         buf.open(QIODevice::WriteOnly);

@@ -122,9 +122,4 @@ private:
     int FStartIndex = 0;
 };
 
-// JPEG through libjpeg-turbo: quality below 1 counts as 1, above 100 as 100. Failures throw
-// EInvalidGraphic.
-QByteArray EncodeJpeg(const QImage& img, int quality);
-QImage DecodeJpeg(const QByteArray& data);
-
 } // namespace fieldgrid
