@@ -1,0 +1,642 @@
+#include "app/mainform.h"
+
+#include "art/art.h"
+#include "authoring/editorforms.h"
+#include "authoring/quizdialogs.h"
+#include "game/tables/DeltagerSkema.h"
+#include "game/windows/deltagerform.h"
+#include "game/windows/quizform.h"
+#include "game/windows/showspmform.h"
+#include "info/infoforms.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "platform/random.h"
+#include "platform/styles.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace app {
+
+using platform::TAction;
+
+namespace {
+
+const std::array<QString, 9>& kStandardPanel = game::Tquizform::kStandardPanel;
+
+QLabel* MakeHeading(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* l = new QLabel(text, parent);
+    platform::SetPixelFont(l, 21);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setReadOnly(true);
+    m->setFocusPolicy(Qt::NoFocus);
+    platform::SetPixelFont(m, 16);
+    m->setGeometry(geometry);
+    return m;
+}
+
+void AddDivider(QWidget* parent, QRect geometry)
+{
+    auto* d = new platform::TImage(parent);
+    d->Proportional = false;
+    d->setGeometry(geometry);
+    d->SetPicture(geometry.width() >= geometry.height() ? art::DividerH(geometry.width(), geometry.height())
+                                                        : art::DividerV(geometry.height(), geometry.width()),
+                  false);
+}
+
+} // namespace
+
+QString SoegeAdresse(const QString& soegeSide, const QString& tekst)
+{
+    QUrl url(soegeSide);
+    url.setPath("/search");
+    QUrlQuery q;
+    // Encode everything a query value could otherwise be changed by.
+    q.addQueryItem("q", QString::fromLatin1(QUrl::toPercentEncoding(tekst)));
+    url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+Tmainform::Tmainform(const QString& dataDir)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    for (int i = 0; i < art::ActionIconCount; ++i)
+        ImageList.Add(art::ActionIcon(i, 32));
+    Regler = std::make_unique<game::TSpilRegler>(Store, *this);
+    Describe();
+    FormCreate(dataDir);
+}
+
+Tmainform::~Tmainform() = default;
+
+// Start-up: the random generator, the caption, the folder paths and the settings.
+void Tmainform::FormCreate(const QString& dataDir)
+{
+    platform::Randomize();
+    setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
+    Stier = quiz::DannStier(dataDir);
+    Store.spilDir = Stier.spilDir;
+    quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
+    move(Opt.Left, Opt.Top);
+    opstart = true;
+}
+
+// --- window description ------------------------------------------------------------------------
+
+void Tmainform::Describe()
+{
+    setObjectName("mainform");
+    setWindowTitle("Nifelt");
+    platform::SetPixelFont(this, 13);
+
+    RammeGrundX.SetArt(framed::rtRifletInd);
+    RammeGrundX.SetArtUaktiv(framed::rtRifletInd);
+    RammeGrundX.SetBredde(6);
+    RammeGrundX.SetBreddeRifler(1);
+    RammeGrundX.SetBreddeDybde(1);
+    RammeGrundX.SetFarveFelt(platform::clSkyBlue);
+    RammeGrundX.SetFarveOmrids(platform::clBlack);
+    RammeGrundX.SetNytClientRect(true);
+    RammeGrundX.SetTilpasAlign(true);
+
+    auto* central = new QWidget(this);
+    central->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(central);
+
+    // Left panel: score table, person buttons, verdict buttons, board mirror.
+    leftPanelet = new framed::TPreFelter(central);
+    leftPanelet->setGeometry(0, 0, 290, kClientHeight);
+    leftPanelet->SetRammeYdre(&RammeGrundX);
+    PointTekst = new fieldgrid::TCompoTekst(this);
+    scoretable::OpsaetPointTekst(*PointTekst);
+    deltagerSkema = new fieldgrid::TSkema(leftPanelet);
+    scoretable::OpsaetDeltagerSkema(*deltagerSkema, PointTekst, scoretable::TSkemaVindue::Kontrolpanel);
+    deltagerSkema->move(9, 9);
+    AddDivider(leftPanelet, {12, 126, 266, 3});
+    for (int n = 0; n < 9; ++n) {
+        auto* b = new QPushButton(QString::number(n + 1), leftPanelet);
+        platform::SetPixelFont(b, 19);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(12 + (n % 3) * 91, 140 + (n / 3) * 39, 86, 33);
+        delBut[std::size_t(n)] = b;
+    }
+    AddDivider(leftPanelet, {12, 262, 266, 3});
+    ButtonEnig = new QPushButton("Enig", leftPanelet);
+    ButtonUenig = new QPushButton("Uenig", leftPanelet);
+    for (QPushButton* b : {ButtonEnig, ButtonUenig}) {
+        platform::SetPixelFont(b, 21);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setEnabled(false);
+    }
+    ButtonEnig->setGeometry(55, 276, 75, 34);
+    ButtonUenig->setGeometry(160, 276, 75, 34);
+    connect(ButtonEnig, &QPushButton::clicked, this, [this] { ButtonEnigClick(); });
+    connect(ButtonUenig, &QPushButton::clicked, this, [this] { ButtonUenigClick(); });
+    AddDivider(leftPanelet, {12, 324, 266, 3});
+
+    auto* grund = new QFrame(leftPanelet);
+    grund->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grund->setLineWidth(5);
+    grund->setGeometry(44, 364, 202, 202);
+    grundPanel = grund;
+    for (int n = 0; n < 9; ++n) {
+        auto* p = new QLabel(grund);
+        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        p->setLineWidth(2);
+        p->setAlignment(Qt::AlignCenter);
+        platform::SetPixelFont(p, 43, true);
+        p->setGeometry(5 + (n % 3) * 64, 5 + (n / 3) * 64, 64, 64);
+        pan[std::size_t(n)] = p;
+    }
+
+    AddDivider(central, {290, 0, 5, kClientHeight});
+
+    // Right panel: question, answer, right answer.
+    rightPanelet = new framed::TPreFelter(central);
+    rightPanelet->setGeometry(295, 0, kClientWidth - 295, kClientHeight);
+    rightPanelet->SetRammeYdre(&RammeGrundX);
+    const int rw = rightPanelet->width();
+    MakeHeading(rightPanelet, "Spørgsmål", {10, 12, rw - 20, 28});
+    spmMemo = MakeMemo(rightPanelet, {12, 42, rw - 24, 128});
+    googleButton = new QPushButton(rightPanelet);
+    platform::SetPixelFont(googleButton, 21);
+    googleButton->setCursor(Qt::PointingHandCursor);
+    googleButton->setGeometry(12 + 76, 178, rw - 24 - 152, 34);
+    svarLabelOver = MakeHeading(rightPanelet, "Svar", {10, 220, rw - 20, 28});
+    svarMemo = MakeMemo(rightPanelet, {12, 250, rw - 24, 128});
+    MakeHeading(rightPanelet, "Det rigtige svar", {10, 386, rw - 20, 28});
+    auto* svarPanel = new QFrame(rightPanelet);
+    svarPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    svarPanel->setAutoFillBackground(true);
+    svarPanel->setGeometry(12, 416, rw - 24, 136);
+    svarLabel = new QLabel(svarPanel);
+    platform::SetPixelFont(svarLabel, 24);
+    svarLabel->setWordWrap(true);
+    svarLabel->setAlignment(Qt::AlignCenter);
+    svarLabel->setGeometry(6, 4, svarPanel->width() - 12, svarPanel->height() - 8);
+    visButton = new QPushButton("Vis svar", rightPanelet);
+    platform::SetPixelFont(visButton, 21);
+    visButton->setCursor(Qt::PointingHandCursor);
+    visButton->setGeometry((rw - 109) / 2, 566, 109, 34);
+    connect(visButton, &QPushButton::clicked, this, [this] { visButtonClick(); });
+
+    infobar = new QStatusBar(this);
+    infobar->setSizeGripEnabled(false);
+    setStatusBar(infobar);
+
+    Timer = new QTimer(this);
+    Timer->setInterval(5000);
+    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+    spilTimer = new QTimer(this);
+    connect(spilTimer, &QTimer::timeout, this, [this] { spilTimerTimer(); });
+
+    DescribeActions();
+    DescribeMenus();
+    // The client area is fixed; the frame around it is the window manager's.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TAction* Tmainform::NewAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
+                              const QString& category, int picture)
+{
+    auto* a = new TAction(this);
+    a->SetCaption(caption);
+    a->SetHint(hint);
+    a->setShortcut(shortcut);
+    a->setShortcutContext(Qt::ApplicationShortcut);
+    a->Category = category;
+    a->SetImageIndex(picture, &ImageList);
+    addAction(a);
+    return a;
+}
+
+void Tmainform::DescribeActions()
+{
+    for (int n = 1; n <= 9; ++n) {
+        TAction* a = NewAction(QString::number(n), QString(), {}, "Spm", -1);
+        a->OnExecute = [this, n, a] {
+            spilSpil(n);
+            a->SetEnabled(false);
+        };
+        a->OnUpdate = [this, n](TAction& self) { self.SetEnabled(Spil().FeltValue[n] == 0); };
+        Action[std::size_t(n - 1)] = a;
+        platform::BindButton(delBut[std::size_t(n - 1)], a);
+    }
+
+    aSelectQuiz = NewAction("Start ny quiz", "Vælg hvilken quiz der skal anvendes: Ctrl+N", QKeySequence("Ctrl+N"), "Quiz", 8);
+    aSelectQuiz->OnExecute = [this] { aSelectQuizExecute(); };
+    aSelectQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+
+    aEndQuiz = NewAction("Afslut igangværende quiz", "Afslut igangværende quiz: Esc", QKeySequence(Qt::Key_Escape), "Quiz", 7);
+    aEndQuiz->OnExecute = [this] { aEndQuizExecute(); };
+    aEndQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(quizOn()); };
+
+    aLukProgram = NewAction("Luk programmet", "Genvej: Ctrl+Q", QKeySequence("Ctrl+Q"), "Quiz", 25);
+    aLukProgram->OnExecute = [this] { close(); };
+    aLukProgram->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+
+    aNewQuiz = NewAction("Opret ny quiz", "Opret helt ny quiz: Ctrl+Alt+N", QKeySequence("Ctrl+Alt+N"), "Creativ", 5);
+    aNewQuiz->OnExecute = [this] { aNewQuizExecute(); };
+    aNewQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
+
+    aRedigerSpm = NewAction("Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", QKeySequence("Ctrl+Alt+S"), "Creativ", 6);
+    aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
+
+    aRedigerPanel = NewAction("Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", QKeySequence("Ctrl+Alt+P"), "Creativ", 2);
+    aRedigerPanel->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+
+    aInsRunde = NewAction("Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", QKeySequence("Ctrl+Alt+I"), "Creativ", -1);
+    aInsRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+
+    aRedigerRunde = NewAction("Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", QKeySequence("Ctrl+Alt+R"), "Creativ", -1);
+    aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
+
+    aVelkommen = NewAction("Velkommen", "Velkommen til Nifelt", QKeySequence(Qt::Key_F1), "Information", 21);
+    aVelkommen->OnExecute = [this] { HelpInfoNew("Velkommen"); };
+    aVelkommen->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+
+    aEgenskaber = NewAction("Egenskaber...", "Bestem egenskaber: Ctrl+E", QKeySequence("Ctrl+E"), "Egenskaber", 23);
+    aEgenskaber->OnExecute = [this] { platform::ShowModal(egenskabsform); };
+    aEgenskaber->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+
+    URLspm = NewAction("Google", "Søg i Google", QKeySequence("Ctrl+G"), "Internet", 15);
+    URLspm->OnExecute = [this] { URLspmExecute(); };
+    URLspm->OnUpdate = [this](TAction& a) { a.SetEnabled(!spmMemo->toPlainText().isEmpty()); };
+    platform::BindButton(googleButton, URLspm);
+
+    HjemmesideURL = NewAction("Hjemmeside", "Gå til " + QUrl(Web.hjemmeside).host(), {}, "Internet", 24);
+    HjemmesideURL->OnExecute = [this] { platform::OpenUrl(Web.hjemmeside); };
+    HjemmesideURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+
+    kritikURL = NewAction("Kritik af Nifelt", "Send ros og kritik af programmet", {}, "Internet", 24);
+    kritikURL->OnExecute = [this] { platform::OpenUrl(Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt"); };
+    kritikURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+}
+
+void Tmainform::DescribeMenus()
+{
+    QMenu* quiz = menuBar()->addMenu("Quiz");
+    quiz->addAction(aSelectQuiz);
+    quiz->addSeparator();
+    quiz->addAction(aEndQuiz);
+    quiz->addSeparator();
+    mOpenQuizMappe = quiz->addAction(QIcon(QPixmap::fromImage(ImageList.Image(16))), "Åben quiz-mappen");
+    connect(mOpenQuizMappe, &QAction::triggered, this, [this] { mOpenQuizMappeClick(); });
+    quiz->addSeparator();
+    quiz->addAction(aLukProgram);
+
+    QMenu* kreativ = menuBar()->addMenu("Det kreative");
+    kreativ->addAction(aNewQuiz);
+    kreativ->addSeparator();
+    kreativ->addAction(aRedigerSpm);
+    kreativ->addAction(aRedigerPanel);
+    kreativ->addSeparator();
+    kreativ->addAction(aInsRunde);
+    kreativ->addAction(aRedigerRunde);
+
+    auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side) {
+        QAction* item = menu->addAction(caption);
+        if (picture >= 0)
+            item->setIcon(QIcon(QPixmap::fromImage(ImageList.Image(picture))));
+        connect(item, &QAction::triggered, this, [this, side] { HelpInfoNew(side); });
+    };
+    QMenu* information = menuBar()->addMenu("Information");
+    information->addAction(aVelkommen);
+    information->addSeparator();
+    QMenu* infoQuiz = information->addMenu("Quiz");
+    helpItem(infoQuiz, "Ny Quiz", 8, "Ny Quiz");
+    QMenu* infoKreativ = information->addMenu("Det kreative");
+    helpItem(infoKreativ, "Opret ny Quiz", 5, "Opret ny Quiz");
+    infoKreativ->addSeparator();
+    helpItem(infoKreativ, "Rediger quiz spørgsmål", 6, "Rediger quiz spm");
+    helpItem(infoKreativ, "Rediger panel", 2, "Rediger panel");
+    infoKreativ->addSeparator();
+    helpItem(infoKreativ, "Indsæt runde 2", 5, "Insert runde2");
+    helpItem(infoKreativ, "Rediger runde 2", 6, "Rediger runde2");
+    information->addSeparator();
+    helpItem(information, "Kontrolpanelet", 22, "Kontrolpanelet");
+
+    QMenu* andet = menuBar()->addMenu("Andet");
+    andet->addAction(aEgenskaber);
+    andet->addSeparator();
+    andet->addAction(HjemmesideURL);
+    andet->addAction(kritikURL);
+}
+
+// --- start and stop ----------------------------------------------------------------------------
+
+void Tmainform::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    FormShow();
+}
+
+// The first show fills the design list and applies the background pictures; later shows (after
+// an authoring dialog hid the window) do nothing.
+void Tmainform::FormShow()
+{
+    if (!opstart)
+        return;
+    opstart = false;
+    setBaggrunde(Opt.medBaggrund);
+}
+
+void Tmainform::closeEvent(QCloseEvent* e)
+{
+    Opt.Left = x();
+    Opt.Top = y();
+    quiz::gemOpt(Stier.optFilnavn, Opt);
+    e->accept();
+    QApplication::quit();
+}
+
+// The status bar shows the long part of the hint of the element under the pointer.
+bool Tmainform::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        infobar->showMessage(platform::LongHint(static_cast<QStatusTipEvent*>(e)->tip()));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void Tmainform::setBaggrunde(bool medImage)
+{
+    platform::TBitmap b06, b03, b05;
+    if (medImage) {
+        b06.LoadFromFile(Stier.billedDir + "/Baggrund06.bmp");
+        b03.LoadFromFile(Stier.billedDir + "/Baggrund03.bmp");
+        b05.LoadFromFile(Stier.billedDir + "/Baggrund05.bmp");
+    }
+    leftPanelet->SetBitmapGrund(&b06);
+    rightPanelet->SetBitmapGrund(&b06);
+    quizform->SetBaggrundHojre(b03);
+    showSpmForm->SetBaggrund(b03);
+    quizform->SetBaggrundVenstre(b05);
+}
+
+void Tmainform::HelpInfoNew(const QString&)
+{
+    informationsForm->show();
+    informationsForm->raise();
+}
+
+void Tmainform::mOpenQuizMappeClick()
+{
+    platform::OpenFolder(Stier.spilDir);
+}
+
+void Tmainform::URLspmExecute()
+{
+    platform::OpenUrl(SoegeAdresse(Web.soegeSide, spmMemo->toPlainText()));
+}
+
+// --- persons on the board ----------------------------------------------------------------------
+
+// Portraits first, then names, then the person buttons: a portrait that cannot be loaded stops
+// the rest.
+void Tmainform::SetPersoner(const std::array<QString, 9>& navne)
+{
+    for (int n = 1; n <= 9; ++n)
+        quizform->personImg[std::size_t(n - 1)]->LoadFromFile(Stier.personDir + "/" + navne[std::size_t(n - 1)] + ".bmp", true);
+    for (int n = 1; n <= 9; ++n)
+        quizform->navnLabel[std::size_t(n - 1)]->setText(navne[std::size_t(n - 1)]);
+    for (int n = 1; n <= 9; ++n)
+        Action[std::size_t(n - 1)]->SetCaption(navne[std::size_t(n - 1)]);
+}
+
+void Tmainform::LoadPanel()
+{
+    std::array<QString, 9> navne;
+    for (int n = 1; n <= 9; ++n)
+        navne[std::size_t(n - 1)] = Store.Kb.Personer[n].Str();
+    SetPersoner(navne);
+}
+
+void Tmainform::loadStandardPanel()
+{
+    SetPersoner(kStandardPanel);
+}
+
+// --- the game ----------------------------------------------------------------------------------
+
+void Tmainform::aSelectQuizExecute()
+{
+    spmMemo->clear();
+    svarMemo->clear();
+    svarLabel->clear();
+    quizform->svarLabel->clear();
+    quizform->infoMemo->clear();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    Store.hentKb(Store.Kb);
+    if (!quiz::quizKontrol(Store.Kb)) {
+        platform::info("Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz.");
+        return;
+    }
+    quizform->quiznavnLabel->setText(Store.KbFilnavn);
+    LoadPanel();
+    if (platform::ShowModal(deltagerform) != platform::mrOk)
+        return;
+    if (Regler->insertSpillere(deltagerform->delEdit1->text(), deltagerform->delEdit2->text()))
+        Regler->startSpil(false);
+}
+
+void Tmainform::TimerTimer()
+{
+    Timer->stop();
+    Regler->info(Spil().Spiller[Spil().Tur].Str() + " skal vælge en person.", QString());
+}
+
+void Tmainform::spilSpil(int personNummer)
+{
+    if (!quizOn())
+        return;
+    InfoMemoClear();
+    quizform->svarLabel->clear();
+    quizform->PointLabel->clear();
+    ClearPanelSpmSvar();
+    Regler->rigtigeSvar.clear();
+    showSpmForm->ClearAll();
+    const int q = Regler->nyTur(personNummer);
+    const QString person = Store.Kb.Personer[personNummer].Str();
+    showSpmForm->spilInfo1->setText(Spil().Spiller[Spil().Tur].Str() + " valgte " + person);
+    showSpmForm->spmMemo->setPlainText(Store.Kb.Spm[q].Str());
+    spmMemo->setPlainText(Store.Kb.Spm[q].Str());
+    showSpmForm->personImg->LoadFromFile(Stier.personDir + "/" + person + ".bmp", true);
+    showSpmForm->show();
+    showSpmForm->raise();
+    timerCount = 0;
+    spilTimer->setInterval(1000);
+    spilTimer->start();
+}
+
+void Tmainform::spilTimerTimer()
+{
+    if (!quizOn()) {
+        spilTimer->stop();
+        return;
+    }
+    const int q = Spil().spmNummer;
+    switch (timerCount) {
+    case 0:
+        spilTimer->setInterval(Opt.timerInterval);
+        for (QLabel* l : {showSpmForm->LabelA, showSpmForm->LabelB, showSpmForm->LabelC})
+            l->setText(Store.Kb.Svar[q][Regler->getKsvarNo()].Str());
+        break;
+    case 1: {
+        Regler->traekSvarNo();
+        const QString svar = Store.Kb.Formulering[q][Spil().svarNo].Str();
+        showSpmForm->svarMemo->setPlainText(svar);
+        svarMemo->setPlainText(svar);
+        spilTimer->setInterval(1000);
+        break;
+    }
+    case 2:
+        spilTimer->stop();
+        showSpmForm->infoLabel->setText("Er " + Spil().Spiller[Spil().Tur].Str() + " enig eller uenig i "
+                                        + Store.Kb.Personer[Spil().FeltNummer].Str() + "'s svar?");
+        SetVerdictEnabled(true);
+        break;
+    default:
+        spilTimer->stop();
+        break;
+    }
+    ++timerCount;
+}
+
+void Tmainform::ButtonEnigClick()
+{
+    showSpmForm->hide();
+    InfoMemoAdd(Spil().Spiller[Spil().Tur].Str() + " var enig.");
+    Regler->spilSvar(true);
+}
+
+void Tmainform::ButtonUenigClick()
+{
+    showSpmForm->hide();
+    InfoMemoAdd(Spil().Spiller[Spil().Tur].Str() + " var uenig.");
+    Regler->spilSvar(false);
+}
+
+void Tmainform::visButtonClick()
+{
+    svarLabel->setText(Regler->rigtigeSvar);
+}
+
+void Tmainform::aEndQuizExecute()
+{
+    for (int n = 1; n <= 9; ++n)
+        Spil().FeltValue[n] = 0;
+    makeform->clearAll();
+    ClearPanelSpmSvar();
+    for (int n = 1; n <= 9; ++n)
+        SetMirror(n, QString());
+    SetVerdictEnabled(false);
+    TekstFeltPanel(2, QString());
+    TekstFeltPanel(4, QString());
+    TekstFeltPanel(3, "0");
+    TekstFeltPanel(5, "0");
+    quizform->resetAlt(false);
+    showSpmForm->hide();
+    Regler->quizOn = false;
+    newOn = false;
+    redigerOn = false;
+    loadStandardPanel();
+}
+
+// --- authoring ---------------------------------------------------------------------------------
+
+void Tmainform::NytQuizNavn(const QString& aName)
+{
+    Store.KbFilnavn = aName;
+    Store.InitialiserKb();
+    Store.gemKb(Store.Kb);
+    makeNameForm->LoadFromDir();
+    loadForm->LoadFromDir();
+}
+
+// Names the new quiz and creates its file. The person panel and question editors take over from
+// here once they are built; until then the windows come back at once.
+void Tmainform::aNewQuizExecute()
+{
+    quizform->hide();
+    hide();
+    struct Restore {
+        Tmainform* f;
+        ~Restore()
+        {
+            f->quizform->show();
+            f->show();
+            f->newOn = false;
+        }
+    } restore{this};
+    if (platform::ShowModal(makeNameForm) != platform::mrOk)
+        return;
+    newOn = true;
+    NytQuizNavn(makeNameForm->nameEdit->text());
+}
+
+// --- what the game writes ----------------------------------------------------------------------
+
+void Tmainform::SetSpilInfo1(const QString& s) { quizform->spilInfo1->setText(s); }
+void Tmainform::SetSpilInfo2(const QString& s) { quizform->spilInfo2->setText(s); }
+void Tmainform::InfoMemoAdd(const QString& s) { quizform->infoMemo->addItem(s); }
+void Tmainform::InfoMemoClear() { quizform->infoMemo->clear(); }
+void Tmainform::SetPointLabel(const QString& s) { quizform->PointLabel->setText(s); }
+void Tmainform::SetSvarLabel(const QString& s) { quizform->svarLabel->setText(s); }
+void Tmainform::SetQuiznavn(const QString& s) { quizform->quiznavnLabel->setText(s); }
+void Tmainform::TekstFeltBraet(int nr, const QString& s) { quizform->deltagerSkema->TekstFelt(nr, s); }
+void Tmainform::TekstFeltPanel(int nr, const QString& s) { deltagerSkema->TekstFelt(nr, s); }
+
+void Tmainform::makeFelt(int aFeltNo, int aValue)
+{
+    if (aFeltNo < 1 || aFeltNo > 9)
+        return;
+    quizform->makeFelt(aFeltNo, aValue); // loads the picture first: a failure changes nothing
+    SetMirror(aFeltNo, aValue == 1 ? "X" : "O");
+}
+
+void Tmainform::resetAlt(bool udenDeltagere) { quizform->resetAlt(udenDeltagere); }
+
+void Tmainform::SetMirror(int nr, const QString& s)
+{
+    if (nr >= 1 && nr <= 9)
+        pan[std::size_t(nr - 1)]->setText(s);
+}
+
+void Tmainform::ClearPanelSpmSvar()
+{
+    spmMemo->clear();
+    svarMemo->clear();
+    svarLabel->clear();
+}
+
+void Tmainform::SetVerdictEnabled(bool enabled)
+{
+    ButtonEnig->setEnabled(enabled);
+    ButtonUenig->setEnabled(enabled);
+}
+
+void Tmainform::StartAnnouncementTimer() { Timer->start(5000); }
+
+void Tmainform::ProcessMessages() { QCoreApplication::processEvents(); }
+
+} // namespace app

@@ -1,0 +1,180 @@
+#include "game/windows/quizform.h"
+
+#include "art/art.h"
+#include "game/tables/DeltagerSkema.h"
+
+#include <QFrame>
+
+namespace game {
+
+const std::array<QString, 9> Tquizform::kStandardPanel = {"Orvine", "Tybo", "Hedra", "Kiro", "Melva",
+                                                          "Ruvo", "Ingla", "Fonnik", "Amvera"};
+
+using namespace framed;
+using platform::TBitmap;
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int px, QRect geometry, Qt::Alignment align, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    platform::SetPixelFont(l, px, bold);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    return l;
+}
+
+} // namespace
+
+Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fieldgrid::TCompoTekst* pointTekst)
+    : QWidget(parent, Qt::Window | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , personDir(std::move(personDir_))
+    , billedDir(std::move(billedDir_))
+{
+    Describe(pointTekst);
+}
+
+Tquizform::~Tquizform() = default;
+
+// The window description: controls, sizes, fonts and frame styles.
+void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
+{
+    setObjectName("quizform");
+    setWindowTitle("Nifelt quiz");
+    setFixedSize(kClientWidth, kClientHeight);
+    platform::SetPixelFont(this, 32);
+
+    for (TRammeGrundX* s : {&RammeGrundX, &RammeGrundX1, &RammeGrundX2})
+        s->SetFarveOmrids(platform::clBlack);
+    RammeGrundX.SetArt(rtRifletInd);
+    RammeGrundX.SetArtUaktiv(rtRifletInd);
+    RammeGrundX.SetBredde(6);
+    RammeGrundX.SetBreddeRifler(1);
+    RammeGrundX.SetBreddeDybde(1);
+    RammeGrundX.SetFarveFelt(platform::clSkyBlue);
+    RammeGrundX.SetNytClientRect(true);
+    RammeGrundX.SetTilpasAlign(true);
+    RammeGrundX1.SetBredde(0);
+    RammeGrundX1.SetFarveFelt(platform::clGreen);
+    RammeGrundX2.SetArt(rtInd);
+    RammeGrundX2.SetBredde(5);
+    RammeGrundX2.SetFarveFelt(platform::clGreen);
+    RammeGrundX2.SetFarveLys(platform::clYellow);
+    RammeGrundX2.SetFarveSkygge(platform::clBlack);
+
+    // Left panel.
+    leftPanel = new TPreFelter(this);
+    leftPanel->setGeometry(0, 0, 290, kClientHeight);
+    leftPanel->SetRammeYdre(&RammeGrundX);
+    quiznavnLabel = MakeLabel(leftPanel, "Quiznavn", 21, {10, 14, 270, 30}, Qt::AlignCenter, true);
+    deltagerSkema = new fieldgrid::TSkema(leftPanel);
+    scoretable::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, scoretable::TSkemaVindue::Quizbord);
+    deltagerSkema->move(9, 50);
+    MakeLabel(leftPanel, "Rigtige svar", 21, {10, 172, 270, 28}, Qt::AlignCenter, true);
+    auto* svarPanel = new QFrame(leftPanel);
+    svarPanel->setFrameShape(QFrame::StyledPanel);
+    svarPanel->setFrameShadow(QFrame::Sunken);
+    svarPanel->setGeometry(14, 202, 262, 140);
+    svarPanel->setAutoFillBackground(true);
+    svarLabel = MakeLabel(svarPanel, "", 24, {6, 4, 250, 132}, Qt::AlignCenter);
+    svarLabel->setWordWrap(true);
+    MakeLabel(leftPanel, "Information", 21, {10, 356, 270, 28}, Qt::AlignCenter, true);
+    infoMemo = new QListWidget(leftPanel);
+    platform::SetPixelFont(infoMemo, 16);
+    infoMemo->setGeometry(14, 386, 262, 112);
+    infoMemo->setFocusPolicy(Qt::NoFocus);
+    infoMemo->setSelectionMode(QAbstractItemView::NoSelection);
+    PointLabel = MakeLabel(leftPanel, "", 21, {10, 516, 270, 36}, Qt::AlignCenter, true);
+
+    // Vertical divider.
+    auto* divider = new platform::TImage(this);
+    divider->Stretch = true;
+    divider->Proportional = false;
+    divider->setGeometry(290, 0, 5, kClientHeight);
+    divider->SetPicture(art::DividerV(kClientHeight), false);
+
+    // Right panel with the information lines and the board.
+    rightPanel = new TPreFelter(this);
+    rightPanel->setGeometry(295, 0, kClientWidth - 295, kClientHeight);
+    rightPanel->SetRammeYdre(&RammeGrundX);
+    spilInfo1 = MakeLabel(rightPanel, "", 32, {18, 12, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
+    spilInfo2 = MakeLabel(rightPanel, "", 32, {18, 56, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
+
+    Grundfelt0 = new TPreFelter(rightPanel);
+    Grundfelt0->SetRammeYdre(&RammeGrundX1);
+    Grundfelt0->setGeometry((rightPanel->width() - 534) / 2, 112, 534, 548);
+    const TBitmap nameDivider(art::DividerH(146, 3));
+    for (int row = 0; row < 3; ++row) {
+        auto* pan = new TPreFelter(Grundfelt0);
+        pan->SetRammeYdre(&RammeGrundX1);
+        pan->setGeometry(3, 5 + row * 181, 528, 176);
+        pan0[std::size_t(row)] = pan;
+        for (int col = 0; col < 3; ++col) {
+            const std::size_t n = std::size_t(row * 3 + col);
+            auto* sq = new TPreFelter(pan);
+            sq->SetRammeYdre(&RammeGrundX2);
+            sq->setGeometry(3 + col * 176, 3, 170, 170);
+            Baggrund[n] = sq;
+            personImg[n] = new platform::TImage(sq);
+            personImg[n]->setGeometry(50, 12, 107, 100);
+            img[n] = new platform::TImage(sq);
+            img[n]->Proportional = false;
+            img[n]->setGeometry(12, 116, 146, 3);
+            img[n]->SetPicture(nameDivider);
+            // The standard panel as designed, until a quiz is loaded.
+            personImg[n]->SetPicture(art::Portrait(kStandardPanel[n]), true);
+            navnLabel[n] = MakeLabel(sq, kStandardPanel[n], 29, {12, 121, 150, 40}, Qt::AlignLeft | Qt::AlignVCenter);
+            navnLabel[n]->setStyleSheet("color: white;");
+        }
+    }
+}
+
+void Tquizform::SetBaggrundVenstre(const TBitmap& bmp)
+{
+    leftPanel->SetBitmapGrund(&bmp);
+}
+
+void Tquizform::SetBaggrundHojre(const TBitmap& bmp)
+{
+    rightPanel->SetBitmapGrund(&bmp);
+}
+
+void Tquizform::makeFelt(int aFeltNo, int aValue)
+{
+    if (aFeltNo < 1 || aFeltNo > 9)
+        return;
+    TBitmap mark;
+    mark.LoadFromFile(billedDir + (aValue == 1 ? "/Kryds.bmp" : "/Bolle.bmp"));
+    mark.Transparent = true;
+    mark.TransparentColor = platform::clWhite;
+    const std::size_t n = std::size_t(aFeltNo - 1);
+    navnLabel[n]->hide();
+    personImg[n]->hide();
+    img[n]->hide();
+    Baggrund[n]->SetBitmapIndre(&mark);
+    Baggrund[n]->update();
+}
+
+void Tquizform::resetAlt(bool udenDeltagere)
+{
+    const TBitmap none;
+    for (std::size_t n = 0; n < 9; ++n) {
+        Baggrund[n]->SetBitmapIndre(&none);
+        personImg[n]->show();
+        img[n]->show();
+        navnLabel[n]->show();
+    }
+    spilInfo1->clear();
+    spilInfo2->clear();
+    svarLabel->clear();
+    PointLabel->clear();
+    infoMemo->clear();
+    if (!udenDeltagere) {
+        deltagerSkema->TekstFelt(3, "0");
+        deltagerSkema->TekstFelt(5, "0");
+        deltagerSkema->TekstFelt(2, "");
+        deltagerSkema->TekstFelt(4, "");
+    }
+}
+
+} // namespace game

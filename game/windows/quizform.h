@@ -1,0 +1,77 @@
+#pragma once
+// The board window: the quiz name, the score table, the right answer, the information list, the
+// points line, two information lines and the 3 x 3 board of nine persons on which crosses and
+// noughts appear. The question display lies inside its right panel.
+
+#include "platform/bitmap.h"
+#include "platform/controls.h"
+#include "toolkit/framed/PreFelter.h"
+#include "toolkit/framed/RammeX.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace fieldgrid { class TSkema; class TCompoTekst; }
+
+namespace game {
+
+class Tquizform : public QWidget {
+    Q_OBJECT
+public:
+    // The board shows the standard panel until a quiz is loaded; pictures are read from the
+    // given folders (portraits from personDir, the cross and nought from billedDir). The score
+    // table writes through the control panel's text writer pointTekst.
+    Tquizform(QWidget* parent, QString personDir, QString billedDir, fieldgrid::TCompoTekst* pointTekst);
+    ~Tquizform() override;
+
+    // The nine persons of the standard panel, in square order.
+    static const std::array<QString, 9> kStandardPanel;
+
+    static constexpr int kClientWidth = 1051;
+    static constexpr int kClientHeight = 676;
+
+    // Marks square aFeltNo (1..9) with the cross (aValue 1) or the nought (any other value).
+    // A picture that cannot be loaded throws before anything changes.
+    void makeFelt(int aFeltNo, int aValue);
+    // Every square back to its person, the texts cleared; without udenDeltagere the score table
+    // shows empty names and "0" points too.
+    void resetAlt(bool udenDeltagere);
+    // The background pictures of the left and the right panel (an empty bitmap removes them).
+    void SetBaggrundVenstre(const platform::TBitmap& bmp);
+    void SetBaggrundHojre(const platform::TBitmap& bmp);
+
+    // --- the controls the game writes (window description below) ---
+    framed::TPreFelter* leftPanel = nullptr;
+    framed::TPreFelter* rightPanel = nullptr;
+    QLabel* quiznavnLabel = nullptr;
+    fieldgrid::TSkema* deltagerSkema = nullptr;
+    QLabel* svarLabel = nullptr;
+    QListWidget* infoMemo = nullptr;
+    QLabel* PointLabel = nullptr;
+    QLabel* spilInfo1 = nullptr;
+    QLabel* spilInfo2 = nullptr;
+    framed::TPreFelter* Grundfelt0 = nullptr;
+    std::array<framed::TPreFelter*, 3> pan0{}; // pan01 .. pan03, the rows
+    std::array<framed::TPreFelter*, 9> Baggrund{}; // Baggrund1 .. Baggrund9, the squares
+    std::array<platform::TImage*, 9> personImg{};
+    std::array<platform::TImage*, 9> img{};
+    std::array<QLabel*, 9> navnLabel{};
+
+    // Frame styles of the window.
+    framed::TRammeGrundX RammeGrundX;
+    framed::TRammeGrundX RammeGrundX1;
+    framed::TRammeGrundX RammeGrundX2;
+
+    QString personDir;
+    QString billedDir;
+
+private:
+    void Describe(fieldgrid::TCompoTekst* pointTekst);
+};
+
+} // namespace game

@@ -1,0 +1,110 @@
+#include "game/windows/showspmform.h"
+
+#include "game/windows/quizform.h"
+
+#include "art/art.h"
+
+#include <QFrame>
+
+namespace game {
+
+namespace {
+
+QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int px)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setReadOnly(true);
+    m->setFocusPolicy(Qt::NoFocus);
+    m->setGeometry(geometry);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    platform::SetPixelFont(m, px);
+    return m;
+}
+
+void AddDivider(QWidget* parent, int y, int width)
+{
+    auto* d = new platform::TImage(parent);
+    d->Proportional = false;
+    d->setGeometry(14, y, width - 28, 3);
+    d->SetPicture(art::DividerH(width - 28, 3), false);
+}
+
+} // namespace
+
+TshowSpmForm::TshowSpmForm(Tquizform* board)
+    : QWidget(board->rightPanel)
+{
+    Describe(&board->RammeGrundX);
+    setGeometry(0, 0, board->rightPanel->width(), board->rightPanel->height());
+    hide();
+}
+
+void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
+{
+    setObjectName("showSpmForm");
+    platform::SetPixelFont(this, 27);
+    const int w = parentWidget()->width();
+    const int h = parentWidget()->height();
+
+    rightPanel = new framed::TPreFelter(this);
+    rightPanel->setGeometry(0, 0, w, h);
+    rightPanel->SetRammeYdre(ramme);
+
+    spilInfo1 = new QLabel(rightPanel);
+    platform::SetPixelFont(spilInfo1, 27, true);
+    spilInfo1->setAlignment(Qt::AlignCenter);
+    spilInfo1->setGeometry(14, 14, w - 28, 44);
+    AddDivider(rightPanel, 64, w);
+
+    spmMemo = MakeMemo(rightPanel, {18, 76, w - 36, 85}, 24);
+    AddDivider(rightPanel, 174, w);
+
+    const int gap = 12;
+    const int panelW = (w - 36 - 2 * gap) / 3;
+    QWidget** panels[] = {&PanelA, &PanelB, &PanelC};
+    QLabel** labels[] = {&LabelA, &LabelB, &LabelC};
+    for (int i = 0; i < 3; ++i) {
+        auto* p = new QFrame(rightPanel);
+        p->setFrameShape(QFrame::StyledPanel);
+        p->setFrameShadow(QFrame::Raised);
+        p->setAutoFillBackground(true);
+        p->setGeometry(18 + i * (panelW + gap), 188, panelW, 150);
+        auto* l = new QLabel(p);
+        platform::SetPixelFont(l, 24);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(6, 6, panelW - 12, 138);
+        *panels[i] = p;
+        *labels[i] = l;
+    }
+    AddDivider(rightPanel, 352, w);
+
+    personImg = new platform::TImage(rightPanel);
+    personImg->setGeometry(22, 368, 95, 100);
+    svarMemo = MakeMemo(rightPanel, {w - 18 - 600, 360, 600, 118}, 24);
+    AddDivider(rightPanel, 492, w);
+
+    infoLabel = new QLabel(rightPanel);
+    infoLabel->setWordWrap(true);
+    infoLabel->setAlignment(Qt::AlignCenter);
+    infoLabel->setGeometry(18, 506, w - 36, h - 506 - 16);
+}
+
+void TshowSpmForm::ClearAll()
+{
+    spilInfo1->clear();
+    spmMemo->clear();
+    LabelA->clear();
+    LabelB->clear();
+    LabelC->clear();
+    svarMemo->clear();
+    infoLabel->clear();
+}
+
+void TshowSpmForm::SetBaggrund(const platform::TBitmap& bmp)
+{
+    rightPanel->SetBitmapGrund(&bmp);
+}
+
+} // namespace game
