@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/imagelist.h"
 
 #include <gtest/gtest.h>
 
@@ -114,4 +115,41 @@ TEST(Canvas, FakeMetricsRecordTextPlacement)
     EXPECT_EQ(c.Calls[0].X, 3);
     EXPECT_EQ(c.Calls[0].Text, "Hej");
     EXPECT_EQ(c.Calls[0].Color, clNavy);
+}
+
+TEST(Canvas, ChequerColoursThePixelsWithAnEvenCoordinateSum)
+{
+    TImageCanvas c(10, 10, clWhite);
+    c.Chequer({2, 3, 7, 8}, clGray);
+    EXPECT_EQ(c.GetPixel(3, 3), clGray);  // 6 is even
+    EXPECT_EQ(c.GetPixel(2, 3), clWhite); // 5 is odd
+    EXPECT_EQ(c.GetPixel(6, 8), clWhite); // bottom row excluded
+    EXPECT_EQ(c.GetPixel(7, 7), clWhite); // right column excluded
+    EXPECT_EQ(CountColour(c, clGray), 12);
+}
+
+TEST(ImageList, GetBitmapGivesThePictureOnWhiteNormallyOrBlended)
+{
+    TImageList list(4, 4);
+    QImage half(4, 4, QImage::Format_ARGB32);
+    half.fill(Qt::transparent);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+            half.setPixel(x, y, qRgb(255, 0, 0));
+    list.Add(half);
+    list.BlendColor = clBlack;
+
+    TBitmap b;
+    EXPECT_TRUE(list.GetBitmap(0, b));
+    EXPECT_EQ(b.Width(), 4);
+    EXPECT_EQ(FromQColor(b.Image().pixelColor(0, 0)), clRed);
+    EXPECT_EQ(FromQColor(b.Image().pixelColor(3, 0)), clWhite) << "transparent parts come out white";
+
+    list.DrawingStyle = TDrawingStyle::dsSelected;
+    list.GetBitmap(0, b);
+    const QColor mixed = b.Image().pixelColor(0, 0);
+    EXPECT_NEAR(mixed.red(), 128, 2);
+    EXPECT_NEAR(b.Image().pixelColor(3, 0).red(), 128, 2);
+
+    EXPECT_FALSE(list.GetBitmap(1, b));
 }

@@ -1,0 +1,311 @@
+// The picture library panel: which files it lists and in which order, the field pictures it
+// makes, progress, names, and failures.
+
+#include "helpers.h"
+
+#include "toolkit/framed/BibPan.h"
+
+#include "platform/jpeg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace framed;
+using namespace framedtest;
+
+namespace {
+
+void WriteJpeg(const QString& path, int w, int h, TColor c = platform::clRed)
+{
+    platform::SaveJpegFile(Solid(w, h, c), path, 95);
+}
+
+void WriteBmp(const QString& path, int w, int h, TColor c = platform::clBlue)
+{
+    ASSERT_TRUE(Solid(w, h, c).save(path, "BMP"));
+}
+
+// A 16 x 16 icon: black and transparent on the left half, green on the right half.
+void WriteIcon(const QString& path)
+{
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 8; x < 16; ++x)
+            img.setPixel(x, y, qRgb(0, 128, 0));
+    ASSERT_TRUE(img.save(path, "ICO"));
+}
+
+// The person panel editor's library panel: 468 x 321, 6 x 3 fields of 70 x 100, margin 4,
+// white field pictures, own-size pictures shrunk and centred, drawn transparent.
+struct Editor {
+    TRammeGrundX outer;
+    TRammeFeltX field;
+    platform::TImageList list;
+    TBitmapX source;
+    TBibPan pan;
+    std::vector<int> progress;
+    std::vector<int> totals;
+
+    Editor()
+    {
+        outer.SetArt(rtUd);
+        outer.SetBredde(3);
+        outer.SetBreddeDybde(1);
+        outer.SetAfstandV(2);
+        outer.SetAfstandH(18);
+        outer.SetAfstandO(2);
+        outer.SetAfstandN(2);
+        outer.SetTilpasAlign(true);
+        field.SetFarveRamme(platform::clBtnFace);
+        field.SetMedFeltFarve(false);
+        field.SetAfstandLodret(4);
+        field.SetAfstandVandret(4);
+        field.SetMargen(2);
+        field.SetReaktionNede(rtIngen);
+        field.SetReaktionOver(rtIngen);
+        field.SetTilpasAlign(true);
+        source.SetBitmapListe(&list);
+        source.SetBitType(btUnikSimpel);
+        source.SetAktivVL(false);
+        source.SetGennemsigtig(true);
+        source.SetScale(true);
+        source.SetCentrer(true);
+        pan.resize(468, 321);
+        pan.SetRammeYdre(&outer);
+        pan.SetRammeFelt(&field);
+        pan.SetBitmapFelt(&source);
+        pan.SetIndreMargen(4);
+        pan.SetFeltFarve(platform::clWhite);
+        pan.OnProgress = [this](TBibPan*, std::uint8_t p) { progress.push_back(p); };
+        pan.OnAntalIalt = [this](TFCompo*, int n) { totals.push_back(n); };
+        pan.Repaint();
+    }
+    void Load(const QString& dir) { pan.NewDirectory(6, 3, dir); }
+};
+
+std::vector<QString> Names(const TBibPan& p)
+{
+    std::vector<QString> out;
+    for (const TBilRec& b : p.Bil)
+        out.push_back(b.Filnavn);
+    return out;
+}
+
+} // namespace
+
+TEST(BibPan, FilesAreListedByPatternThenByName)
+{
+    QTemporaryDir dir;
+    WriteBmp(dir.filePath("b.bmp"), 10, 10);
+    WriteJpeg(dir.filePath("d.jpg"), 10, 10);
+    WriteJpeg(dir.filePath("a.jpg"), 10, 10);
+    WriteIcon(dir.filePath("c.ico"));
+    WriteBmp(dir.filePath("e.png"), 10, 10);
+    QDir().mkdir(dir.filePath("folder.jpg"));
+
+    struct Case { TFilType type; std::vector<QString> names; };
+    const Case cases[] = {
+        {ftBegge, {"b.bmp", "a.jpg", "d.jpg", "c.ico"}},
+        {ftJpg, {"a.jpg", "d.jpg"}},
+        {ftIco, {"c.ico"}},
+    };
+    for (const Case& k : cases) {
+        Editor e;
+        e.pan.SetFilType(k.type);
+        e.Load(dir.path());
+        EXPECT_EQ(Names(e.pan), k.names);
+        EXPECT_EQ(e.pan.AntalIalt(), int(k.names.size()));
+        EXPECT_EQ(e.list.Count(), int(k.names.size()));
+    }
+}
+
+TEST(BibPan, FieldPicturesFitThePortraitIntoTheCell)
+{
+    struct Case { int w, h; TRect drawn; };
+    // Cells of 70 x 100 less the field frame: 68 x 98; field pictures of 67 x 97; margin 4.
+    const Case cases[] = {
+        {300, 400, {4, 9, 64, 89}}, // shrunk by 0.2 to 60 x 80
+        {40, 30, {14, 34, 54, 64}}, // kept at its size, centred
+    };
+    for (const Case& k : cases) {
+        QTemporaryDir dir;
+        WriteBmp(dir.filePath("p.bmp"), k.w, k.h, platform::clRed);
+        Editor e;
+        e.Load(dir.path());
+        ASSERT_EQ(e.list.Count(), 1);
+        EXPECT_EQ(e.list.Width(), 67);
+        EXPECT_EQ(e.list.Height(), 97);
+        const QImage pic = e.list.Image(0);
+        EXPECT_EQ(BoundingBox(pic, platform::clRed), k.drawn) << k.w << "x" << k.h;
+        EXPECT_EQ(Count(pic, platform::clWhite), 67 * 97 - k.drawn.Width() * k.drawn.Height());
+        EXPECT_EQ(e.pan.GetBredde(0), k.w);
+        EXPECT_EQ(e.pan.GetHojde(0), k.h);
+    }
+}
+
+TEST(BibPan, JpegPortraitsAreDecodedSmallButRecordTheirOwnSize)
+{
+    QTemporaryDir dir;
+    WriteJpeg(dir.filePath("a.jpg"), 600, 800, platform::clRed);
+    for (bool dct : {true, false}) {
+        Editor e;
+        e.pan.LoadOptions.DctScale = dct;
+        e.Load(dir.path());
+        EXPECT_EQ(e.pan.GetBredde(0), 600);
+        EXPECT_EQ(e.pan.GetHojde(0), 800);
+        // 600 x 800 shrinks to 60 x 80 at (4, 9); JPEG colours are near, not exact.
+        const QImage pic = e.list.Image(0);
+        const QColor mid = pic.pixelColor(34, 49);
+        EXPECT_GT(mid.red(), 230);
+        EXPECT_LT(mid.green(), 30);
+        EXPECT_EQ(pic.pixelColor(2, 49), QColor(Qt::white));
+        EXPECT_EQ(pic.pixelColor(34, 5), QColor(Qt::white));
+    }
+}
+
+TEST(BibPan, IconsShowTheirTransparentBlackInAFixedColour)
+{
+    QTemporaryDir dir;
+    WriteIcon(dir.filePath("i.ico"));
+    Editor e;
+    e.Load(dir.path());
+    ASSERT_EQ(e.list.Count(), 1);
+    // 16 x 16 centred in 60 x 90 at (26, 41).
+    const QImage pic = e.list.Image(0);
+    EXPECT_EQ(pic.pixel(30, 45) & 0xFFFFFF, 0xC0C080u) << "red 192, green 192, blue 128";
+    EXPECT_EQ(pic.pixel(38, 45) & 0xFFFFFF, 0x008000u);
+}
+
+TEST(BibPan, NamesAreStoredShortButEveryPictureLoads)
+{
+    QTemporaryDir dir;
+    const QString longName = QString("Christoffer-Wilhelmsen-Bjerregaard.bmp"); // 38 characters
+    WriteBmp(dir.filePath(longName), 30, 30, platform::clRed);
+    WriteJpeg(dir.filePath("x.JPG"), 30, 30);
+    Editor e;
+    e.Load(dir.path());
+    ASSERT_EQ(e.pan.AntalIalt(), 2);
+    EXPECT_EQ(e.pan.GetFilnavn(0, false), longName.left(32));
+    EXPECT_EQ(e.pan.GetBredde(0), 30) << "opened under its real name";
+    EXPECT_EQ(Count(e.list.Image(0), platform::clRed), 30 * 30);
+    // An upper-case extension is listed but shows only the background.
+    EXPECT_EQ(e.pan.GetFilnavn(1, false), "x.JPG");
+    EXPECT_EQ(e.pan.GetBredde(1), 0);
+    EXPECT_EQ(Count(e.list.Image(1), platform::clWhite), 67 * 97);
+}
+
+TEST(BibPan, NameWithFolder)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 7; ++i)
+        WriteBmp(dir.filePath(QString("p%1.bmp").arg(i)), 5, 5);
+    Editor e;
+    e.Load(dir.path());
+    EXPECT_EQ(e.pan.GetFilnavn(5, true), dir.path() + QDir::separator() + "p5.bmp");
+    EXPECT_EQ(e.pan.GetFilnavn(7, true), QString()) << "no item 7";
+}
+
+TEST(BibPan, ProgressForTwentyFivePictures)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 25; ++i)
+        WriteJpeg(dir.filePath(QString("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), 30, 40);
+    Editor e;
+    e.Load(dir.path());
+    EXPECT_EQ(e.pan.AntalIalt(), 25);
+    EXPECT_EQ(e.pan.Antal(), 18);
+    std::vector<int> expected;
+    for (int p = 0; p <= 100; p += 4)
+        expected.push_back(p);
+    EXPECT_EQ(e.progress, expected);
+    EXPECT_EQ(e.totals, std::vector<int>{25});
+}
+
+TEST(BibPan, ParallelLoadingKeepsTheFolderOrder)
+{
+    QTemporaryDir dir;
+    const TColor colours[3] = {platform::clRed, platform::clGreen, platform::clBlue};
+    for (int i = 0; i < 12; ++i)
+        WriteBmp(dir.filePath(QString("p%1.bmp").arg(i, 2, 10, QLatin1Char('0'))), 20 + i, 20, colours[i % 3]);
+    std::vector<QImage> sequential;
+    for (int threads : {1, 2, 4}) {
+        Editor e;
+        e.pan.LoadOptions.Threads = threads;
+        e.Load(dir.path());
+        ASSERT_EQ(e.list.Count(), 12);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(e.pan.GetBredde(i), 20 + i) << threads;
+            if (threads == 1)
+                sequential.push_back(e.list.Image(i));
+            else
+                EXPECT_EQ(e.list.Image(i), sequential[std::size_t(i)]) << threads << " threads, item " << i;
+        }
+    }
+}
+
+TEST(BibPan, AnUnreadablePictureEndsTheLoadingWithTheErrorAndKeepsTheEarlierOnes)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 6; ++i)
+        WriteJpeg(dir.filePath(QString("p%1.jpg").arg(i)), 20, 20);
+    QFile bad(dir.filePath("p3.jpg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("not a picture");
+    bad.close();
+    for (int threads : {1, 2}) {
+        Editor e;
+        e.pan.LoadOptions.Threads = threads;
+        EXPECT_THROW(e.Load(dir.path()), platform::EInvalidGraphic);
+        EXPECT_EQ(e.list.Count(), 3) << threads;
+        EXPECT_EQ(e.progress, (std::vector<int>{0, 17, 33, 50})) << threads;
+    }
+}
+
+TEST(BibPan, NoFolderNoSourceOrNoPicturesGiveAnEmptyPanel)
+{
+    QTemporaryDir empty;
+    QTemporaryDir some;
+    WriteBmp(some.filePath("a.bmp"), 5, 5);
+
+    Editor noFolder;
+    noFolder.pan.NytBibliotek("");
+    EXPECT_EQ(noFolder.pan.AntalIalt(), 0);
+    EXPECT_EQ(noFolder.totals, std::vector<int>{0});
+
+    Editor nothing;
+    nothing.Load(empty.path());
+    EXPECT_EQ(nothing.pan.Antal(), 0);
+    EXPECT_EQ(nothing.totals, std::vector<int>{0});
+
+    Editor noList;
+    noList.source.SetBitmapListe(nullptr);
+    noList.Load(some.path());
+    EXPECT_EQ(noList.pan.AntalIalt(), 0);
+
+    // Clicks and keys on an empty panel do nothing.
+    nothing.pan.MouseDown(mbLeft, 0, 20, 20);
+    nothing.pan.KeyDown(VK_RIGHT, 0);
+    EXPECT_EQ(nothing.pan.ANr(), -1);
+}
+
+TEST(BibPan, AClickedFieldNamesItsFile)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 20; ++i)
+        WriteBmp(dir.filePath(QString("Person%1.bmp").arg(i, 2, 10, QLatin1Char('0'))), 8, 8);
+    Editor e;
+    e.Load(dir.path());
+    e.pan.Repaint();
+    QString chosen;
+    e.pan.OnMus = [&](TKnapPan* p, TMouseButton, int item) { chosen = TPreFelter::FilCaption(static_cast<TBibPan*>(p)->GetFilnavn(item, false)); };
+    e.pan.SetStartNr(2);
+    const TRect ir = e.pan.Felter()[1].IR;
+    e.pan.MouseDown(mbLeft, 0, ir.Left + 5, ir.Top + 5);
+    e.pan.MouseUp(mbLeft, 0, ir.Left + 5, ir.Top + 5);
+    EXPECT_EQ(chosen, "Person03");
+}

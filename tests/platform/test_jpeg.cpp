@@ -1,0 +1,77 @@
+// JPEG decoding with DCT scaling and encoding; icons split into colour and mask.
+
+#include "platform/bitmap.h"
+#include "platform/jpeg.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Jpeg, SmallestDctScaleThatStillCoversTheSizeAskedFor)
+{
+    struct Case { int w, h, minW, minH, n; };
+    const Case cases[] = {
+        {600, 800, 60, 80, 1},   // 75 x 100 is enough
+        {600, 800, 76, 80, 2},   // 75 would be one short
+        {600, 800, 600, 800, 8}, // the full size
+        {600, 800, 0, 0, 8},     // no limit asked for
+        {601, 801, 76, 101, 1},  // scaled sizes round up: 76 x 101
+        {100, 100, 300, 300, 8}, // never enlarged
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(JpegScaleFor(k.w, k.h, k.minW, k.minH), k.n) << k.w << "x" << k.h << " for " << k.minW << "x" << k.minH;
+}
+
+TEST(Jpeg, DecodesAtTheChosenScaleAndReportsTheStoredSize)
+{
+    QImage img(600, 800, QImage::Format_RGB32);
+    img.fill(qRgb(10, 200, 30));
+    const QByteArray data = EncodeJpeg(img, 90);
+    EXPECT_EQ(ReadJpegInfo(data).Width, 600);
+
+    TJpegInfo info;
+    const QImage small = DecodeJpeg(data, 60, 80, &info);
+    EXPECT_EQ(small.size(), QSize(75, 100));
+    EXPECT_EQ(info.Width, 600);
+    EXPECT_EQ(info.Height, 800);
+    const QColor c = small.pixelColor(30, 40);
+    EXPECT_NEAR(c.green(), 200, 4);
+    EXPECT_NEAR(c.red(), 10, 4);
+    EXPECT_EQ(c.alpha(), 255);
+
+    EXPECT_EQ(DecodeJpeg(data).size(), QSize(600, 800));
+}
+
+TEST(Jpeg, BrokenOrMissingFilesThrowTheGraphicError)
+{
+    EXPECT_THROW(DecodeJpeg(QByteArray("not a jpeg")), EInvalidGraphic);
+    EXPECT_THROW(DecodeJpeg(QByteArray()), EInvalidGraphic);
+    EXPECT_THROW(LoadJpegFile("/nonexistent/x.jpg"), EInvalidGraphic);
+
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QByteArray data = EncodeJpeg(img, 90);
+    EXPECT_THROW(DecodeJpeg(data.left(2)), EInvalidGraphic);
+    // A truncated picture decodes as far as it goes, as other readers do.
+    EXPECT_EQ(DecodeJpeg(data.left(data.size() - 8)).size(), QSize(64, 64));
+}
+
+TEST(Icon, SplitsIntoColourAndMask)
+{
+    QTemporaryDir dir;
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    img.setPixel(10, 3, qRgb(0, 0, 255));
+    ASSERT_TRUE(img.save(dir.filePath("a.ico"), "ICO"));
+
+    TIcon icon;
+    icon.LoadFromFile(dir.filePath("a.ico"));
+    EXPECT_EQ(icon.Width(), 16);
+    EXPECT_EQ(icon.Mask.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(icon.Mask.pixel(10, 3) & 0xFFFFFF, 0u);
+    EXPECT_EQ(icon.Color.pixel(10, 3) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_THROW(icon.LoadFromFile(dir.filePath("none.ico")), EInvalidGraphic);
+}
