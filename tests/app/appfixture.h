@@ -1,0 +1,108 @@
+#pragma once
+// A running program on a private copy of the installed data folder, with the modal dialogs,
+// the messages and the desktop scripted.
+
+#include "app/forms.h"
+#include "authoring/quizdialogs.h"
+#include "game/windows/deltagerform.h"
+#include "platform/desktop.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        dataDir = tmp.path() + "/Nifelt";
+        CopyTree(NIFELT_TEST_DATA_DIR, dataDir);
+        platform::SetModalHandler([this](QDialog* d) { return OnModal(d); });
+        platform::SetDesktopOpener([this](const QString& s) { opened.push_back(s); });
+        forms.emplace(app::CreateForms(dataDir));
+        m = forms->mainform.get();
+        m->show();
+        platform::RunIdleUpdates();
+    }
+
+    void TearDown() override
+    {
+        forms.reset();
+        platform::SetModalHandler({});
+        platform::SetDesktopOpener({});
+    }
+
+    // The answer of the next modal dialog: a script per dialog, OK or cancel by what it did.
+    platform::TModalResult OnModal(QDialog* d)
+    {
+        shownDialogs.push_back(d->objectName());
+        auto it = scripts.find(d->objectName());
+        if (it == scripts.end())
+            return platform::mrCancel;
+        d->setResult(QDialog::Rejected);
+        platform::RunIdleUpdates();
+        it->second(d);
+        return d->result() == QDialog::Accepted ? platform::mrOk : platform::mrCancel;
+    }
+
+    // Scripts the picker to choose the named quiz and the participants dialog to take two names.
+    void ScriptGame(const QString& quiz, const QString& navn1, const QString& navn2)
+    {
+        scripts["loadForm"] = [quiz](QDialog* d) {
+            auto* f = static_cast<authoring::TloadForm*>(d);
+            f->FormShow();
+            const auto items = f->spilnavneListe->findItems(quiz, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            f->spilnavneListe->setCurrentItem(items[0]);
+            f->spilnavneListeClick();
+            f->spilnavneListeDblClick();
+        };
+        scripts["deltagerform"] = [navn1, navn2](QDialog* d) {
+            auto* f = static_cast<game::Tdeltagerform*>(d);
+            f->FormShow();
+            f->delEdit1->setText(navn1);
+            f->delEdit2->setText(navn2);
+            f->aInsertDeltagere->Execute();
+        };
+    }
+
+    // Runs a handler the way the application does: an exception is shown by the error handler.
+    static void Guarded(const std::function<void()>& fn)
+    {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            platform::HandleException(e);
+        }
+    }
+
+    static void CopyTree(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        QDir src(from);
+        for (const QFileInfo& fi : src.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (fi.isDir())
+                CopyTree(fi.filePath(), to + "/" + fi.fileName());
+            else
+                QFile::copy(fi.filePath(), to + "/" + fi.fileName());
+        }
+    }
+
+    QTemporaryDir tmp;
+    QString dataDir;
+    std::optional<app::TForms> forms;
+    app::Tmainform* m = nullptr;
+    platform::TMessageRecorder messages;
+    std::map<QString, std::function<void(QDialog*)>> scripts;
+    std::vector<QString> shownDialogs;
+    std::vector<QString> opened;
+};
