@@ -1,0 +1,174 @@
+// The control panel's commands: which are enabled in which state, the dialogs' rules, the web
+// addresses, and the settings written when the window closes.
+
+#include "appfixture.h"
+
+#include "game/windows/quizform.h"
+#include "platform/random.h"
+
+#include <QFile>
+
+namespace {
+
+struct Enabling {
+    const char* state;
+    std::function<void(app::Tmainform*)> setUp;
+    // Expected enabled state per action caption.
+    std::map<QString, bool> expected;
+};
+
+} // namespace
+
+class ControlPanel : public AppFixture {
+protected:
+    std::map<QString, bool> EnabledStates()
+    {
+        platform::RunIdleUpdates();
+        std::map<QString, bool> out;
+        for (platform::TAction* a : {m->aSelectQuiz, m->aEndQuiz, m->aLukProgram, m->aNewQuiz, m->aRedigerSpm,
+                                     m->aRedigerPanel, m->aInsRunde, m->aRedigerRunde, m->aVelkommen, m->aEgenskaber,
+                                     m->URLspm, m->HjemmesideURL, m->kritikURL})
+            out[a->Caption()] = a->Enabled();
+        return out;
+    }
+};
+
+TEST_F(ControlPanel, CommandsAreEnabledByTheGameAndAuthoringFlags)
+{
+    const std::vector<Enabling> table = {
+        {"no game", [](app::Tmainform*) {},
+         {{"Start ny quiz", true}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", true},
+          {"Rediger quiz spørgsmål", true}, {"Rediger panel", true}, {"Indsæt runde 2", true}, {"Rediger runde 2", true},
+          {"Velkommen", true}, {"Egenskaber...", true}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
+        {"game running, question shown", [](app::Tmainform* f) { f->Regler->quizOn = true; f->spmMemo->setPlainText("Hvad?"); },
+         {{"Start ny quiz", false}, {"Afslut igangværende quiz", true}, {"Luk programmet", true}, {"Opret ny quiz", false},
+          {"Rediger quiz spørgsmål", false}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", false},
+          {"Velkommen", true}, {"Egenskaber...", false}, {"Google", true}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
+        {"new quiz authored", [](app::Tmainform* f) { f->newOn = true; },
+         {{"Start ny quiz", false}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", true},
+          {"Rediger quiz spørgsmål", false}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", false},
+          {"Velkommen", true}, {"Egenskaber...", false}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
+        {"quiz edited", [](app::Tmainform* f) { f->redigerOn = true; },
+         {{"Start ny quiz", false}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", false},
+          {"Rediger quiz spørgsmål", true}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", true},
+          {"Velkommen", true}, {"Egenskaber...", false}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
+    };
+    for (const Enabling& row : table) {
+        m->Regler->quizOn = false;
+        m->newOn = m->redigerOn = false;
+        m->spmMemo->clear();
+        row.setUp(m);
+        EXPECT_EQ(EnabledStates(), row.expected) << row.state;
+    }
+}
+
+TEST_F(ControlPanel, PersonButtonsFollowTheirSquares)
+{
+    m->Spil().FeltValue[4] = 2;
+    platform::RunIdleUpdates();
+    EXPECT_FALSE(m->delBut[3]->isEnabled());
+    EXPECT_TRUE(m->delBut[2]->isEnabled());
+}
+
+TEST_F(ControlPanel, ThePickerShowsOneButtonForItsMode)
+{
+    for (bool rediger : {false, true}) {
+        m->redigerOn = rediger;
+        m->loadForm->FormShow();
+        EXPECT_EQ(m->loadForm->Button1->isVisibleTo(m->loadForm), !rediger);
+        EXPECT_EQ(m->loadForm->Button2->isVisibleTo(m->loadForm), rediger);
+        EXPECT_EQ(m->loadForm->Button1->geometry(), m->loadForm->Button2->geometry());
+    }
+}
+
+TEST_F(ControlPanel, ThePickerAcceptsOnlyAListedName)
+{
+    auto* f = m->loadForm;
+    f->FormShow();
+    EXPECT_EQ(f->spilnavneListe->count(), 2);
+    f->spilnavneListeDblClick(); // nothing chosen yet: nothing happens
+    EXPECT_EQ(f->result(), 0);
+    platform::RunIdleUpdates();
+    EXPECT_FALSE(f->aHent->Enabled());
+    f->nameEdit->setText("DANMARK RUNDT"); // letter case does not matter
+    platform::RunIdleUpdates();
+    EXPECT_TRUE(f->aHent->Enabled());
+    f->nameEdit->setText("Danmark");
+    platform::RunIdleUpdates();
+    EXPECT_FALSE(f->aHent->Enabled());
+}
+
+TEST_F(ControlPanel, TheNamingDialogRefusesNamesThatCannotBeNewQuizFiles)
+{
+    auto* f = m->makeNameForm;
+    f->FormShow();
+    const std::vector<std::pair<QString, bool>> names = {
+        {"", false},
+        {"danmark rundt", false}, // exists, in other letter case
+        {"a/b", false},
+        {"a\\b", false},
+        {"..", false},
+        {" Foran", false},
+        {"Bagved ", false},
+        {".skjult", false},
+        {"punktum.", false},
+        {QString("tab\tind"), false},
+        {"Min første quiz", true},
+        {"Hvad så...?", true},
+        {"Quiz nr. 2", true},
+    };
+    for (const auto& [navn, ok] : names) {
+        f->nameEdit->setText(navn);
+        platform::RunIdleUpdates();
+        EXPECT_EQ(f->aGem->Enabled(), ok) << navn.toStdString();
+    }
+}
+
+TEST_F(ControlPanel, ANewQuizNameCreatesItsFileAndTheWindowsComeBack)
+{
+    scripts["makeNameForm"] = [](QDialog* d) {
+        auto* f = static_cast<authoring::TmakeNameForm*>(d);
+        f->FormShow();
+        f->nameEdit->setText("Ny quiz");
+        f->aGem->Execute();
+    };
+    m->aNewQuiz->Execute();
+    EXPECT_TRUE(QFile::exists(dataDir + "/Spil/Ny quiz.opt"));
+    EXPECT_EQ(QFile(dataDir + "/Spil/Ny quiz.opt").size(), 7536);
+    EXPECT_TRUE(m->loadForm->spilnavneListe->Indeholder("Ny quiz"));
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->quizform->isVisible());
+    EXPECT_FALSE(m->newOn);
+}
+
+TEST_F(ControlPanel, WebSearchEncodesTheQuestionIntoTheQueryKey)
+{
+    m->spmMemo->setPlainText("Hvad er 2 & 3? #svar");
+    m->URLspm->Execute();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://www.google.com/search?q=Hvad%20er%202%20%26%203%3F%20%23svar");
+    m->kritikURL->Execute();
+    EXPECT_EQ(opened[1], m->Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt");
+    m->mOpenQuizMappe->trigger();
+    EXPECT_EQ(opened[2], m->Stier.spilDir);
+}
+
+TEST_F(ControlPanel, ClosingWritesTheSettingsFile)
+{
+    m->Opt.timerInterval = 3000;
+    m->close();
+    QFile f(dataDir + "/Egenskaber/MainEgenskaber.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.startsWith("Sky\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\n3000\r\n1\r\n")) << text.toStdString();
+}
+
+TEST_F(ControlPanel, TheFirstShowAppliesTheBackgroundsOnlyOnce)
+{
+    EXPECT_FALSE(m->opstart);
+    QFile::remove(dataDir + "/Billeder/Baggrund06.bmp");
+    m->hide();
+    m->show(); // a later show must not load the pictures again (it would fail now)
+    EXPECT_TRUE(messages.Shown.empty());
+}
