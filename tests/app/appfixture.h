@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "authoring/quizdialogs.h"
 #include "game/windows/deltagerform.h"
+#include "game/windows/quizform.h"
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -73,6 +74,19 @@ protected:
             f->delEdit2->setText(navn2);
             f->aInsertDeltagere->Execute();
         };
+    }
+
+    // With NIFELT_SHOTS set to a folder, saves a picture of the control panel and the board there
+    // (for looking at the windows at points of a game).
+    void Shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("NIFELT_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        platform::RunIdleUpdates();
+        m->grab().save(dir + "/" + name + "-kontrolpanel.png");
+        forms->quizform->grab().save(dir + "/" + name + "-braet.png");
     }
 
     // Runs a handler the way the application does: an exception is shown by the error handler.

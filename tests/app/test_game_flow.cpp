@@ -55,6 +55,7 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizRunsThroughBothRounds)
     TScriptedRandom rnd({0}); // the coin flip: the first name gets the cross
     m->aSelectQuiz->Execute();
 
+    Shot("start");
     EXPECT_EQ(shownDialogs, (std::vector<QString>{"loadForm", "deltagerform"}));
     EXPECT_EQ(m->Store.KbFilnavn, "Danmark rundt");
     EXPECT_TRUE(m->quizOn());
@@ -105,6 +106,7 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizRunsThroughBothRounds)
     EXPECT_FALSE(m->ButtonEnig->isEnabled());
 
     m->spilTimerTimer();
+    Shot("fase2");
     EXPECT_FALSE(m->spilTimer->isActive());
     EXPECT_EQ(s->infoLabel->text(), "Er Anna enig eller uenig i " + Person(5) + "'s svar?");
     EXPECT_TRUE(m->ButtonEnig->isEnabled());
@@ -137,6 +139,7 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizRunsThroughBothRounds)
     EXPECT_EQ(Cell(m->deltagerSkema, 3), "8");
 
     // Anna completes the diagonal: 4 for the square and 4 as bonus, then round 2 starts.
+    Shot("traek");
     Turn(rnd, 9, 2, 1, true);
     EXPECT_EQ(Cell(m->deltagerSkema, 3), "16");
     EXPECT_EQ(m->Store.KbFilnavn, "Runde2\\Danmark rundt");
@@ -166,6 +169,7 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizRunsThroughBothRounds)
 
     // Bo completes his row himself and the game ends after the second round.
     Turn(rnd, 3, 4, 1, true);
+    Shot("slut");
     EXPECT_EQ(m->quizform->PointLabel->text(), "Bo fik 8 point");
     EXPECT_EQ(Cell(m->deltagerSkema, 5), "16");
     EXPECT_EQ(Cell(m->deltagerSkema, 3), "20");
