@@ -2,6 +2,8 @@
 // until it is closed.
 
 #include "app/forms.h"
+#include "app/startupprobe.h"
+#include "game/windows/quizform.h"
 #include "platform/application.h"
 #include "platform/datafolder.h"
 #include "platform/font.h"
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
     platform::RegisterFonts();
 
     app::TForms forms = app::CreateForms(platform::DataDir());
+    app::TStartupProbe::InstallIfRequested(forms.mainform.get(), forms.quizform.get());
     forms.mainform->show();
     return app.exec();
 }

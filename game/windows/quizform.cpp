@@ -26,6 +26,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int px, QRect geometry, 
 
 } // namespace
 
+// The portrait of a standard person: the installed picture when it is there (quick to read),
+// else the same drawing made here.
+QImage Tquizform::StandardPortraet(const QString& navn) const
+{
+    QImage img(personDir + "/" + navn + ".bmp");
+    return img.isNull() ? art::Portrait(navn) : img;
+}
+
 Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fieldgrid::TCompoTekst* pointTekst)
     : QWidget(parent, Qt::Window | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , personDir(std::move(personDir_))
@@ -122,7 +130,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
             img[n]->setGeometry(12, 116, 146, 3);
             img[n]->SetPicture(nameDivider);
             // The standard panel as designed, until a quiz is loaded.
-            personImg[n]->SetPicture(art::Portrait(kStandardPanel[n]), true);
+            personImg[n]->SetPicture(StandardPortraet(kStandardPanel[n]), true);
             navnLabel[n] = MakeLabel(sq, kStandardPanel[n], 29, {12, 121, 150, 40}, Qt::AlignLeft | Qt::AlignVCenter);
             navnLabel[n]->setStyleSheet("color: white;");
         }

@@ -71,6 +71,7 @@ public:
     QString billedDir;
 
 private:
+    QImage StandardPortraet(const QString& navn) const;
     void Describe(fieldgrid::TCompoTekst* pointTekst);
 };
 
