@@ -28,6 +28,8 @@ TEST(XRammeNavne, NamedPropertiesAreSetAndTheRestKeepTheirValues)
     EXPECT_TRUE(r.Omrids());
     EXPECT_EQ(r.Retning(), reBegge);
     EXPECT_EQ(r.KlikType(), ktAlle);
+    AnvendXRammeJson(r, Json(R"({"Art": 2})"));
+    EXPECT_EQ(r.Art(), rtInd);
     EXPECT_EQ(r.FarveSkygge(), platform::clBtnShadow);
     EXPECT_EQ(r.Dybde(), 0);
 }
@@ -35,7 +37,7 @@ TEST(XRammeNavne, NamedPropertiesAreSetAndTheRestKeepTheirValues)
 TEST(XRammeNavne, UnknownNamesAndWrongValuesAreRefused)
 {
     for (const char* text : {R"({"Bredd": 1})", R"({"Bredde": 1.5})", R"({"Bredde": "2"})", R"({"Art": "rtOp"})",
-             R"({"Art": 1})", R"({"Omrids": 1})", R"({"Farve": -1})", R"({"Farve": "blå"})"}) {
+             R"({"Art": 4})", R"({"Omrids": 1})", R"({"Farve": -1})", R"({"Farve": "blå"})"}) {
         TXRamme r;
         EXPECT_THROW(AnvendXRammeJson(r, Json(text)), std::invalid_argument) << text;
     }

@@ -67,6 +67,13 @@ bool Sand(const QString& navn, const QJsonValue& v)
 template <typename E, std::size_t N>
 E Enum(const std::array<const char*, N>& navne, const QString& navn, const QJsonValue& v)
 {
+    // By name, or by its position in the list.
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d != std::floor(d) || d < 0 || d >= double(N))
+            Fejl(navn, v);
+        return E(int(d));
+    }
     const auto e = v.isString() ? FraNavn<E>(navne, v.toString()) : std::nullopt;
     if (!e)
         Fejl(navn, v);

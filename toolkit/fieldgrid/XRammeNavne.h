@@ -1,7 +1,7 @@
 #pragma once
 // Frame settings by name: enumeration values by their names ("rtUd", "reBegge", ...) and
-// TXRamme properties set from a JSON object of property names and values (types by name,
-// colours as numbers, Booleans as true/false). Properties left out keep their values.
+// TXRamme properties set from a JSON object of property names and values (types by name or
+// position, colours as numbers, Booleans as true/false). Properties left out keep their values.
 
 #include "toolkit/fieldgrid/XRamme.h"
 

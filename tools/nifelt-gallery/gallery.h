@@ -34,6 +34,7 @@ const std::vector<Sheet>& Sheets();
 // Commands.
 int RunAll(const QStringList& args);
 int RunFrame(const QStringList& args);
+int RunXRamme(const QStringList& args);
 
 // Sheets of the framed panel toolkit.
 QStringList SheetFrames(const QDir& dir);
@@ -41,6 +42,8 @@ QStringList SheetPanels(const QDir& dir);
 QStringList SheetTextFields(const QDir& dir);
 QStringList SheetButtonPanel(const QDir& dir);
 QStringList SheetLibrary(const QDir& dir);
+// Sheets of the field grid toolkit and the score tables.
+QStringList SheetFieldGrids(const QDir& dir);
 
 // --- helpers shared by the sheets ---
 

@@ -1,6 +1,7 @@
 // nifelt-gallery: draws the framed panel toolkit's components into PNG files.
 //   nifelt-gallery all DIR
 //   nifelt-gallery frame JSON WxH STATE FOCUS OUT.png
+//   nifelt-gallery xramme JSON WxH METHOD OUT.png
 
 #include "tools/nifelt-gallery/gallery.h"
 
@@ -19,6 +20,7 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands = {
         {"all", "all DIR", RunAll},
         {"frame", "frame JSON WxH STATE FOCUS OUT.png", RunFrame},
+        {"xramme", "xramme JSON WxH METHOD OUT.png", RunXRamme},
     };
     return commands;
 }
@@ -31,6 +33,7 @@ const std::vector<Sheet>& Sheets()
         {"text fields", SheetTextFields},
         {"button panel", SheetButtonPanel},
         {"picture library", SheetLibrary},
+        {"field grids", SheetFieldGrids},
     };
     return sheets;
 }
