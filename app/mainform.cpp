@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
@@ -62,6 +63,31 @@ void AddDivider(QWidget* parent, QRect geometry)
 
 } // namespace
 
+TWebAdresser LaesWebAdresser(const QString& optDir)
+{
+    TWebAdresser web;
+    QFile f(optDir + "Internet.txt");
+    if (!f.open(QIODevice::ReadOnly))
+        return web;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QUrl url(line.mid(eq + 1).trimmed(), QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
+            continue;
+        const QString value = url.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash);
+        if (key.compare("Soegeside", Qt::CaseInsensitive) == 0)
+            web.soegeSide = value;
+        else if (key.compare("Hjemmeside", Qt::CaseInsensitive) == 0)
+            web.hjemmeside = value;
+    }
+    return web;
+}
+
 QString SoegeAdresse(const QString& soegeSide, const QString& tekst)
 {
     QUrl url(soegeSide);
@@ -93,6 +119,8 @@ void Tmainform::FormCreate(const QString& dataDir)
     Stier = quiz::DannStier(dataDir);
     Store.spilDir = Stier.spilDir;
     quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
+    Web = LaesWebAdresser(Stier.optDir);
+    HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
     move(Opt.Left, Opt.Top);
     opstart = true;
 }

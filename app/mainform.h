@@ -38,6 +38,11 @@ struct TWebAdresser {
     QString hjemmeside = QStringLiteral("https://www.nifelt.dk");  // the maker's home page
 };
 
+// Reads the addresses from the optional settings file "Internet.txt" (lines "Soegeside=..." and
+// "Hjemmeside=..."); a missing file, line or an address that is not http or https keeps the
+// default.
+TWebAdresser LaesWebAdresser(const QString& optDir);
+
 // The web search address for a text: the search site's "/search" with the text in the query
 // key "q", percent-encoded so that no character of the text can change the address.
 QString SoegeAdresse(const QString& soegeSide, const QString& tekst);
