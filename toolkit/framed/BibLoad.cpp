@@ -128,11 +128,14 @@ TBibBillede LoadBibBillede(const QString& path, TBilKind kind, const TBibFit& fi
     P.fill(fit.RealDim ? fit.Fill : 0xFFFFFFFF);
     if (!L.isNull()) {
         QPainter p(&P);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         if (fit.Scale) {
             const TRect r = fit.RealDim ? BeregnR(fit, out.Bredde, out.Hojde) : TRect{0, 0, P.width(), P.height()};
-            if (!r.IsEmpty())
-                p.drawImage(r.ToQRect(), L);
+            if (!r.IsEmpty()) {
+                // Shrinking averages the pixels of each target pixel, so fine detail does not
+                // turn into noise; a picture already of the right size is drawn as it is.
+                const QSize size(r.Width(), r.Height());
+                p.drawImage(r.Left, r.Top, L.size() == size ? L : L.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            }
         } else {
             p.drawImage(0, 0, L); // at its own size, cut off by the field picture's edges
         }
