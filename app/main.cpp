@@ -14,6 +14,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Nifelt"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RegisterFonts();
+    // Menus, status bars and dialogs use the windows' font: Tahoma at 13 pixels.
+    platform::TFont font;
+    font.Height = 13;
+    QApplication::setFont(font.ToQFont());
 
     app::TForms forms = app::CreateForms(platform::DataDir());
     app::TStartupProbe::InstallIfRequested(forms.mainform.get(), forms.quizform.get());
