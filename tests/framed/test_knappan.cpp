@@ -5,6 +5,9 @@
 
 #include "toolkit/framed/KnapPan.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -358,4 +361,24 @@ TEST(KnapPan, ProgramOperationsOnDownFields)
     EXPECT_EQ(f.pan.Antal(), 4);
     EXPECT_EQ(f.pan.ANr(), -1);
     EXPECT_EQ(f.pan.Felter().size(), 4u);
+}
+
+TEST(KnapPan, QtEventsReachTheMouseAndKeyboardHandlingAndThePaintShowsTheCanvas)
+{
+    Fixture f;
+    const QPointF c = f.pan.Centre(4);
+    QMouseEvent press(QEvent::MouseButtonPress, c, f.pan.mapToGlobal(c), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.pan, &press);
+    EXPECT_EQ(f.Sit(4), tsNede);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, f.pan.mapToGlobal(c), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.pan, &release);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"mus 4 right"}));
+
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.pan, &right);
+    EXPECT_EQ(f.pan.ANr(), 5);
+
+    // What Qt paints is the panel's canvas.
+    const QImage shown = f.pan.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, f.pan.Canvas().Image().convertToFormat(QImage::Format_RGB32));
 }
