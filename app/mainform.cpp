@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
+#include "platform/preload.h"
 #include "platform/random.h"
 #include "platform/styles.h"
 
@@ -119,6 +120,13 @@ void Tmainform::FormCreate(const QString& dataDir)
     Stier = quiz::DannStier(dataDir);
     Store.spilDir = Stier.spilDir;
     quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
+    // The pictures of the first show are decoded on the second core while the windows are built.
+    QStringList pictures;
+    for (const QString& navn : game::Tquizform::kStandardPanel)
+        pictures << Stier.personDir + "/" + navn + ".bmp";
+    if (Opt.medBaggrund)
+        pictures << Stier.billedDir + "/Baggrund06.bmp" << Stier.billedDir + "/Baggrund03.bmp" << Stier.billedDir + "/Baggrund05.bmp";
+    platform::PreloadPictures(pictures);
     Web = LaesWebAdresser(Stier.optDir);
     HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
     move(Opt.Left, Opt.Top);

@@ -1,5 +1,7 @@
 #include "platform/bitmap.h"
 
+#include "platform/preload.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -107,6 +109,10 @@ QImage TBitmap::DrawingImage() const
 
 void TBitmap::LoadFromFile(const QString& path)
 {
+    if (QImage pre = TakePreloaded(path); !pre.isNull()) {
+        Assign(pre);
+        return;
+    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();

@@ -1,6 +1,7 @@
 #include "game/windows/quizform.h"
 
 #include "art/art.h"
+#include "platform/preload.h"
 #include "game/tables/DeltagerSkema.h"
 
 #include <QFrame>
@@ -30,7 +31,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int px, QRect geometry, 
 // else the same drawing made here.
 QImage Tquizform::StandardPortraet(const QString& navn) const
 {
-    QImage img(personDir + "/" + navn + ".bmp");
+    const QString path = personDir + "/" + navn + ".bmp";
+    QImage img = platform::TakePreloaded(path);
+    if (img.isNull())
+        img.load(path);
     return img.isNull() ? art::Portrait(navn) : img;
 }
 
