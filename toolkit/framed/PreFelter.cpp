@@ -133,7 +133,7 @@ void TPreFelter::Invalidate()
     update();
 }
 
-void TPreFelter::Repaint()
+void TPreFelter::Redraw()
 {
     TImageCanvas& c = Canvas();
     c.ClearClip();
@@ -143,14 +143,20 @@ void TPreFelter::Repaint()
     Paint();
     dirty_ = false;
     UpdateClientMargins();
+}
+
+void TPreFelter::Repaint()
+{
+    Redraw();
     update();
 }
 
 void TPreFelter::paintEvent(QPaintEvent*)
 {
     TImageCanvas& c = Canvas();
+    // Drawn inside the paint event itself: asking for another paint here would paint twice.
     if (dirty_)
-        Repaint();
+        Redraw();
     QPainter p(this);
     p.drawImage(0, 0, c.Image());
 }

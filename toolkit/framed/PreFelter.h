@@ -83,6 +83,8 @@ public:
     void Invalidate();
     // Paints the panel into its canvas now (and shows it at the next screen update).
     void Repaint();
+    // Paints the panel into its canvas now, without asking for a screen update.
+    void Redraw();
 
     // The client area for child controls; Rect comes in as the panel's client rectangle. The
     // panel's contents margins follow it, so a layout set on the panel keeps its children there.
