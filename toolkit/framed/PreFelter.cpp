@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace framed {
 
@@ -113,6 +114,8 @@ void TPreFelter::SetTabStop(bool v)
 
 TImageCanvas& TPreFelter::Canvas()
 {
+    if (scratch_)
+        return *scratch_;
     const int w = std::max(1, width()), h = std::max(1, height());
     if (!canvas_ || canvas_->Width() != w || canvas_->Height() != h) {
         canvas_ = std::make_unique<TImageCanvas>(w, h, FColor);
@@ -139,7 +142,7 @@ void TPreFelter::Redraw()
     c.ClearClip();
     c.Brush.Style = platform::TBrushStyle::bsSolid;
     c.Brush.Color = FColor;
-    c.FillRect({0, 0, c.Width(), c.Height()});
+    c.FillRect({0, 0, std::max(1, width()), std::max(1, height())});
     Paint();
     dirty_ = false;
     UpdateClientMargins();
@@ -151,8 +154,39 @@ void TPreFelter::Repaint()
     update();
 }
 
+bool TPreFelter::DrawsThroughSharedImage() const
+{
+    // Only a plain panel whose image nobody asked for: the grids draw single fields into their
+    // own image between paints and need it kept.
+    return !canvas_ && typeid(*this) == typeid(TPreFelter);
+}
+
+TImageCanvas& TPreFelter::SharedImage(int w, int h)
+{
+    static std::unique_ptr<TImageCanvas> shared;
+    if (!shared || shared->Width() < w || shared->Height() < h) {
+        const int sw = shared ? std::max(shared->Width(), w) : w;
+        const int sh = shared ? std::max(shared->Height(), h) : h;
+        shared = std::make_unique<TImageCanvas>(sw, sh);
+    }
+    return *shared;
+}
+
 void TPreFelter::paintEvent(QPaintEvent*)
 {
+    // A plain panel is drawn in full at every paint through one image that all such panels
+    // share, instead of keeping an image of its own: the windows hold many large panels, and
+    // their memory made the program slow to start.
+    if (DrawsThroughSharedImage()) {
+        const int w = std::max(1, width()), h = std::max(1, height());
+        scratch_ = &SharedImage(w, h);
+        Redraw();
+        scratch_ = nullptr;
+        dirty_ = true;
+        QPainter p(this);
+        p.drawImage(QPoint(0, 0), SharedImage(w, h).Image(), QRect(0, 0, w, h));
+        return;
+    }
     TImageCanvas& c = Canvas();
     // Drawn inside the paint event itself: asking for another paint here would paint twice.
     if (dirty_)
@@ -233,7 +267,8 @@ void TPreFelter::MakeBitmapIndre()
 
 void TPreFelter::KunRamme()
 {
-    if (!FCompoPainted) {
+    // Without an image of its own the panel shows new frames by painting again in full.
+    if (!FCompoPainted || DrawsThroughSharedImage()) {
         Invalidate();
         return;
     }

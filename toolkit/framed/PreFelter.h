@@ -7,7 +7,8 @@
 //
 // The panel draws into an image of its own size (its Canvas) and shows that image when Qt asks
 // it to paint. A full paint happens when the panel has been invalidated; the field grids also
-// redraw single fields into the image at once, between full paints.
+// redraw single fields into the image at once, between full paints. A plain panel whose Canvas
+// nobody asked for keeps no image: it draws in full at each paint through one shared image.
 
 #include "toolkit/framed/RammeX.h"
 
@@ -153,7 +154,11 @@ private:
     bool FEnabled = true;
     bool FTabStop = false;
 
+    bool DrawsThroughSharedImage() const;
+    static TImageCanvas& SharedImage(int w, int h);
+
     std::unique_ptr<TImageCanvas> canvas_;
+    TImageCanvas* scratch_ = nullptr; // the shared image, while a plain panel paints through it
     bool dirty_ = true;
 };
 
