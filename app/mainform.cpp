@@ -35,31 +35,12 @@ const std::array<QString, 9>& kStandardPanel = game::Tquizform::kStandardPanel;
 
 QLabel* MakeHeading(QWidget* parent, const QString& text, QRect geometry)
 {
-    auto* l = new QLabel(text, parent);
-    platform::SetPixelFont(l, 21);
-    l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(geometry);
-    return l;
+    return platform::NewLabel(parent, text, 21, geometry, Qt::AlignCenter);
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry)
+void AddDivider(QWidget* parent, QRect r)
 {
-    auto* m = new QPlainTextEdit(parent);
-    m->setReadOnly(true);
-    m->setFocusPolicy(Qt::NoFocus);
-    platform::SetPixelFont(m, 16);
-    m->setGeometry(geometry);
-    return m;
-}
-
-void AddDivider(QWidget* parent, QRect geometry)
-{
-    auto* d = new platform::TImage(parent);
-    d->Proportional = false;
-    d->setGeometry(geometry);
-    d->SetPicture(geometry.width() >= geometry.height() ? art::DividerH(geometry.width(), geometry.height())
-                                                        : art::DividerV(geometry.height(), geometry.width()),
-                  false);
+    platform::NewStretchedPicture(parent, r, art::Divider(r.width(), r.height()));
 }
 
 } // namespace
@@ -210,13 +191,13 @@ void Tmainform::Describe()
     rightPanelet->SetRammeYdre(&RammeGrundX);
     const int rw = rightPanelet->width();
     MakeHeading(rightPanelet, "Spørgsmål", {10, 12, rw - 20, 28});
-    spmMemo = MakeMemo(rightPanelet, {12, 42, rw - 24, 128});
+    spmMemo = platform::NewReadOnlyMemo(rightPanelet, {12, 42, rw - 24, 128}, 16);
     googleButton = new QPushButton(rightPanelet);
     platform::SetPixelFont(googleButton, 21);
     googleButton->setCursor(Qt::PointingHandCursor);
     googleButton->setGeometry(12 + 76, 178, rw - 24 - 152, 34);
     svarLabelOver = MakeHeading(rightPanelet, "Svar", {10, 220, rw - 20, 28});
-    svarMemo = MakeMemo(rightPanelet, {12, 250, rw - 24, 128});
+    svarMemo = platform::NewReadOnlyMemo(rightPanelet, {12, 250, rw - 24, 128}, 16);
     MakeHeading(rightPanelet, "Det rigtige svar", {10, 386, rw - 20, 28});
     auto* svarPanel = new QFrame(rightPanelet);
     svarPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

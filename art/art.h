@@ -43,6 +43,8 @@ QImage Background(int number);
 // (thickness wide, length high); lit on the top or left, shaded on the bottom or right.
 QImage DividerH(int length, int thickness = 5);
 QImage DividerV(int length, int thickness = 5);
+// The divider for a strip of the given size: horizontal when it is wider than high.
+QImage Divider(int width, int height);
 
 // The background tile of the participants' score tables.
 QImage ScoreTexture(int size = 170);

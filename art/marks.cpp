@@ -229,6 +229,11 @@ QImage DividerH(int length, int thickness)
     return img;
 }
 
+QImage Divider(int width, int height)
+{
+    return width >= height ? DividerH(width, height) : DividerV(height, width);
+}
+
 QImage DividerV(int length, int thickness)
 {
     length = std::max(length, 1);

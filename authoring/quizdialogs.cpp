@@ -30,10 +30,7 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     platform::SetPixelFont(spilnavneListe, 13);
     spilnavneListe->setGeometry(10, 34, 186, h - 44);
 
-    auto* divider = new platform::TImage(this);
-    divider->Proportional = false;
-    divider->setGeometry(206, 0, 5, h);
-    divider->SetPicture(art::DividerV(h), false);
+    platform::NewStretchedPicture(this, {206, 0, 5, h}, art::Divider(5, h));
 
     boxRight = new framed::TPreFelter(this);
     boxRight->setGeometry(211, 0, kClientWidth - 211, h);
@@ -44,10 +41,7 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     nameEdit = new QLineEdit(boxRight);
     nameEdit->setMaxLength(32);
     nameEdit->setGeometry(14, 34, boxRight->width() - 28, 24);
-    auto* sep = new platform::TImage(boxRight);
-    sep->Proportional = false;
-    sep->setGeometry(14, 64, boxRight->width() - 28, 3);
-    sep->SetPicture(art::DividerH(boxRight->width() - 28, 3), false);
+    platform::NewStretchedPicture(boxRight, {14, 64, boxRight->width() - 28, 3}, art::Divider(boxRight->width() - 28, 3));
 
     infobar = new QStatusBar(this);
     infobar->setSizeGripEnabled(false);

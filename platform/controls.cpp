@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -103,6 +105,35 @@ void TImageButton::paintEvent(QPaintEvent*)
 } // namespace platform
 
 namespace platform {
+
+QLabel* NewLabel(QWidget* parent, const QString& text, int px, QRect geometry, Qt::Alignment align, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    SetPixelFont(l, px, bold);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    return l;
+}
+
+QPlainTextEdit* NewReadOnlyMemo(QWidget* parent, QRect geometry, int px)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setReadOnly(true);
+    m->setFocusPolicy(Qt::NoFocus);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetPixelFont(m, px);
+    m->setGeometry(geometry);
+    return m;
+}
+
+TImage* NewStretchedPicture(QWidget* parent, QRect geometry, const QImage& img)
+{
+    auto* t = new TImage(parent);
+    t->Proportional = false;
+    t->setGeometry(geometry);
+    t->SetPicture(img, false);
+    return t;
+}
 
 void SetPixelFont(QWidget* w, int px, bool bold)
 {

@@ -51,9 +51,20 @@ protected:
 
 } // namespace platform
 
+class QLabel;
+class QPlainTextEdit;
+
 namespace platform {
 
 // Gives a widget the program's font (Tahoma, or its stand-in) at a pixel height.
 void SetPixelFont(QWidget* w, int px, bool bold = false);
+
+// The windows place their controls at fixed rectangles; these make the common ones.
+// A label in the program's font at a pixel height.
+QLabel* NewLabel(QWidget* parent, const QString& text, int px, QRect geometry, Qt::Alignment align, bool bold = false);
+// A read-only text box that neither the Tab key nor the mouse gives the focus.
+QPlainTextEdit* NewReadOnlyMemo(QWidget* parent, QRect geometry, int px);
+// A picture stretched over the whole rectangle (the divider strips between groups).
+TImage* NewStretchedPicture(QWidget* parent, QRect geometry, const QImage& img);
 
 } // namespace platform

@@ -14,19 +14,6 @@ const std::array<QString, 9> Tquizform::kStandardPanel = {"Orvine", "Tybo", "Hed
 using namespace framed;
 using platform::TBitmap;
 
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int px, QRect geometry, Qt::Alignment align, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    platform::SetPixelFont(l, px, bold);
-    l->setGeometry(geometry);
-    l->setAlignment(align);
-    return l;
-}
-
-} // namespace
-
 // The portrait of a standard person: the installed picture when it is there (quick to read),
 // else the same drawing made here.
 QImage Tquizform::StandardPortraet(const QString& navn) const
@@ -78,39 +65,35 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     leftPanel = new TPreFelter(this);
     leftPanel->setGeometry(0, 0, 290, kClientHeight);
     leftPanel->SetRammeYdre(&RammeGrundX);
-    quiznavnLabel = MakeLabel(leftPanel, "Quiznavn", 21, {10, 14, 270, 30}, Qt::AlignCenter, true);
+    quiznavnLabel = platform::NewLabel(leftPanel, "Quiznavn", 21, {10, 14, 270, 30}, Qt::AlignCenter, true);
     deltagerSkema = new fieldgrid::TSkema(leftPanel);
     scoretable::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, scoretable::TSkemaVindue::Quizbord);
     deltagerSkema->move(9, 50);
-    MakeLabel(leftPanel, "Rigtige svar", 21, {10, 172, 270, 28}, Qt::AlignCenter, true);
+    platform::NewLabel(leftPanel, "Rigtige svar", 21, {10, 172, 270, 28}, Qt::AlignCenter, true);
     auto* svarPanel = new QFrame(leftPanel);
     svarPanel->setFrameShape(QFrame::StyledPanel);
     svarPanel->setFrameShadow(QFrame::Sunken);
     svarPanel->setGeometry(14, 202, 262, 140);
     svarPanel->setAutoFillBackground(true);
-    svarLabel = MakeLabel(svarPanel, "", 24, {6, 4, 250, 132}, Qt::AlignCenter);
+    svarLabel = platform::NewLabel(svarPanel, "", 24, {6, 4, 250, 132}, Qt::AlignCenter);
     svarLabel->setWordWrap(true);
-    MakeLabel(leftPanel, "Information", 21, {10, 356, 270, 28}, Qt::AlignCenter, true);
+    platform::NewLabel(leftPanel, "Information", 21, {10, 356, 270, 28}, Qt::AlignCenter, true);
     infoMemo = new QListWidget(leftPanel);
     platform::SetPixelFont(infoMemo, 16);
     infoMemo->setGeometry(14, 386, 262, 112);
     infoMemo->setFocusPolicy(Qt::NoFocus);
     infoMemo->setSelectionMode(QAbstractItemView::NoSelection);
-    PointLabel = MakeLabel(leftPanel, "", 21, {10, 516, 270, 36}, Qt::AlignCenter, true);
+    PointLabel = platform::NewLabel(leftPanel, "", 21, {10, 516, 270, 36}, Qt::AlignCenter, true);
 
     // Vertical divider.
-    auto* divider = new platform::TImage(this);
-    divider->Stretch = true;
-    divider->Proportional = false;
-    divider->setGeometry(290, 0, 5, kClientHeight);
-    divider->SetPicture(art::DividerV(kClientHeight), false);
+    platform::NewStretchedPicture(this, {290, 0, 5, kClientHeight}, art::Divider(5, kClientHeight));
 
     // Right panel with the information lines and the board.
     rightPanel = new TPreFelter(this);
     rightPanel->setGeometry(295, 0, kClientWidth - 295, kClientHeight);
     rightPanel->SetRammeYdre(&RammeGrundX);
-    spilInfo1 = MakeLabel(rightPanel, "", 32, {18, 12, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
-    spilInfo2 = MakeLabel(rightPanel, "", 32, {18, 56, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
+    spilInfo1 = platform::NewLabel(rightPanel, "", 32, {18, 12, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
+    spilInfo2 = platform::NewLabel(rightPanel, "", 32, {18, 56, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
 
     Grundfelt0 = new TPreFelter(rightPanel);
     Grundfelt0->SetRammeYdre(&RammeGrundX1);
@@ -135,7 +118,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
             img[n]->SetPicture(nameDivider);
             // The standard panel as designed, until a quiz is loaded.
             personImg[n]->SetPicture(StandardPortraet(kStandardPanel[n]), true);
-            navnLabel[n] = MakeLabel(sq, kStandardPanel[n], 29, {12, 121, 150, 40}, Qt::AlignLeft | Qt::AlignVCenter);
+            navnLabel[n] = platform::NewLabel(sq, kStandardPanel[n], 29, {12, 121, 150, 40}, Qt::AlignLeft | Qt::AlignVCenter);
             navnLabel[n]->setStyleSheet("color: white;");
         }
     }

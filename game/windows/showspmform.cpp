@@ -10,24 +10,9 @@ namespace game {
 
 namespace {
 
-QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int px)
-{
-    auto* m = new QPlainTextEdit(parent);
-    m->setReadOnly(true);
-    m->setFocusPolicy(Qt::NoFocus);
-    m->setGeometry(geometry);
-    m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    platform::SetPixelFont(m, px);
-    return m;
-}
-
 void AddDivider(QWidget* parent, int y, int width)
 {
-    auto* d = new platform::TImage(parent);
-    d->Proportional = false;
-    d->setGeometry(14, y, width - 28, 3);
-    d->SetPicture(art::DividerH(width - 28, 3), false);
+    platform::NewStretchedPicture(parent, {14, y, width - 28, 3}, art::Divider(width - 28, 3));
 }
 
 } // namespace
@@ -57,7 +42,7 @@ void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
     spilInfo1->setGeometry(14, 14, w - 28, 44);
     AddDivider(rightPanel, 64, w);
 
-    spmMemo = MakeMemo(rightPanel, {18, 76, w - 36, 85}, 24);
+    spmMemo = platform::NewReadOnlyMemo(rightPanel, {18, 76, w - 36, 85}, 24);
     AddDivider(rightPanel, 174, w);
 
     const int gap = 12;
@@ -82,7 +67,7 @@ void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
 
     personImg = new platform::TImage(rightPanel);
     personImg->setGeometry(22, 368, 95, 100);
-    svarMemo = MakeMemo(rightPanel, {w - 18 - 600, 360, 600, 118}, 24);
+    svarMemo = platform::NewReadOnlyMemo(rightPanel, {w - 18 - 600, 360, 600, 118}, 24);
     AddDivider(rightPanel, 492, w);
 
     infoLabel = new QLabel(rightPanel);
