@@ -9,6 +9,7 @@
 #include "game/windows/showspmform.h"
 #include "info/infoforms.h"
 #include "platform/desktop.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
 #include "platform/preload.h"
@@ -379,7 +380,12 @@ void Tmainform::closeEvent(QCloseEvent* e)
 {
     Opt.Left = x();
     Opt.Top = y();
-    quiz::gemOpt(Stier.optFilnavn, Opt);
+    // A settings file that cannot be written is reported, and the program still ends.
+    try {
+        quiz::gemOpt(Stier.optFilnavn, Opt);
+    } catch (const std::exception& error) {
+        platform::HandleException(error);
+    }
     e->accept();
     QApplication::quit();
 }

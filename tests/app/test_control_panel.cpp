@@ -187,3 +187,11 @@ TEST(WebAddresses, ComeFromTheSettingsFileWhenTheyAreWebAddresses)
     EXPECT_EQ(web.hjemmeside, "https://www.nifelt.dk"); // not a web address: the default stays
     EXPECT_EQ(app::SoegeAdresse(web.soegeSide, "a b"), "https://duckduckgo.com/search?q=a%20b");
 }
+
+TEST_F(ControlPanel, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses)
+{
+    QDir(dataDir).rename("Egenskaber", "Egenskaber.flyttet"); // the folder is gone
+    m->close();
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(messages.Errors().size(), 1u);
+}
