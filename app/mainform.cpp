@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
@@ -99,6 +100,7 @@ void Tmainform::FormCreate(const QString& dataDir)
 {
     platform::Randomize();
     setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
+    DataDir = dataDir;
     Stier = quiz::DannStier(dataDir);
     Store.spilDir = Stier.spilDir;
     quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
@@ -373,6 +375,11 @@ void Tmainform::FormShow()
     if (!opstart)
         return;
     opstart = false;
+    if (!QFileInfo(DataDir).isDir()) {
+        // Nothing can be read without the data folder; say so once instead of failing per file.
+        platform::info("Nifelts datamappe findes ikke:\r" + DataDir + "\rInstallér den med ./run.sh og start Nifelt igen.");
+        return;
+    }
     setBaggrunde(Opt.medBaggrund);
 }
 

@@ -69,6 +69,7 @@ public:
     info::Tegenskabsform* egenskabsform = nullptr;
 
     // --- data owned by the control panel ---
+    QString DataDir; // the data folder
     quiz::TStier Stier;
     quiz::QuizStore Store; // Kb, Kb2, KbFilnavn, the quiz folder
     quiz::TIndstillinger Opt; // designName, position, timerInterval, medBaggrund

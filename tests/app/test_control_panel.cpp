@@ -195,3 +195,15 @@ TEST_F(ControlPanel, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStill
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(messages.Errors().size(), 1u);
 }
+
+TEST(StartWithoutData, AMissingDataFolderIsToldOnceInDanish)
+{
+    QTemporaryDir tmp;
+    platform::TMessageRecorder messages;
+    app::TForms forms = app::CreateForms(tmp.path() + "/Nifelt");
+    forms.mainform->show();
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Kind, platform::TMsgKind::Info);
+    EXPECT_TRUE(messages.Shown[0].Text.startsWith("Nifelts datamappe findes ikke:\r"));
+    EXPECT_EQ(forms.quizform->navnLabel[0]->text(), "Orvine"); // the standard panel still shows
+}
