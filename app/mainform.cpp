@@ -23,7 +23,6 @@
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
-#include <QStatusTipEvent>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -400,11 +399,7 @@ void Tmainform::closeEvent(QCloseEvent* e)
 // The status bar shows the long part of the hint of the element under the pointer.
 bool Tmainform::event(QEvent* e)
 {
-    if (e->type() == QEvent::StatusTip) {
-        infobar->showMessage(platform::LongHint(static_cast<QStatusTipEvent*>(e)->tip()));
-        return true;
-    }
-    return QMainWindow::event(e);
+    return platform::ShowHintIn(e, infobar) || QMainWindow::event(e);
 }
 
 void Tmainform::setBaggrunde(bool medImage)

@@ -120,8 +120,6 @@ public:
     QAction* mOpenQuizMappe = nullptr;
 
     // --- operations other windows call ---
-    void hentKb(quiz::TNifelt& kbVar) { Store.hentKb(kbVar); }
-    void gemKb(const quiz::TNifelt& kbVar) { Store.gemKb(kbVar); }
     void NytQuizNavn(const QString& aName);
     void LoadPanel();
     void loadStandardPanel();

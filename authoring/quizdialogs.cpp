@@ -2,8 +2,6 @@
 
 #include "art/art.h"
 
-#include <QStatusTipEvent>
-
 namespace authoring {
 
 // --- shared layout ---------------------------------------------------------------------------
@@ -56,11 +54,7 @@ void TNavneDialog::LoadFromDir()
 // The status bar shows the long part of the hint of the control under the pointer.
 bool TNavneDialog::event(QEvent* e)
 {
-    if (e->type() == QEvent::StatusTip) {
-        infobar->showMessage(platform::LongHint(static_cast<QStatusTipEvent*>(e)->tip()));
-        return true;
-    }
-    return QDialog::event(e);
+    return platform::ShowHintIn(e, infobar) || QDialog::event(e);
 }
 
 // --- quiz picker -----------------------------------------------------------------------------

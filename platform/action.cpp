@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QThread>
 
 #include <algorithm>
@@ -110,6 +112,14 @@ void InstallIdleUpdates()
         return;
     g_hookInstalled = true;
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { RunIdleUpdates(); });
+}
+
+bool ShowHintIn(QEvent* event, QStatusBar* bar)
+{
+    if (event->type() != QEvent::StatusTip)
+        return false;
+    bar->showMessage(LongHint(static_cast<QStatusTipEvent*>(event)->tip()));
+    return true;
 }
 
 void BindButton(QAbstractButton* button, TAction* action)

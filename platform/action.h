@@ -11,6 +11,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QEvent;
+class QStatusBar;
 
 namespace platform {
 
@@ -56,6 +58,10 @@ void RunIdleUpdates();
 
 // Installs the idle hook once (called by the first action; harmless to call again).
 void InstallIdleUpdates();
+
+// A window with a status bar shows the long hint of the element under the pointer there: call
+// this from the window's event handler; it gives true when the event was a hint and was shown.
+bool ShowHintIn(QEvent* event, QStatusBar* bar);
 
 // Binds a push or tool button to an action: the button shows the action's caption, picture,
 // hint and enabled state from now on, and a click executes the action.

@@ -7,6 +7,8 @@
 #include "platform/random.h"
 
 #include <QFile>
+#include <QCoreApplication>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -206,4 +208,15 @@ TEST(StartWithoutData, AMissingDataFolderIsToldOnceInDanish)
     EXPECT_EQ(messages.Shown[0].Kind, platform::TMsgKind::Info);
     EXPECT_TRUE(messages.Shown[0].Text.startsWith("Nifelts datamappe findes ikke:\r"));
     EXPECT_EQ(forms.quizform->navnLabel[0]->text(), "Orvine"); // the standard panel still shows
+}
+
+TEST_F(ControlPanel, TheHintUnderThePointerShowsInTheActiveWindowsStatusBar)
+{
+    // Hovering an element sends its status tip up to its window.
+    QStatusTipEvent onSelect(m->aSelectQuiz->statusTip());
+    QCoreApplication::sendEvent(m, &onSelect);
+    EXPECT_EQ(m->infobar->currentMessage(), "Vælg hvilken quiz der skal anvendes: Ctrl+N");
+    QStatusTipEvent onPicker(m->loadForm->aHent->statusTip());
+    QCoreApplication::sendEvent(m->loadForm, &onPicker);
+    EXPECT_EQ(m->loadForm->infobar->currentMessage(), "Hent valgte quiz");
 }
