@@ -1,6 +1,6 @@
 #pragma once
-// The program's ten windows, created once at start in a fixed order (each may use the ones
-// created before it) and kept until the end.
+// The program's ten windows, created once at start in a fixed order and kept until the end: the
+// control panel first, which creates the other nine.
 
 #include "app/mainform.h"
 
@@ -12,15 +12,7 @@ namespace app {
 
 struct TForms {
     std::unique_ptr<Tmainform> mainform;
-    // The other windows are owned by Qt through their parents (the control panel), or by this
-    // structure when they are top-level windows.
-    std::unique_ptr<game::Tquizform> quizform;
-    std::unique_ptr<authoring::Tmakeform> makeform;
-    std::unique_ptr<info::TinformationsForm> informationsForm;
-
-    TForms();
-    ~TForms();
-    TForms(TForms&&) noexcept;
+    game::Tquizform* quizform = nullptr; // the board window, owned by the control panel
 };
 
 // Creates the windows in their order; the board window shows itself beside the control panel.

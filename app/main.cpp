@@ -5,7 +5,7 @@
 #include "app/startupprobe.h"
 #include "game/windows/quizform.h"
 #include "platform/application.h"
-#include "platform/datafolder.h"
+#include "platform/core/datafolder.h"
 #include "platform/font.h"
 
 int main(int argc, char** argv)
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     QApplication::setFont(font.ToQFont());
 
     app::TForms forms = app::CreateForms(platform::DataDir());
-    app::TStartupProbe::InstallIfRequested(forms.mainform.get(), forms.quizform.get());
+    app::TStartupProbe::InstallIfRequested(forms.mainform.get(), forms.quizform);
     forms.mainform->show();
     return app.exec();
 }

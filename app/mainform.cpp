@@ -3,17 +3,18 @@
 #include "art/art.h"
 #include "authoring/editorforms.h"
 #include "authoring/quizdialogs.h"
+#include "game/standardpanel.h"
 #include "game/tables/DeltagerSkema.h"
 #include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
 #include "game/windows/showspmform.h"
 #include "info/infoforms.h"
 #include "platform/desktop.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
 #include "platform/modal.h"
 #include "platform/preload.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "platform/styles.h"
 
 #include <QApplication>
@@ -31,8 +32,6 @@ namespace app {
 using platform::TAction;
 
 namespace {
-
-const std::array<QString, 9>& kStandardPanel = game::Tquizform::kStandardPanel;
 
 QLabel* MakeHeading(QWidget* parent, const QString& text, QRect geometry)
 {
@@ -87,12 +86,56 @@ Tmainform::Tmainform(const QString& dataDir)
 {
     for (int i = 0; i < art::ActionIconCount; ++i)
         ImageList.Add(art::ActionIcon(i, 32));
-    Regler = std::make_unique<game::TSpilRegler>(Store, *this);
     Describe();
     FormCreate(dataDir);
+    CreateForms();
 }
 
-Tmainform::~Tmainform() = default;
+Tmainform::~Tmainform()
+{
+    forloeb.reset();
+    // Every other window and the panels use the control panel's frame style, image list and text
+    // writer: they go before those.
+    quizform.reset();
+    makeform.reset();
+    informationsForm.reset();
+    for (QDialog* d : std::initializer_list<QDialog*>{loadForm, makeNameForm, makePanelForm, deltagerform, egenskabsform})
+        delete d;
+    delete takeCentralWidget();
+}
+
+// The other nine windows, in their order; each gets the neighbours it uses.
+void Tmainform::CreateForms()
+{
+    makeform = std::make_unique<authoring::Tmakeform>();
+    quizform = std::make_unique<game::Tquizform>(nullptr, Stier.personDir, Stier.billedDir, PointTekst);
+    quizform->move(frameGeometry().width() + 160, 60);
+    quizform->show();
+    loadForm = new authoring::TloadForm(this, Store, &RammeGrundX, &ImageList, [this] { return redigerOn; });
+    makeNameForm = new authoring::TmakeNameForm(this, Store, &RammeGrundX, &ImageList);
+    Store.OnGemKb = [this] { makeNameForm->LoadFromDir(); };
+    makePanelForm = new authoring::TmakePanelForm(this);
+    deltagerform = new game::Tdeltagerform(this, &RammeGrundX, &ImageList);
+    showSpmForm = new game::TshowSpmForm(quizform.get());
+    informationsForm = std::make_unique<info::TinformationsForm>();
+    egenskabsform = new info::Tegenskabsform(this);
+
+    forloeb = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{*quizform, *this, *showSpmForm},
+                                                    Timer, spilTimer, Stier.personDir,
+                                                    [this] { return Opt.timerInterval; });
+    Timer.OnTimer = [this] { TimerTimer(); };
+    spilTimer.OnTimer = [this] { spilTimerTimer(); };
+}
+
+bool Tmainform::quizOn() const
+{
+    return forloeb && forloeb->quizOn();
+}
+
+const game::TSpil& Tmainform::Spil() const
+{
+    return forloeb->Spil();
+}
 
 // Start-up: the random generator, the caption, the folder paths and the settings.
 void Tmainform::FormCreate(const QString& dataDir)
@@ -105,7 +148,7 @@ void Tmainform::FormCreate(const QString& dataDir)
     quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
     // The pictures of the first show are decoded on the second core while the windows are built.
     QStringList pictures;
-    for (const QString& navn : game::Tquizform::kStandardPanel)
+    for (const QString& navn : game::kStandardPanel)
         pictures << Stier.personDir + "/" + navn + ".bmp";
     if (Opt.medBaggrund)
         pictures << Stier.billedDir + "/Baggrund06.bmp" << Stier.billedDir + "/Baggrund03.bmp" << Stier.billedDir + "/Baggrund05.bmp";
@@ -139,7 +182,9 @@ void Tmainform::Describe()
     setCentralWidget(central);
 
     // Left panel: score table, person buttons, verdict buttons, board mirror.
+    central->setObjectName("central");
     leftPanelet = new framed::TPreFelter(central);
+    leftPanelet->setObjectName("leftPanelet");
     leftPanelet->setGeometry(0, 0, 290, kClientHeight);
     leftPanelet->SetRammeYdre(&RammeGrundX);
     PointTekst = new fieldgrid::TCompoTekst(this);
@@ -147,6 +192,7 @@ void Tmainform::Describe()
     deltagerSkema = new fieldgrid::TSkema(leftPanelet);
     scoretable::OpsaetDeltagerSkema(*deltagerSkema, PointTekst, scoretable::TSkemaVindue::Kontrolpanel);
     deltagerSkema->move(9, 9);
+    deltagerSkema->setObjectName("deltagerSkema");
     AddDivider(leftPanelet, {12, 126, 266, 3});
     for (int n = 0; n < 9; ++n) {
         auto* b = new QPushButton(QString::number(n + 1), leftPanelet);
@@ -154,11 +200,14 @@ void Tmainform::Describe()
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(12 + (n % 3) * 91, 140 + (n / 3) * 39, 86, 33);
+        b->setObjectName(QStringLiteral("delBut%1").arg(n + 1));
         delBut[std::size_t(n)] = b;
     }
     AddDivider(leftPanelet, {12, 262, 266, 3});
     ButtonEnig = new QPushButton("Enig", leftPanelet);
     ButtonUenig = new QPushButton("Uenig", leftPanelet);
+    ButtonEnig->setObjectName("ButtonEnig");
+    ButtonUenig->setObjectName("ButtonUenig");
     for (QPushButton* b : {ButtonEnig, ButtonUenig}) {
         platform::SetPixelFont(b, 21);
         b->setCursor(Qt::PointingHandCursor);
@@ -166,8 +215,8 @@ void Tmainform::Describe()
     }
     ButtonEnig->setGeometry(55, 276, 75, 34);
     ButtonUenig->setGeometry(160, 276, 75, 34);
-    connect(ButtonEnig, &QPushButton::clicked, this, [this] { ButtonEnigClick(); });
-    connect(ButtonUenig, &QPushButton::clicked, this, [this] { ButtonUenigClick(); });
+    connect(ButtonEnig, &QPushButton::clicked, this, platform::Guarded([this] { ButtonEnigClick(); }));
+    connect(ButtonUenig, &QPushButton::clicked, this, platform::Guarded([this] { ButtonUenigClick(); }));
     AddDivider(leftPanelet, {12, 324, 266, 3});
 
     auto* grund = new QFrame(leftPanelet);
@@ -175,6 +224,7 @@ void Tmainform::Describe()
     grund->setLineWidth(5);
     grund->setGeometry(44, 364, 202, 202);
     grundPanel = grund;
+    grund->setObjectName("grundPanel");
     for (int n = 0; n < 9; ++n) {
         auto* p = new QLabel(grund);
         p->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -182,6 +232,7 @@ void Tmainform::Describe()
         p->setAlignment(Qt::AlignCenter);
         platform::SetPixelFont(p, 43, true);
         p->setGeometry(5 + (n % 3) * 64, 5 + (n / 3) * 64, 64, 64);
+        p->setObjectName(QStringLiteral("pan%1").arg(n + 1));
         pan[std::size_t(n)] = p;
     }
 
@@ -189,42 +240,44 @@ void Tmainform::Describe()
 
     // Right panel: question, answer, right answer.
     rightPanelet = new framed::TPreFelter(central);
+    rightPanelet->setObjectName("rightPanelet");
     rightPanelet->setGeometry(295, 0, kClientWidth - 295, kClientHeight);
     rightPanelet->SetRammeYdre(&RammeGrundX);
     const int rw = rightPanelet->width();
     MakeHeading(rightPanelet, "Spørgsmål", {10, 12, rw - 20, 28});
     spmMemo = platform::NewReadOnlyMemo(rightPanelet, {12, 42, rw - 24, 128}, 16);
+    spmMemo->setObjectName("spmMemo");
     googleButton = new QPushButton(rightPanelet);
+    googleButton->setObjectName("googleButton");
     platform::SetPixelFont(googleButton, 21);
     googleButton->setCursor(Qt::PointingHandCursor);
     googleButton->setGeometry(12 + 76, 178, rw - 24 - 152, 34);
     svarLabelOver = MakeHeading(rightPanelet, "Svar", {10, 220, rw - 20, 28});
+    svarLabelOver->setObjectName("svarLabelOver");
     svarMemo = platform::NewReadOnlyMemo(rightPanelet, {12, 250, rw - 24, 128}, 16);
+    svarMemo->setObjectName("svarMemo");
     MakeHeading(rightPanelet, "Det rigtige svar", {10, 386, rw - 20, 28});
     auto* svarPanel = new QFrame(rightPanelet);
     svarPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     svarPanel->setAutoFillBackground(true);
     svarPanel->setGeometry(12, 416, rw - 24, 136);
     svarLabel = new QLabel(svarPanel);
+    svarLabel->setObjectName("svarLabel");
     platform::SetPixelFont(svarLabel, 24);
     svarLabel->setWordWrap(true);
     svarLabel->setAlignment(Qt::AlignCenter);
     svarLabel->setGeometry(6, 4, svarPanel->width() - 12, svarPanel->height() - 8);
     visButton = new QPushButton("Vis svar", rightPanelet);
+    visButton->setObjectName("visButton");
     platform::SetPixelFont(visButton, 21);
     visButton->setCursor(Qt::PointingHandCursor);
     visButton->setGeometry((rw - 109) / 2, 566, 109, 34);
-    connect(visButton, &QPushButton::clicked, this, [this] { visButtonClick(); });
+    connect(visButton, &QPushButton::clicked, this, platform::Guarded([this] { visButtonClick(); }));
 
     infobar = new QStatusBar(this);
+    infobar->setObjectName("infobar");
     infobar->setSizeGripEnabled(false);
     setStatusBar(infobar);
-
-    Timer = new QTimer(this);
-    Timer->setInterval(5000);
-    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-    spilTimer = new QTimer(this);
-    connect(spilTimer, &QTimer::timeout, this, [this] { spilTimerTimer(); });
 
     DescribeActions();
     DescribeMenus();
@@ -232,10 +285,11 @@ void Tmainform::Describe()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TAction* Tmainform::NewAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
-                              const QString& category, int picture)
+TAction* Tmainform::NewAction(const QString& name, const QString& caption, const QString& hint,
+                              const QKeySequence& shortcut, const QString& category, int picture)
 {
     auto* a = new TAction(this);
+    a->setObjectName(name);
     a->SetCaption(caption);
     a->SetHint(hint);
     a->setShortcut(shortcut);
@@ -249,62 +303,62 @@ TAction* Tmainform::NewAction(const QString& caption, const QString& hint, const
 void Tmainform::DescribeActions()
 {
     for (int n = 1; n <= 9; ++n) {
-        TAction* a = NewAction(QString::number(n), QString(), {}, "Spm", -1);
+        TAction* a = NewAction(QStringLiteral("Action%1").arg(n), QString::number(n), QString(), {}, "Spm", -1);
         a->OnExecute = [this, n, a] {
             spilSpil(n);
             a->SetEnabled(false);
         };
-        a->OnUpdate = [this, n](TAction& self) { self.SetEnabled(Spil().FeltValue[n] == 0); };
+        a->OnUpdate = [this, n](TAction& self) { self.SetEnabled(forloeb && Spil().FeltValue[n] == 0); };
         Action[std::size_t(n - 1)] = a;
         platform::BindButton(delBut[std::size_t(n - 1)], a);
     }
 
-    aSelectQuiz = NewAction("Start ny quiz", "Vælg hvilken quiz der skal anvendes: Ctrl+N", QKeySequence("Ctrl+N"), "Quiz", 8);
+    aSelectQuiz = NewAction("aSelectQuiz", "Start ny quiz", "Vælg hvilken quiz der skal anvendes: Ctrl+N", QKeySequence("Ctrl+N"), "Quiz", 8);
     aSelectQuiz->OnExecute = [this] { aSelectQuizExecute(); };
     aSelectQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    aEndQuiz = NewAction("Afslut igangværende quiz", "Afslut igangværende quiz: Esc", QKeySequence(Qt::Key_Escape), "Quiz", 7);
+    aEndQuiz = NewAction("aEndQuiz", "Afslut igangværende quiz", "Afslut igangværende quiz: Esc", QKeySequence(Qt::Key_Escape), "Quiz", 7);
     aEndQuiz->OnExecute = [this] { aEndQuizExecute(); };
     aEndQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(quizOn()); };
 
-    aLukProgram = NewAction("Luk programmet", "Genvej: Ctrl+Q", QKeySequence("Ctrl+Q"), "Quiz", 25);
+    aLukProgram = NewAction("aLukProgram", "Luk programmet", "Genvej: Ctrl+Q", QKeySequence("Ctrl+Q"), "Quiz", 25);
     aLukProgram->OnExecute = [this] { close(); };
     aLukProgram->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
-    aNewQuiz = NewAction("Opret ny quiz", "Opret helt ny quiz: Ctrl+Alt+N", QKeySequence("Ctrl+Alt+N"), "Creativ", 5);
+    aNewQuiz = NewAction("aNewQuiz", "Opret ny quiz", "Opret helt ny quiz: Ctrl+Alt+N", QKeySequence("Ctrl+Alt+N"), "Creativ", 5);
     aNewQuiz->OnExecute = [this] { aNewQuizExecute(); };
     aNewQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
 
-    aRedigerSpm = NewAction("Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", QKeySequence("Ctrl+Alt+S"), "Creativ", 6);
+    aRedigerSpm = NewAction("aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", QKeySequence("Ctrl+Alt+S"), "Creativ", 6);
     aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
-    aRedigerPanel = NewAction("Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", QKeySequence("Ctrl+Alt+P"), "Creativ", 2);
+    aRedigerPanel = NewAction("aRedigerPanel", "Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", QKeySequence("Ctrl+Alt+P"), "Creativ", 2);
     aRedigerPanel->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    aInsRunde = NewAction("Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", QKeySequence("Ctrl+Alt+I"), "Creativ", -1);
+    aInsRunde = NewAction("aInsRunde", "Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", QKeySequence("Ctrl+Alt+I"), "Creativ", -1);
     aInsRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    aRedigerRunde = NewAction("Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", QKeySequence("Ctrl+Alt+R"), "Creativ", -1);
+    aRedigerRunde = NewAction("aRedigerRunde", "Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", QKeySequence("Ctrl+Alt+R"), "Creativ", -1);
     aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
-    aVelkommen = NewAction("Velkommen", "Velkommen til Nifelt", QKeySequence(Qt::Key_F1), "Information", 21);
+    aVelkommen = NewAction("aVelkommen", "Velkommen", "Velkommen til Nifelt", QKeySequence(Qt::Key_F1), "Information", 21);
     aVelkommen->OnExecute = [this] { HelpInfoNew("Velkommen"); };
     aVelkommen->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
-    aEgenskaber = NewAction("Egenskaber...", "Bestem egenskaber: Ctrl+E", QKeySequence("Ctrl+E"), "Egenskaber", 23);
+    aEgenskaber = NewAction("aEgenskaber", "Egenskaber...", "Bestem egenskaber: Ctrl+E", QKeySequence("Ctrl+E"), "Egenskaber", 23);
     aEgenskaber->OnExecute = [this] { platform::ShowModal(egenskabsform); };
     aEgenskaber->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    URLspm = NewAction("Google", "Søg i Google", QKeySequence("Ctrl+G"), "Internet", 15);
+    URLspm = NewAction("URLspm", "Google", "Søg i Google", QKeySequence("Ctrl+G"), "Internet", 15);
     URLspm->OnExecute = [this] { URLspmExecute(); };
     URLspm->OnUpdate = [this](TAction& a) { a.SetEnabled(!spmMemo->toPlainText().isEmpty()); };
     platform::BindButton(googleButton, URLspm);
 
-    HjemmesideURL = NewAction("Hjemmeside", "Gå til " + QUrl(Web.hjemmeside).host(), {}, "Internet", 24);
+    HjemmesideURL = NewAction("HjemmesideURL", "Hjemmeside", "Gå til " + QUrl(Web.hjemmeside).host(), {}, "Internet", 24);
     HjemmesideURL->OnExecute = [this] { platform::OpenUrl(Web.hjemmeside); };
     HjemmesideURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
-    kritikURL = NewAction("Kritik af Nifelt", "Send ros og kritik af programmet", {}, "Internet", 24);
+    kritikURL = NewAction("kritikURL", "Kritik af Nifelt", "Send ros og kritik af programmet", {}, "Internet", 24);
     kritikURL->OnExecute = [this] { platform::OpenUrl(Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt"); };
     kritikURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 }
@@ -317,7 +371,8 @@ void Tmainform::DescribeMenus()
     quiz->addAction(aEndQuiz);
     quiz->addSeparator();
     mOpenQuizMappe = quiz->addAction(QIcon(QPixmap::fromImage(ImageList.Image(16))), "Åben quiz-mappen");
-    connect(mOpenQuizMappe, &QAction::triggered, this, [this] { mOpenQuizMappeClick(); });
+    mOpenQuizMappe->setObjectName("mOpenQuizMappe");
+    connect(mOpenQuizMappe, &QAction::triggered, this, platform::Guarded([this] { mOpenQuizMappeClick(); }));
     quiz->addSeparator();
     quiz->addAction(aLukProgram);
 
@@ -334,7 +389,7 @@ void Tmainform::DescribeMenus()
         QAction* item = menu->addAction(caption);
         if (picture >= 0)
             item->setIcon(QIcon(QPixmap::fromImage(ImageList.Image(picture))));
-        connect(item, &QAction::triggered, this, [this, side] { HelpInfoNew(side); });
+        connect(item, &QAction::triggered, this, platform::Guarded([this, side] { HelpInfoNew(side); }));
     };
     QMenu* information = menuBar()->addMenu("Information");
     information->addAction(aVelkommen);
@@ -439,10 +494,7 @@ void Tmainform::URLspmExecute()
 // the rest.
 void Tmainform::SetPersoner(const std::array<QString, 9>& navne)
 {
-    for (int n = 1; n <= 9; ++n)
-        quizform->personImg[std::size_t(n - 1)]->LoadFromFile(Stier.personDir + "/" + navne[std::size_t(n - 1)] + ".bmp", true);
-    for (int n = 1; n <= 9; ++n)
-        quizform->navnLabel[std::size_t(n - 1)]->setText(navne[std::size_t(n - 1)]);
+    quizform->VisPersoner(navne);
     for (int n = 1; n <= 9; ++n)
         Action[std::size_t(n - 1)]->SetCaption(navne[std::size_t(n - 1)]);
 }
@@ -457,131 +509,42 @@ void Tmainform::LoadPanel()
 
 void Tmainform::loadStandardPanel()
 {
-    SetPersoner(kStandardPanel);
+    SetPersoner(game::kStandardPanel);
 }
 
-// --- the game ----------------------------------------------------------------------------------
+// --- the game: the turn flow does the work -----------------------------------------------------
 
 void Tmainform::aSelectQuizExecute()
 {
-    spmMemo->clear();
-    svarMemo->clear();
-    svarLabel->clear();
-    quizform->svarLabel->clear();
-    quizform->infoMemo->clear();
+    ClearSpmSvar();
+    quizform->SetSvarLabel(QString());
+    quizform->InfoMemoClear();
     if (platform::ShowModal(loadForm) != platform::mrOk)
         return;
-    Store.hentKb(Store.Kb);
-    if (!quiz::quizKontrol(Store.Kb)) {
-        platform::info("Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz.");
+    if (!forloeb->HentQuiz())
         return;
-    }
-    quizform->quiznavnLabel->setText(Store.KbFilnavn);
+    quizform->SetQuiznavn(Store.KbFilnavn);
     LoadPanel();
     if (platform::ShowModal(deltagerform) != platform::mrOk)
         return;
-    if (Regler->insertSpillere(deltagerform->delEdit1->text(), deltagerform->delEdit2->text()))
-        Regler->startSpil(false);
+    forloeb->NytSpil(deltagerform->Navn1(), deltagerform->Navn2());
 }
 
-void Tmainform::TimerTimer()
-{
-    Timer->stop();
-    Regler->info(Spil().Spiller[Spil().Tur].Str() + " skal vælge en person.", QString());
-}
-
-void Tmainform::spilSpil(int personNummer)
-{
-    if (!quizOn())
-        return;
-    InfoMemoClear();
-    quizform->svarLabel->clear();
-    quizform->PointLabel->clear();
-    ClearPanelSpmSvar();
-    Regler->rigtigeSvar.clear();
-    showSpmForm->ClearAll();
-    const int q = Regler->nyTur(personNummer);
-    const QString person = Store.Kb.Personer[personNummer].Str();
-    showSpmForm->spilInfo1->setText(Spil().Spiller[Spil().Tur].Str() + " valgte " + person);
-    showSpmForm->spmMemo->setPlainText(Store.Kb.Spm[q].Str());
-    spmMemo->setPlainText(Store.Kb.Spm[q].Str());
-    showSpmForm->personImg->LoadFromFile(Stier.personDir + "/" + person + ".bmp", true);
-    showSpmForm->show();
-    showSpmForm->raise();
-    timerCount = 0;
-    spilTimer->setInterval(1000);
-    spilTimer->start();
-}
-
-void Tmainform::spilTimerTimer()
-{
-    if (!quizOn()) {
-        spilTimer->stop();
-        return;
-    }
-    const int q = Spil().spmNummer;
-    switch (timerCount) {
-    case 0:
-        spilTimer->setInterval(Opt.timerInterval);
-        for (QLabel* l : {showSpmForm->LabelA, showSpmForm->LabelB, showSpmForm->LabelC})
-            l->setText(Store.Kb.Svar[q][Regler->getKsvarNo()].Str());
-        break;
-    case 1: {
-        Regler->traekSvarNo();
-        const QString svar = Store.Kb.Formulering[q][Spil().svarNo].Str();
-        showSpmForm->svarMemo->setPlainText(svar);
-        svarMemo->setPlainText(svar);
-        spilTimer->setInterval(1000);
-        break;
-    }
-    case 2:
-        spilTimer->stop();
-        showSpmForm->infoLabel->setText("Er " + Spil().Spiller[Spil().Tur].Str() + " enig eller uenig i "
-                                        + Store.Kb.Personer[Spil().FeltNummer].Str() + "'s svar?");
-        SetVerdictEnabled(true);
-        break;
-    default:
-        spilTimer->stop();
-        break;
-    }
-    ++timerCount;
-}
-
-void Tmainform::ButtonEnigClick()
-{
-    showSpmForm->hide();
-    InfoMemoAdd(Spil().Spiller[Spil().Tur].Str() + " var enig.");
-    Regler->spilSvar(true);
-}
-
-void Tmainform::ButtonUenigClick()
-{
-    showSpmForm->hide();
-    InfoMemoAdd(Spil().Spiller[Spil().Tur].Str() + " var uenig.");
-    Regler->spilSvar(false);
-}
+void Tmainform::TimerTimer() { forloeb->TimerTimer(); }
+void Tmainform::spilSpil(int personNummer) { forloeb->spilSpil(personNummer); }
+void Tmainform::spilTimerTimer() { forloeb->spilTimerTimer(); }
+void Tmainform::ButtonEnigClick() { forloeb->Dom(true); }
+void Tmainform::ButtonUenigClick() { forloeb->Dom(false); }
 
 void Tmainform::visButtonClick()
 {
-    svarLabel->setText(Regler->rigtigeSvar);
+    svarLabel->setText(forloeb->rigtigeSvar());
 }
 
 void Tmainform::aEndQuizExecute()
 {
-    for (int n = 1; n <= 9; ++n)
-        Spil().FeltValue[n] = 0;
     makeform->clearAll();
-    ClearPanelSpmSvar();
-    for (int n = 1; n <= 9; ++n)
-        SetMirror(n, QString());
-    SetVerdictEnabled(false);
-    TekstFeltPanel(2, QString());
-    TekstFeltPanel(4, QString());
-    TekstFeltPanel(3, "0");
-    TekstFeltPanel(5, "0");
-    quizform->resetAlt(false);
-    showSpmForm->hide();
-    Regler->quizOn = false;
+    forloeb->AfslutSpil();
     newOn = false;
     redigerOn = false;
     loadStandardPanel();
@@ -616,30 +579,12 @@ void Tmainform::aNewQuizExecute()
     if (platform::ShowModal(makeNameForm) != platform::mrOk)
         return;
     newOn = true;
-    NytQuizNavn(makeNameForm->nameEdit->text());
+    NytQuizNavn(makeNameForm->Navn());
 }
 
-// --- what the game writes ----------------------------------------------------------------------
+// --- what the game shows on the control panel ---------------------------------------------------
 
-void Tmainform::SetSpilInfo1(const QString& s) { quizform->spilInfo1->setText(s); }
-void Tmainform::SetSpilInfo2(const QString& s) { quizform->spilInfo2->setText(s); }
-void Tmainform::InfoMemoAdd(const QString& s) { quizform->infoMemo->addItem(s); }
-void Tmainform::InfoMemoClear() { quizform->infoMemo->clear(); }
-void Tmainform::SetPointLabel(const QString& s) { quizform->PointLabel->setText(s); }
-void Tmainform::SetSvarLabel(const QString& s) { quizform->svarLabel->setText(s); }
-void Tmainform::SetQuiznavn(const QString& s) { quizform->quiznavnLabel->setText(s); }
-void Tmainform::TekstFeltBraet(int nr, const QString& s) { quizform->deltagerSkema->TekstFelt(nr, s); }
-void Tmainform::TekstFeltPanel(int nr, const QString& s) { deltagerSkema->TekstFelt(nr, s); }
-
-void Tmainform::makeFelt(int aFeltNo, int aValue)
-{
-    if (aFeltNo < 1 || aFeltNo > 9)
-        return;
-    quizform->makeFelt(aFeltNo, aValue); // loads the picture first: a failure changes nothing
-    SetMirror(aFeltNo, aValue == 1 ? "X" : "O");
-}
-
-void Tmainform::resetAlt(bool udenDeltagere) { quizform->resetAlt(udenDeltagere); }
+void Tmainform::TekstFelt(int nr, const QString& s) { deltagerSkema->TekstFelt(nr, s); }
 
 void Tmainform::SetMirror(int nr, const QString& s)
 {
@@ -647,21 +592,20 @@ void Tmainform::SetMirror(int nr, const QString& s)
         pan[std::size_t(nr - 1)]->setText(s);
 }
 
-void Tmainform::ClearPanelSpmSvar()
+void Tmainform::ClearSpmSvar()
 {
     spmMemo->clear();
     svarMemo->clear();
     svarLabel->clear();
 }
 
+void Tmainform::SetSpm(const QString& s) { spmMemo->setPlainText(s); }
+void Tmainform::SetSvar(const QString& s) { svarMemo->setPlainText(s); }
+
 void Tmainform::SetVerdictEnabled(bool enabled)
 {
     ButtonEnig->setEnabled(enabled);
     ButtonUenig->setEnabled(enabled);
 }
-
-void Tmainform::StartAnnouncementTimer() { Timer->start(5000); }
-
-void Tmainform::ProcessMessages() { QCoreApplication::processEvents(); }
 
 } // namespace app

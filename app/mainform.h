@@ -4,8 +4,9 @@
 // everything the program does, the score table, the nine person buttons, the verdict buttons, a
 // small mirror of the board and the question, the person's answer and the right answer.
 
-#include "game/spil.h"
-#include "game/spilvisning.h"
+#include "game/forloeb.h"
+#include "game/timer.h"
+#include "game/visninger.h"
 #include "platform/action.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -47,26 +47,17 @@ TWebAdresser LaesWebAdresser(const QString& optDir);
 // key "q", percent-encoded so that no character of the text can change the address.
 QString SoegeAdresse(const QString& soegeSide, const QString& tekst);
 
-class Tmainform : public QMainWindow, public game::SpilVisning {
+class Tmainform : public QMainWindow, public game::PanelVisning {
     Q_OBJECT
 public:
     // dataDir: the data folder (its subfolders hold quizzes, portraits, pictures and settings).
+    // The control panel creates the other nine windows after itself, in their order, each with
+    // the neighbours it uses; the board window shows itself beside the control panel.
     explicit Tmainform(const QString& dataDir);
     ~Tmainform() override;
 
     static constexpr int kClientWidth = 673;
     static constexpr int kClientHeight = 627;
-
-    // --- the other windows, set as they are created (each may use those created before it) ---
-    authoring::Tmakeform* makeform = nullptr;
-    game::Tquizform* quizform = nullptr;
-    authoring::TloadForm* loadForm = nullptr;
-    authoring::TmakeNameForm* makeNameForm = nullptr;
-    authoring::TmakePanelForm* makePanelForm = nullptr;
-    game::Tdeltagerform* deltagerform = nullptr;
-    game::TshowSpmForm* showSpmForm = nullptr;
-    info::TinformationsForm* informationsForm = nullptr;
-    info::Tegenskabsform* egenskabsform = nullptr;
 
     // --- data owned by the control panel ---
     QString DataDir; // the data folder
@@ -74,11 +65,65 @@ public:
     quiz::QuizStore Store; // Kb, Kb2, KbFilnavn, the quiz folder
     quiz::TIndstillinger Opt; // designName, position, timerInterval, medBaggrund
     TWebAdresser Web;
-    std::unique_ptr<game::TSpilRegler> Regler; // Spil, quizOn, rigtigeSvar
     bool newOn = false;
     bool redigerOn = false;
+
+    // --- the other windows ---
+    game::Tquizform* Quizbord() const { return quizform.get(); }
+    authoring::Tmakeform* Makeform() const { return makeform.get(); }
+    info::TinformationsForm* Informationsform() const { return informationsForm.get(); }
+
+    // --- the game ---
+    game::TSpilForloeb& Forloeb() { return *forloeb; }
+    bool quizOn() const;
+    const game::TSpil& Spil() const;
+
+    // --- operations other windows call ---
+    void NytQuizNavn(const QString& aName);
+    void LoadPanel();
+    void loadStandardPanel();
+    void setBaggrunde(bool medImage);
+    void HelpInfoNew(const QString& side);
+
+    // --- handlers ---
+    void FormShow();
+    void aSelectQuizExecute();
+    void TimerTimer();
+    void spilSpil(int personNummer);
+    void spilTimerTimer();
+    void ButtonEnigClick();
+    void ButtonUenigClick();
+    void visButtonClick();
+    void aEndQuizExecute();
+    void aNewQuizExecute();
+    void URLspmExecute();
+    void mOpenQuizMappeClick();
+
+    // --- what the game shows on the control panel (PanelVisning) ---
+    void TekstFelt(int nr, const QString& s) override;
+    void SetMirror(int nr, const QString& s) override;
+    void ClearSpmSvar() override;
+    void SetSpm(const QString& s) override;
+    void SetSvar(const QString& s) override;
+    void SetVerdictEnabled(bool enabled) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void FormCreate(const QString& dataDir);
+    void CreateForms();
+    void Describe();
+    void DescribeActions();
+    void DescribeMenus();
+    void SetPersoner(const std::array<QString, 9>& navne);
+    platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint,
+                                 const QKeySequence& shortcut, const QString& category, int picture);
+    bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
+
     bool opstart = false;
-    int timerCount = 0;
 
     // --- controls (window description in Describe) ---
     framed::TRammeGrundX RammeGrundX;
@@ -99,8 +144,8 @@ public:
     QLabel* svarLabel = nullptr;
     QPushButton* visButton = nullptr;
     QStatusBar* infobar = nullptr;
-    QTimer* Timer = nullptr;
-    QTimer* spilTimer = nullptr;
+    game::TQtTimer Timer{5000};
+    game::TQtTimer spilTimer{1000};
 
     // --- actions ---
     std::array<platform::TAction*, 9> Action{}; // Action1 .. Action9
@@ -119,61 +164,19 @@ public:
     platform::TAction* kritikURL = nullptr;
     QAction* mOpenQuizMappe = nullptr;
 
-    // --- operations other windows call ---
-    void NytQuizNavn(const QString& aName);
-    void LoadPanel();
-    void loadStandardPanel();
-    void setBaggrunde(bool medImage);
-    void HelpInfoNew(const QString& side);
-    bool quizOn() const { return Regler->quizOn; }
-    game::TSpil& Spil() { return Regler->Spil; }
+    // --- the other windows, in their order of creation. Top-level windows are owned here;
+    // dialogs are children of the control panel. ---
+    std::unique_ptr<authoring::Tmakeform> makeform;
+    std::unique_ptr<game::Tquizform> quizform;
+    authoring::TloadForm* loadForm = nullptr;
+    authoring::TmakeNameForm* makeNameForm = nullptr;
+    authoring::TmakePanelForm* makePanelForm = nullptr;
+    game::Tdeltagerform* deltagerform = nullptr;
+    game::TshowSpmForm* showSpmForm = nullptr;
+    std::unique_ptr<info::TinformationsForm> informationsForm;
+    info::Tegenskabsform* egenskabsform = nullptr;
 
-    // --- handlers ---
-    void FormShow();
-    void aSelectQuizExecute();
-    void TimerTimer();
-    void spilSpil(int personNummer);
-    void spilTimerTimer();
-    void ButtonEnigClick();
-    void ButtonUenigClick();
-    void visButtonClick();
-    void aEndQuizExecute();
-    void aNewQuizExecute();
-    void URLspmExecute();
-    void mOpenQuizMappeClick();
-
-    // --- what the game writes (SpilVisning) ---
-    void SetSpilInfo1(const QString& s) override;
-    void SetSpilInfo2(const QString& s) override;
-    void InfoMemoAdd(const QString& s) override;
-    void InfoMemoClear() override;
-    void SetPointLabel(const QString& s) override;
-    void SetSvarLabel(const QString& s) override;
-    void SetQuiznavn(const QString& s) override;
-    void TekstFeltBraet(int nr, const QString& s) override;
-    void TekstFeltPanel(int nr, const QString& s) override;
-    void makeFelt(int aFeltNo, int aValue) override;
-    void resetAlt(bool udenDeltagere) override;
-    void SetMirror(int nr, const QString& s) override;
-    void ClearPanelSpmSvar() override;
-    void SetVerdictEnabled(bool enabled) override;
-    void StartAnnouncementTimer() override;
-    void ProcessMessages() override;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool event(QEvent* e) override;
-
-private:
-    void FormCreate(const QString& dataDir);
-    void Describe();
-    void DescribeActions();
-    void DescribeMenus();
-    void SetPersoner(const std::array<QString, 9>& navne);
-    platform::TAction* NewAction(const QString& caption, const QString& hint, const QKeySequence& shortcut,
-                                 const QString& category, int picture);
-    bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
+    std::unique_ptr<game::TSpilForloeb> forloeb;
 };
 
 } // namespace app

@@ -77,6 +77,9 @@ class TmakeNameForm : public TNavneDialog {
 public:
     TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images);
 
+    // The name typed, after the dialog was confirmed.
+    QString Navn() const { return nameEdit->text(); }
+
     platform::TImageButton* gemButton = nullptr;
     platform::TAction* aGem = nullptr;
 

@@ -1,7 +1,7 @@
 #include "game/spil.h"
 
-#include "platform/messages.h"
-#include "platform/random.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
 
 #include <algorithm>
 

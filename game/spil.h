@@ -4,6 +4,7 @@
 // end of the game. No widgets: everything shown goes through SpilVisning.
 
 #include "game/spilvisning.h"
+#include "game/visninger.h"
 #include "quiz/quizstore.h"
 #include "quiz/shortstring.h"
 
@@ -28,10 +29,6 @@ struct TSpil {
     std::uint8_t spmNummer = 0; // question of this turn (1..12)
     std::uint8_t svarNo = 0; // formulation the person gives: 1 right, 2 or 3 wrong
 };
-
-// Cell numbers of the score tables.
-constexpr int kCellNavn(int spiller) { return 2 * spiller; }
-constexpr int kCellPoint(int spiller) { return 2 * spiller + 1; }
 
 class TSpilRegler {
 public:

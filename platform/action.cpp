@@ -1,5 +1,6 @@
 #include "platform/action.h"
 
+#include "platform/core/errors.h"
 #include "platform/imagelist.h"
 
 #include <QAbstractButton>
@@ -47,10 +48,11 @@ TAction::TAction(QObject* parent)
 {
     LiveActions().push_back(this);
     InstallIdleUpdates();
-    connect(this, &QAction::triggered, this, [this] {
+    // An error in the handler abandons the command and is shown; it never leaves the slot.
+    connect(this, &QAction::triggered, this, Guarded([this] {
         if (OnExecute)
             OnExecute();
-    });
+    }));
 }
 
 TAction::~TAction()
@@ -134,7 +136,7 @@ void BindButton(QAbstractButton* button, TAction* action)
     };
     sync();
     QObject::connect(action, &QAction::changed, button, sync);
-    QObject::connect(button, &QAbstractButton::clicked, action, [action] { action->Execute(); });
+    QObject::connect(button, &QAbstractButton::clicked, action, Guarded([action] { action->Execute(); }));
 }
 
 } // namespace platform

@@ -1,13 +1,15 @@
 #include "platform/application.h"
 
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
+#include "platform/messagebox.h"
 
 namespace platform {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    InstallMessageBoxes();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

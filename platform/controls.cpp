@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -141,6 +142,16 @@ void SetPixelFont(QWidget* w, int px, bool bold)
     f.Height = px;
     f.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
     w->setFont(f.ToQFont());
+}
+
+void CentrerPaaSkaerm(QWidget* w)
+{
+    const QScreen* screen = w->screen();
+    if (!screen)
+        return;
+    QRect frame = w->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    w->move(frame.topLeft());
 }
 
 } // namespace platform

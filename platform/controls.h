@@ -67,4 +67,7 @@ QPlainTextEdit* NewReadOnlyMemo(QWidget* parent, QRect geometry, int px);
 // A picture stretched over the whole rectangle (the divider strips between groups).
 TImage* NewStretchedPicture(QWidget* parent, QRect geometry, const QImage& img);
 
+// Places a window in the middle of the available area of the screen it is on.
+void CentrerPaaSkaerm(QWidget* w);
+
 } // namespace platform

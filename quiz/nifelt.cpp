@@ -1,7 +1,7 @@
 #include "quiz/nifelt.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
 
 namespace quiz {
 

@@ -1,8 +1,8 @@
 #include "quiz/quizstore.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/messages.h"
 
 namespace quiz {
 
@@ -47,14 +47,15 @@ bool QuizStore::QuizFilFindes() const
     return GyldigtKbFilnavn(navn) && platform::FileExists(StiTil(navn));
 }
 
-void QuizStore::hentKb(TNifelt& kbVar)
+bool QuizStore::hentKb(TNifelt& kbVar)
 {
     const QString fil = QuizFil();
     if (!platform::FileExists(fil)) {
         platform::info(QStringLiteral("Der er ikke gemt en quiz."));
-        return;
+        return false;
     }
     LaesQuizFil(fil, kbVar);
+    return true;
 }
 
 void QuizStore::gemKb(const TNifelt& kbVar)

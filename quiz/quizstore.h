@@ -39,8 +39,9 @@ public:
     std::function<void()> OnGemKb;
 
     // Reads the current quiz's file into kbVar. A missing file shows "Der er ikke gemt en quiz."
-    // and leaves kbVar as it was; an unreadable or short file throws EInOutError.
-    void hentKb(TNifelt& kbVar);
+    // and leaves kbVar as it was; an unreadable or short file throws EInOutError. Gives whether
+    // the file was read: a caller that got false must not go on with kbVar.
+    bool hentKb(TNifelt& kbVar);
 
     // Writes kbVar to the current quiz's file (atomically), then runs OnGemKb.
     void gemKb(const TNifelt& kbVar);

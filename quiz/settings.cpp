@@ -1,9 +1,9 @@
 #include "quiz/settings.h"
 
-#include "platform/cp1252.h"
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/user.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/user.h"
 
 #include <vector>
 

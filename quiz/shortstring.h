@@ -7,7 +7,7 @@
 // length byte above N (a damaged or foreign file) is read as N, so nothing beyond the string is
 // ever looked at.
 
-#include "platform/cp1252.h"
+#include "platform/core/cp1252.h"
 
 #include <QString>
 

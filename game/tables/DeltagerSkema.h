@@ -2,10 +2,10 @@
 // The participants' score table (deltagerSkema) of the control panel and of the board window:
 // a two-column table with the header row "Point", the two participants' names in the header
 // column and their points in the value cells. Both tables write through the control panel's
-// text writer PointTekst. The game changes a table only through TekstFelt:
-//   cell 2 name of participant 1, cell 3 points of participant 1,
-//   cell 4 name of participant 2, cell 5 points of participant 2.
+// text writer PointTekst. The game changes a table only through TekstFelt, in the cells
+// game::kCellNavn and game::kCellPoint give for each participant.
 
+#include "game/visninger.h"
 #include "toolkit/fieldgrid/CompoTekst.h"
 #include "toolkit/fieldgrid/Felter.h"
 
@@ -19,12 +19,6 @@ enum class TSkemaVindue { Kontrolpanel, Quizbord };
 constexpr int SkemaBreddeKontrolpanel = 271;
 constexpr int SkemaBreddeQuizbord = 272;
 constexpr int SkemaHojde = 106;
-
-// The cells the game writes.
-constexpr int CelleNavn1 = 2;
-constexpr int CellePoint1 = 3;
-constexpr int CelleNavn2 = 4;
-constexpr int CellePoint2 = 5;
 
 // Applies every setting of the text writer PointTekst.
 void OpsaetPointTekst(fieldgrid::TCompoTekst& PointTekst);

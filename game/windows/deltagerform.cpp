@@ -37,9 +37,12 @@ void Tdeltagerform::Describe(framed::TRammeGrundX* ramme, const platform::TImage
     };
     delEdit1 = makeEdit(54);
     delEdit2 = makeEdit(100);
+    delEdit1->setObjectName("delEdit1");
+    delEdit2->setObjectName("delEdit2");
     delEdit2->installEventFilter(this);
 
     aInsertDeltagere = new platform::TAction(this);
+    aInsertDeltagere->setObjectName("aInsertDeltagere");
     aInsertDeltagere->SetCaption("Indfør deltagere");
     aInsertDeltagere->SetHint("Indfør deltagere");
     aInsertDeltagere->SetImageIndex(2, images);
@@ -47,6 +50,7 @@ void Tdeltagerform::Describe(framed::TRammeGrundX* ramme, const platform::TImage
     aInsertDeltagere->OnExecute = [this] { aInsertDeltagereExecute(); };
 
     insertButton = new platform::TImageButton(leftPanelet);
+    insertButton->setObjectName("insertButton");
     platform::SetPixelFont(insertButton, 13, true);
     insertButton->setGeometry(238, 18, 114, 140);
     // Enter in the first field must not press the button as a dialog's default button would.
@@ -59,6 +63,7 @@ void Tdeltagerform::Describe(framed::TRammeGrundX* ramme, const platform::TImage
 void Tdeltagerform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    platform::CentrerPaaSkaerm(this);
     FormShow();
 }
 

@@ -19,11 +19,9 @@ public:
     // ramme: the control panel's outer frame style; images: its shared image list.
     Tdeltagerform(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images);
 
-    framed::TPreFelter* leftPanelet = nullptr;
-    QLineEdit* delEdit1 = nullptr;
-    QLineEdit* delEdit2 = nullptr;
-    platform::TImageButton* insertButton = nullptr;
-    platform::TAction* aInsertDeltagere = nullptr;
+    // The two names after the dialog was confirmed.
+    QString Navn1() const { return delEdit1->text(); }
+    QString Navn2() const { return delEdit2->text(); }
 
     void FormShow();
     void aInsertDeltagereUpdate(platform::TAction& a);
@@ -35,6 +33,12 @@ protected:
 
 private:
     void Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images);
+
+    framed::TPreFelter* leftPanelet = nullptr;
+    QLineEdit* delEdit1 = nullptr;
+    QLineEdit* delEdit2 = nullptr;
+    platform::TImageButton* insertButton = nullptr;
+    platform::TAction* aInsertDeltagere = nullptr;
 };
 
 } // namespace game

@@ -1,15 +1,14 @@
 #include "game/windows/quizform.h"
 
 #include "art/art.h"
+#include "game/standardpanel.h"
 #include "platform/preload.h"
 #include "game/tables/DeltagerSkema.h"
+#include "toolkit/fieldgrid/Felter.h"
 
 #include <QFrame>
 
 namespace game {
-
-const std::array<QString, 9> Tquizform::kStandardPanel = {"Orvine", "Tybo", "Hedra", "Kiro", "Melva",
-                                                          "Ruvo", "Ingla", "Fonnik", "Amvera"};
 
 using namespace framed;
 using platform::TBitmap;
@@ -65,10 +64,13 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     leftPanel = new TPreFelter(this);
     leftPanel->setGeometry(0, 0, 290, kClientHeight);
     leftPanel->SetRammeYdre(&RammeGrundX);
+    leftPanel->setObjectName("leftPanel");
     quiznavnLabel = platform::NewLabel(leftPanel, "Quiznavn", 21, {10, 14, 270, 30}, Qt::AlignCenter, true);
+    quiznavnLabel->setObjectName("quiznavnLabel");
     deltagerSkema = new fieldgrid::TSkema(leftPanel);
     scoretable::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, scoretable::TSkemaVindue::Quizbord);
     deltagerSkema->move(9, 50);
+    deltagerSkema->setObjectName("deltagerSkema");
     platform::NewLabel(leftPanel, "Rigtige svar", 21, {10, 172, 270, 28}, Qt::AlignCenter, true);
     auto* svarPanel = new QFrame(leftPanel);
     svarPanel->setFrameShape(QFrame::StyledPanel);
@@ -77,13 +79,16 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     svarPanel->setAutoFillBackground(true);
     svarLabel = platform::NewLabel(svarPanel, "", 24, {6, 4, 250, 132}, Qt::AlignCenter);
     svarLabel->setWordWrap(true);
+    svarLabel->setObjectName("svarLabel");
     platform::NewLabel(leftPanel, "Information", 21, {10, 356, 270, 28}, Qt::AlignCenter, true);
     infoMemo = new QListWidget(leftPanel);
+    infoMemo->setObjectName("infoMemo");
     platform::SetPixelFont(infoMemo, 16);
     infoMemo->setGeometry(14, 386, 262, 112);
     infoMemo->setFocusPolicy(Qt::NoFocus);
     infoMemo->setSelectionMode(QAbstractItemView::NoSelection);
     PointLabel = platform::NewLabel(leftPanel, "", 21, {10, 516, 270, 36}, Qt::AlignCenter, true);
+    PointLabel->setObjectName("PointLabel");
 
     // Vertical divider.
     platform::NewStretchedPicture(this, {290, 0, 5, kClientHeight}, art::Divider(5, kClientHeight));
@@ -94,6 +99,9 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     rightPanel->SetRammeYdre(&RammeGrundX);
     spilInfo1 = platform::NewLabel(rightPanel, "", 32, {18, 12, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
     spilInfo2 = platform::NewLabel(rightPanel, "", 32, {18, 56, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
+    rightPanel->setObjectName("rightPanel");
+    spilInfo1->setObjectName("spilInfo1");
+    spilInfo2->setObjectName("spilInfo2");
 
     Grundfelt0 = new TPreFelter(rightPanel);
     Grundfelt0->SetRammeYdre(&RammeGrundX1);
@@ -110,7 +118,9 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
             sq->SetRammeYdre(&RammeGrundX2);
             sq->setGeometry(3 + col * 176, 3, 170, 170);
             Baggrund[n] = sq;
+            sq->setObjectName(QStringLiteral("Baggrund%1").arg(n + 1));
             personImg[n] = new platform::TImage(sq);
+            personImg[n]->setObjectName(QStringLiteral("personImg%1").arg(n + 1));
             personImg[n]->setGeometry(50, 12, 107, 100);
             img[n] = new platform::TImage(sq);
             img[n]->Proportional = false;
@@ -120,6 +130,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
             personImg[n]->SetPicture(StandardPortraet(kStandardPanel[n]), true);
             navnLabel[n] = platform::NewLabel(sq, kStandardPanel[n], 29, {12, 121, 150, 40}, Qt::AlignLeft | Qt::AlignVCenter);
             navnLabel[n]->setStyleSheet("color: white;");
+            navnLabel[n]->setObjectName(QStringLiteral("navnLabel%1").arg(n + 1));
         }
     }
 }
@@ -165,11 +176,33 @@ void Tquizform::resetAlt(bool udenDeltagere)
     PointLabel->clear();
     infoMemo->clear();
     if (!udenDeltagere) {
-        deltagerSkema->TekstFelt(3, "0");
-        deltagerSkema->TekstFelt(5, "0");
-        deltagerSkema->TekstFelt(2, "");
-        deltagerSkema->TekstFelt(4, "");
+        for (int s = 1; s <= 2; ++s)
+            deltagerSkema->TekstFelt(kCellPoint(s), "0");
+        for (int s = 1; s <= 2; ++s)
+            deltagerSkema->TekstFelt(kCellNavn(s), "");
     }
 }
+
+void Tquizform::VisPersoner(const std::array<QString, 9>& navne)
+{
+    for (std::size_t n = 0; n < 9; ++n)
+        personImg[n]->LoadFromFile(personDir + "/" + navne[n] + ".bmp", true);
+    for (std::size_t n = 0; n < 9; ++n)
+        navnLabel[n]->setText(navne[n]);
+}
+
+QWidget* Tquizform::SpmVisningsPlads() const
+{
+    return rightPanel;
+}
+
+void Tquizform::SetSpilInfo1(const QString& s) { spilInfo1->setText(s); }
+void Tquizform::SetSpilInfo2(const QString& s) { spilInfo2->setText(s); }
+void Tquizform::InfoMemoAdd(const QString& s) { infoMemo->addItem(s); }
+void Tquizform::InfoMemoClear() { infoMemo->clear(); }
+void Tquizform::SetPointLabel(const QString& s) { PointLabel->setText(s); }
+void Tquizform::SetSvarLabel(const QString& s) { svarLabel->setText(s); }
+void Tquizform::SetQuiznavn(const QString& s) { quiznavnLabel->setText(s); }
+void Tquizform::TekstFelt(int nr, const QString& s) { deltagerSkema->TekstFelt(nr, s); }
 
 } // namespace game

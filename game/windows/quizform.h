@@ -3,6 +3,7 @@
 // points line, two information lines and the 3 x 3 board of nine persons on which crosses and
 // noughts appear. The question display lies inside its right panel.
 
+#include "game/visninger.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "toolkit/framed/PreFelter.h"
@@ -20,7 +21,7 @@ namespace fieldgrid { class TSkema; class TCompoTekst; }
 
 namespace game {
 
-class Tquizform : public QWidget {
+class Tquizform : public QWidget, public BraetVisning {
     Q_OBJECT
 public:
     // The board shows the standard panel until a quiz is loaded; pictures are read from the
@@ -29,23 +30,49 @@ public:
     Tquizform(QWidget* parent, QString personDir, QString billedDir, fieldgrid::TCompoTekst* pointTekst);
     ~Tquizform() override;
 
-    // The nine persons of the standard panel, in square order.
-    static const std::array<QString, 9> kStandardPanel;
-
     static constexpr int kClientWidth = 1051;
     static constexpr int kClientHeight = 676;
 
+    // --- what the game shows (BraetVisning) ---
+    void SetSpilInfo1(const QString& s) override;
+    void SetSpilInfo2(const QString& s) override;
+    void InfoMemoAdd(const QString& s) override;
+    void InfoMemoClear() override;
+    void SetPointLabel(const QString& s) override;
+    void SetSvarLabel(const QString& s) override;
+    void SetQuiznavn(const QString& s) override;
+    void TekstFelt(int nr, const QString& s) override;
     // Marks square aFeltNo (1..9) with the cross (aValue 1) or the nought (any other value).
     // A picture that cannot be loaded throws before anything changes.
-    void makeFelt(int aFeltNo, int aValue);
+    void makeFelt(int aFeltNo, int aValue) override;
     // Every square back to its person, the texts cleared; without udenDeltagere the score table
     // shows empty names and "0" points too.
-    void resetAlt(bool udenDeltagere);
+    void resetAlt(bool udenDeltagere) override;
+
+    // Puts nine persons on the squares: all portraits first (personDir + name + ".bmp"; a picture
+    // that cannot be loaded throws and the names stay), then the names.
+    void VisPersoner(const std::array<QString, 9>& navne);
     // The background pictures of the left and the right panel (an empty bitmap removes them).
     void SetBaggrundVenstre(const platform::TBitmap& bmp);
     void SetBaggrundHojre(const platform::TBitmap& bmp);
 
-    // --- the controls the game writes (window description below) ---
+    // Where the question display lies (it fills the right panel) and the frame style it uses.
+    QWidget* SpmVisningsPlads() const;
+    framed::TRammeGrundX* RammeGrund() { return &RammeGrundX; }
+
+private:
+    QImage StandardPortraet(const QString& navn) const;
+    void Describe(fieldgrid::TCompoTekst* pointTekst);
+
+    QString personDir;
+    QString billedDir;
+
+    // Frame styles of the window.
+    framed::TRammeGrundX RammeGrundX;
+    framed::TRammeGrundX RammeGrundX1;
+    framed::TRammeGrundX RammeGrundX2;
+
+    // --- controls (window description in Describe) ---
     framed::TPreFelter* leftPanel = nullptr;
     framed::TPreFelter* rightPanel = nullptr;
     QLabel* quiznavnLabel = nullptr;
@@ -61,18 +88,6 @@ public:
     std::array<platform::TImage*, 9> personImg{};
     std::array<platform::TImage*, 9> img{};
     std::array<QLabel*, 9> navnLabel{};
-
-    // Frame styles of the window.
-    framed::TRammeGrundX RammeGrundX;
-    framed::TRammeGrundX RammeGrundX1;
-    framed::TRammeGrundX RammeGrundX2;
-
-    QString personDir;
-    QString billedDir;
-
-private:
-    QImage StandardPortraet(const QString& navn) const;
-    void Describe(fieldgrid::TCompoTekst* pointTekst);
 };
 
 } // namespace game

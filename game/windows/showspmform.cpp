@@ -18,10 +18,10 @@ void AddDivider(QWidget* parent, int y, int width)
 } // namespace
 
 TshowSpmForm::TshowSpmForm(Tquizform* board)
-    : QWidget(board->rightPanel)
+    : QWidget(board->SpmVisningsPlads())
 {
-    Describe(&board->RammeGrundX);
-    setGeometry(0, 0, board->rightPanel->width(), board->rightPanel->height());
+    Describe(board->RammeGrund());
+    setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
     hide();
 }
 
@@ -40,15 +40,18 @@ void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
     platform::SetPixelFont(spilInfo1, 27, true);
     spilInfo1->setAlignment(Qt::AlignCenter);
     spilInfo1->setGeometry(14, 14, w - 28, 44);
+    spilInfo1->setObjectName("spilInfo1");
     AddDivider(rightPanel, 64, w);
 
-    spmMemo = platform::NewReadOnlyMemo(rightPanel, {18, 76, w - 36, 85}, 24);
+    spmMemo = platform::NewReadOnlyMemo(rightPanel, {18, 76, w - 36, 85}, 27);
+    spmMemo->setObjectName("spmMemo");
     AddDivider(rightPanel, 174, w);
 
     const int gap = 12;
     const int panelW = (w - 36 - 2 * gap) / 3;
     QWidget** panels[] = {&PanelA, &PanelB, &PanelC};
     QLabel** labels[] = {&LabelA, &LabelB, &LabelC};
+    const char* navne[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
         auto* p = new QFrame(rightPanel);
         p->setFrameShape(QFrame::StyledPanel);
@@ -60,6 +63,8 @@ void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(6, 6, panelW - 12, 138);
+        p->setObjectName(QStringLiteral("Panel") + navne[i]);
+        l->setObjectName(QStringLiteral("Label") + navne[i]);
         *panels[i] = p;
         *labels[i] = l;
     }
@@ -67,13 +72,16 @@ void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
 
     personImg = new platform::TImage(rightPanel);
     personImg->setGeometry(22, 368, 95, 100);
-    svarMemo = platform::NewReadOnlyMemo(rightPanel, {w - 18 - 600, 360, 600, 118}, 24);
+    personImg->setObjectName("personImg");
+    svarMemo = platform::NewReadOnlyMemo(rightPanel, {w - 18 - 600, 360, 600, 118}, 27);
+    svarMemo->setObjectName("svarMemo");
     AddDivider(rightPanel, 492, w);
 
     infoLabel = new QLabel(rightPanel);
     infoLabel->setWordWrap(true);
     infoLabel->setAlignment(Qt::AlignCenter);
     infoLabel->setGeometry(18, 506, w - 36, h - 506 - 16);
+    infoLabel->setObjectName("infoLabel");
 }
 
 void TshowSpmForm::ClearAll()
@@ -86,6 +94,28 @@ void TshowSpmForm::ClearAll()
     svarMemo->clear();
     infoLabel->clear();
 }
+
+void TshowSpmForm::SetOverskrift(const QString& s) { spilInfo1->setText(s); }
+void TshowSpmForm::SetSpm(const QString& s) { spmMemo->setPlainText(s); }
+
+void TshowSpmForm::SetSvarmulighed(int nr, const QString& s)
+{
+    QLabel* labels[] = {LabelA, LabelB, LabelC};
+    if (nr >= 0 && nr < 3)
+        labels[nr]->setText(s);
+}
+
+void TshowSpmForm::SetPersonBillede(const QString& fil) { personImg->LoadFromFile(fil, true); }
+void TshowSpmForm::SetSvar(const QString& s) { svarMemo->setPlainText(s); }
+void TshowSpmForm::SetPrompt(const QString& s) { infoLabel->setText(s); }
+
+void TshowSpmForm::Vis()
+{
+    show();
+    raise();
+}
+
+void TshowSpmForm::Skjul() { hide(); }
 
 void TshowSpmForm::SetBaggrund(const platform::TBitmap& bmp)
 {

@@ -3,6 +3,7 @@
 // question unfolds: the heading, the question, the three concrete answers, the chosen person's
 // portrait with the person's answer, and the prompt for the verdict.
 
+#include "game/visninger.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "toolkit/framed/PreFelter.h"
@@ -16,15 +17,27 @@ namespace game {
 
 class Tquizform;
 
-class TshowSpmForm : public QWidget {
+class TshowSpmForm : public QWidget, public SpmVisning {
     Q_OBJECT
 public:
     // Made a child of the board's right panel, which it fills; hidden at start.
     explicit TshowSpmForm(Tquizform* board);
 
-    // Empties every text of the display (heading, question, answers, answer, prompt).
-    void ClearAll();
+    // --- what the game shows (SpmVisning) ---
+    void ClearAll() override;
+    void SetOverskrift(const QString& s) override;
+    void SetSpm(const QString& s) override;
+    void SetSvarmulighed(int nr, const QString& s) override;
+    void SetPersonBillede(const QString& fil) override;
+    void SetSvar(const QString& s) override;
+    void SetPrompt(const QString& s) override;
+    void Vis() override;
+    void Skjul() override;
+
     void SetBaggrund(const platform::TBitmap& bmp);
+
+private:
+    void Describe(framed::TRammeGrundX* ramme);
 
     framed::TPreFelter* rightPanel = nullptr;
     QLabel* spilInfo1 = nullptr;
@@ -38,9 +51,6 @@ public:
     platform::TImage* personImg = nullptr;
     QPlainTextEdit* svarMemo = nullptr;
     QLabel* infoLabel = nullptr;
-
-private:
-    void Describe(framed::TRammeGrundX* ramme);
 };
 
 } // namespace game

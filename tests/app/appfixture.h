@@ -7,11 +7,13 @@
 #include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
 #include "platform/desktop.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
 #include "platform/modal.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,16 @@
 #include <functional>
 #include <map>
 #include <optional>
+
+// The child of root with this object name (a control, an action or a window); a test that asks
+// for one that is not there fails.
+template <class T>
+T* Find(const QObject* root, const QString& name)
+{
+    T* found = root->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -41,6 +53,15 @@ protected:
         platform::SetModalHandler({});
         platform::SetDesktopOpener({});
     }
+
+    platform::TAction* Act(const QString& name) { return Find<platform::TAction>(m, name); }
+    authoring::TloadForm* LoadForm() { return Find<authoring::TloadForm>(m, "loadForm"); }
+    authoring::TmakeNameForm* NameForm() { return Find<authoring::TmakeNameForm>(m, "makeNameForm"); }
+    game::Tquizform* Board() { return forms->quizform; }
+    template <class T = QLabel>
+    T* OnBoard(const QString& name) { return Find<T>(forms->quizform, name); }
+    template <class T = QWidget>
+    T* OnPanel(const QString& name) { return Find<T>(m, name); }
 
     // The answer of the next modal dialog: a script per dialog, OK or cancel by what it did.
     platform::TModalResult OnModal(QDialog* d)
@@ -68,11 +89,10 @@ protected:
             f->spilnavneListeDblClick();
         };
         scripts["deltagerform"] = [navn1, navn2](QDialog* d) {
-            auto* f = static_cast<game::Tdeltagerform*>(d);
-            f->FormShow();
-            f->delEdit1->setText(navn1);
-            f->delEdit2->setText(navn2);
-            f->aInsertDeltagere->Execute();
+            static_cast<game::Tdeltagerform*>(d)->FormShow();
+            Find<QLineEdit>(d, "delEdit1")->setText(navn1);
+            Find<QLineEdit>(d, "delEdit2")->setText(navn2);
+            Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
         };
     }
 

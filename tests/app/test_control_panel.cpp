@@ -4,9 +4,11 @@
 #include "appfixture.h"
 
 #include "game/windows/quizform.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QCoreApplication>
 #include <QStatusTipEvent>
 
@@ -27,10 +29,12 @@ protected:
     {
         platform::RunIdleUpdates();
         std::map<QString, bool> out;
-        for (platform::TAction* a : {m->aSelectQuiz, m->aEndQuiz, m->aLukProgram, m->aNewQuiz, m->aRedigerSpm,
-                                     m->aRedigerPanel, m->aInsRunde, m->aRedigerRunde, m->aVelkommen, m->aEgenskaber,
-                                     m->URLspm, m->HjemmesideURL, m->kritikURL})
+        for (const char* name : {"aSelectQuiz", "aEndQuiz", "aLukProgram", "aNewQuiz", "aRedigerSpm", "aRedigerPanel",
+                                 "aInsRunde", "aRedigerRunde", "aVelkommen", "aEgenskaber", "URLspm", "HjemmesideURL",
+                                 "kritikURL"}) {
+            platform::TAction* a = Act(name);
             out[a->Caption()] = a->Enabled();
+        }
         return out;
     }
 };
@@ -42,7 +46,7 @@ TEST_F(ControlPanel, CommandsAreEnabledByTheGameAndAuthoringFlags)
          {{"Start ny quiz", true}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", true},
           {"Rediger quiz spørgsmål", true}, {"Rediger panel", true}, {"Indsæt runde 2", true}, {"Rediger runde 2", true},
           {"Velkommen", true}, {"Egenskaber...", true}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
-        {"game running, question shown", [](app::Tmainform* f) { f->Regler->quizOn = true; f->spmMemo->setPlainText("Hvad?"); },
+        {"game running, question shown", [](app::Tmainform* f) { f->Forloeb().Regler().quizOn = true; Find<QPlainTextEdit>(f, "spmMemo")->setPlainText("Hvad?"); },
          {{"Start ny quiz", false}, {"Afslut igangværende quiz", true}, {"Luk programmet", true}, {"Opret ny quiz", false},
           {"Rediger quiz spørgsmål", false}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", false},
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", true}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
@@ -56,9 +60,9 @@ TEST_F(ControlPanel, CommandsAreEnabledByTheGameAndAuthoringFlags)
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
     };
     for (const Enabling& row : table) {
-        m->Regler->quizOn = false;
+        m->Forloeb().Regler().quizOn = false;
         m->newOn = m->redigerOn = false;
-        m->spmMemo->clear();
+        OnPanel<QPlainTextEdit>("spmMemo")->clear();
         row.setUp(m);
         EXPECT_EQ(EnabledStates(), row.expected) << row.state;
     }
@@ -66,26 +70,27 @@ TEST_F(ControlPanel, CommandsAreEnabledByTheGameAndAuthoringFlags)
 
 TEST_F(ControlPanel, PersonButtonsFollowTheirSquares)
 {
-    m->Spil().FeltValue[4] = 2;
+    m->Forloeb().Regler().Spil.FeltValue[4] = 2;
     platform::RunIdleUpdates();
-    EXPECT_FALSE(m->delBut[3]->isEnabled());
-    EXPECT_TRUE(m->delBut[2]->isEnabled());
+    EXPECT_FALSE(OnPanel("delBut4")->isEnabled());
+    EXPECT_TRUE(OnPanel("delBut3")->isEnabled());
 }
 
 TEST_F(ControlPanel, ThePickerShowsOneButtonForItsMode)
 {
     for (bool rediger : {false, true}) {
         m->redigerOn = rediger;
-        m->loadForm->FormShow();
-        EXPECT_EQ(m->loadForm->Button1->isVisibleTo(m->loadForm), !rediger);
-        EXPECT_EQ(m->loadForm->Button2->isVisibleTo(m->loadForm), rediger);
-        EXPECT_EQ(m->loadForm->Button1->geometry(), m->loadForm->Button2->geometry());
+        auto* f = LoadForm();
+        f->FormShow();
+        EXPECT_EQ(f->Button1->isVisibleTo(f), !rediger);
+        EXPECT_EQ(f->Button2->isVisibleTo(f), rediger);
+        EXPECT_EQ(f->Button1->geometry(), f->Button2->geometry());
     }
 }
 
 TEST_F(ControlPanel, ThePickerAcceptsOnlyAListedName)
 {
-    auto* f = m->loadForm;
+    auto* f = LoadForm();
     f->FormShow();
     EXPECT_EQ(f->spilnavneListe->count(), 2);
     f->spilnavneListeDblClick(); // nothing chosen yet: nothing happens
@@ -102,7 +107,7 @@ TEST_F(ControlPanel, ThePickerAcceptsOnlyAListedName)
 
 TEST_F(ControlPanel, TheNamingDialogRefusesNamesThatCannotBeNewQuizFiles)
 {
-    auto* f = m->makeNameForm;
+    auto* f = NameForm();
     f->FormShow();
     const std::vector<std::pair<QString, bool>> names = {
         {"", false},
@@ -134,24 +139,24 @@ TEST_F(ControlPanel, ANewQuizNameCreatesItsFileAndTheWindowsComeBack)
         f->nameEdit->setText("Ny quiz");
         f->aGem->Execute();
     };
-    m->aNewQuiz->Execute();
+    Act("aNewQuiz")->Execute();
     EXPECT_TRUE(QFile::exists(dataDir + "/Spil/Ny quiz.opt"));
     EXPECT_EQ(QFile(dataDir + "/Spil/Ny quiz.opt").size(), 7536);
-    EXPECT_TRUE(m->loadForm->spilnavneListe->Indeholder("Ny quiz"));
+    EXPECT_TRUE(LoadForm()->spilnavneListe->Indeholder("Ny quiz"));
     EXPECT_TRUE(m->isVisible());
-    EXPECT_TRUE(m->quizform->isVisible());
+    EXPECT_TRUE(Board()->isVisible());
     EXPECT_FALSE(m->newOn);
 }
 
 TEST_F(ControlPanel, WebSearchEncodesTheQuestionIntoTheQueryKey)
 {
-    m->spmMemo->setPlainText("Hvad er 2 & 3? #svar");
-    m->URLspm->Execute();
+    OnPanel<QPlainTextEdit>("spmMemo")->setPlainText("Hvad er 2 & 3? #svar");
+    Act("URLspm")->Execute();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://www.google.com/search?q=Hvad%20er%202%20%26%203%3F%20%23svar");
-    m->kritikURL->Execute();
+    Act("kritikURL")->Execute();
     EXPECT_EQ(opened[1], m->Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt");
-    m->mOpenQuizMappe->trigger();
+    Find<QAction>(m, "mOpenQuizMappe")->trigger();
     EXPECT_EQ(opened[2], m->Stier.spilDir);
 }
 
@@ -168,7 +173,6 @@ TEST_F(ControlPanel, ClosingWritesTheSettingsFile)
 
 TEST_F(ControlPanel, TheFirstShowAppliesTheBackgroundsOnlyOnce)
 {
-    EXPECT_FALSE(m->opstart);
     QFile::remove(dataDir + "/Billeder/Baggrund06.bmp");
     m->hide();
     m->show(); // a later show must not load the pictures again (it would fail now)
@@ -207,16 +211,16 @@ TEST(StartWithoutData, AMissingDataFolderIsToldOnceInDanish)
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Kind, platform::TMsgKind::Info);
     EXPECT_TRUE(messages.Shown[0].Text.startsWith("Nifelts datamappe findes ikke:\r"));
-    EXPECT_EQ(forms.quizform->navnLabel[0]->text(), "Orvine"); // the standard panel still shows
+    EXPECT_EQ(Find<QLabel>(forms.quizform, "navnLabel1")->text(), "Orvine"); // the standard panel still shows
 }
 
 TEST_F(ControlPanel, TheHintUnderThePointerShowsInTheActiveWindowsStatusBar)
 {
     // Hovering an element sends its status tip up to its window.
-    QStatusTipEvent onSelect(m->aSelectQuiz->statusTip());
+    QStatusTipEvent onSelect(Act("aSelectQuiz")->statusTip());
     QCoreApplication::sendEvent(m, &onSelect);
-    EXPECT_EQ(m->infobar->currentMessage(), "Vælg hvilken quiz der skal anvendes: Ctrl+N");
-    QStatusTipEvent onPicker(m->loadForm->aHent->statusTip());
-    QCoreApplication::sendEvent(m->loadForm, &onPicker);
-    EXPECT_EQ(m->loadForm->infobar->currentMessage(), "Hent valgte quiz");
+    EXPECT_EQ(OnPanel<QStatusBar>("infobar")->currentMessage(), "Vælg hvilken quiz der skal anvendes: Ctrl+N");
+    QStatusTipEvent onPicker(LoadForm()->aHent->statusTip());
+    QCoreApplication::sendEvent(LoadForm(), &onPicker);
+    EXPECT_EQ(LoadForm()->infobar->currentMessage(), "Hent valgte quiz");
 }

@@ -1,15 +1,18 @@
-// Whole games through the real windows: the picker, the participants dialog, the announcement,
-// the three timed phases of a question, verdicts, the opponent-line rule, the second round and
-// the end of the game, with every random draw scripted.
+// Games through the real windows: what the control panel, the board and the question display
+// show at each point of a game, the standard panel after a game is ended, quizzes that cannot
+// be started, and errors raised inside a button's handler. The flow's own rules are tested
+// without windows in tests/game.
 
 #include "appfixture.h"
 
-#include "game/windows/quizform.h"
-#include "game/windows/showspmform.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "toolkit/fieldgrid/Felter.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 using platform::TScriptedRandom;
 
@@ -26,14 +29,26 @@ class GameFlow : public AppFixture {
 protected:
     const quiz::TNifelt& Kb() { return m->Store.Kb; }
     QString Person(int n) { return Kb().Personer[n].Str(); }
+    QPushButton* Button(const QString& name) { return OnPanel<QPushButton>(name); }
+    QWidget* Display() { return OnBoard<QWidget>("showSpmForm"); }
+    QStringList Memo()
+    {
+        QStringList out;
+        auto* memo = OnBoard<QListWidget>("infoMemo");
+        for (int i = 0; i < memo->count(); ++i)
+            out << memo->item(i)->text();
+        return out;
+    }
 
-    // One turn: choose person `felt`, let the three phases run with question draw `spmDraw`
-    // (0-based), the answers in their stored order and the person's answer `svarNo`; then give the verdict.
+    // One turn through the windows: click person `felt`, let the three phases run with question
+    // draw `spmDraw` (0-based), the answers in their stored order and the person's answer
+    // `svarNo`; then click the verdict.
     void Turn(TScriptedRandom& rnd, int felt, int spmDraw, int svarNo, bool enig)
     {
         rnd.Push(spmDraw);
-        ASSERT_TRUE(m->Action[std::size_t(felt - 1)]->Execute());
-        ASSERT_TRUE(m->showSpmForm->isVisible());
+        platform::RunIdleUpdates(); // the program is idle between two clicks
+        Button(QString("delBut%1").arg(felt))->click();
+        ASSERT_TRUE(Display()->isVisible());
         for (int i = 0; i < 3; ++i)
             rnd.Push(i);
         m->spilTimerTimer();
@@ -42,233 +57,157 @@ protected:
             rnd.Push(svarNo - 2);
         m->spilTimerTimer();
         m->spilTimerTimer();
-        ASSERT_TRUE(m->ButtonEnig->isEnabled());
-        (enig ? m->ButtonEnig : m->ButtonUenig)->click();
+        ASSERT_TRUE(Button("ButtonEnig")->isEnabled());
+        Button(enig ? "ButtonEnig" : "ButtonUenig")->click();
         EXPECT_TRUE(rnd.Empty());
     }
 };
 
-TEST_F(GameFlow, AWholeGameOfASampleQuizRunsThroughBothRounds)
+TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
 {
     m->Opt.timerInterval = 3000;
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0}); // the coin flip: the first name gets the cross
-    m->aSelectQuiz->Execute();
+    Act("aSelectQuiz")->Execute();
 
     Shot("start");
     EXPECT_EQ(shownDialogs, (std::vector<QString>{"loadForm", "deltagerform"}));
-    EXPECT_EQ(m->Store.KbFilnavn, "Danmark rundt");
     EXPECT_TRUE(m->quizOn());
-    EXPECT_EQ(m->quizform->quiznavnLabel->text(), "Danmark rundt");
+    EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Danmark rundt");
     for (int n = 1; n <= 9; ++n) {
-        EXPECT_EQ(m->quizform->navnLabel[std::size_t(n - 1)]->text(), Person(n));
-        EXPECT_EQ(m->delBut[std::size_t(n - 1)]->text(), Person(n));
+        EXPECT_EQ(OnBoard(QString("navnLabel%1").arg(n))->text(), Person(n));
+        EXPECT_EQ(Button(QString("delBut%1").arg(n))->text(), Person(n));
     }
-    EXPECT_EQ(m->quizform->spilInfo1->text(), "Anna fik kryds og blev første spiller");
-    EXPECT_EQ(m->quizform->spilInfo2->text(), "Bo fik bolle og blev anden spiller");
-    EXPECT_EQ(Cell(m->deltagerSkema, 2), "Anna");
-    EXPECT_EQ(Cell(m->deltagerSkema, 5), "0");
-    EXPECT_EQ(Cell(m->quizform->deltagerSkema, 4), "Bo");
-
-    // The announcement five seconds later names the participant with the cross.
-    EXPECT_TRUE(m->Timer->isActive());
-    EXPECT_EQ(m->Timer->interval(), 5000);
+    EXPECT_EQ(OnBoard("spilInfo1")->text(), "Anna fik kryds og blev første spiller");
+    auto* panelSkema = OnPanel<fieldgrid::TSkema>("deltagerSkema");
+    auto* braetSkema = OnBoard<fieldgrid::TSkema>("deltagerSkema");
+    EXPECT_EQ(Cell(panelSkema, 2), "Anna");
+    EXPECT_EQ(Cell(braetSkema, 4), "Bo");
     m->TimerTimer();
-    EXPECT_FALSE(m->Timer->isActive());
-    EXPECT_EQ(m->quizform->spilInfo1->text(), "Anna skal vælge en person.");
+    EXPECT_EQ(OnBoard("spilInfo1")->text(), "Anna skal vælge en person.");
 
-    // First turn, phase by phase.
+    // The question unfolds on the display over the board and in the control panel's boxes.
     rnd.Push(0); // question 1
-    m->Action[4]->Execute();
-    auto* s = m->showSpmForm;
-    EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->spilInfo1->text(), "Anna valgte " + Person(5));
-    EXPECT_EQ(s->spmMemo->toPlainText(), Kb().Spm[1].Str());
-    EXPECT_EQ(m->spmMemo->toPlainText(), Kb().Spm[1].Str());
-    EXPECT_TRUE(s->LabelA->text().isEmpty());
-    EXPECT_EQ(m->spilTimer->interval(), 1000);
-    EXPECT_TRUE(m->spilTimer->isActive());
-
-    for (int v : {2, 0, 1}) // answers in the order 3, 1, 2
+    Button("delBut5")->click();
+    EXPECT_TRUE(Display()->isVisible());
+    EXPECT_EQ(Find<QLabel>(Display(), "spilInfo1")->text(), "Anna valgte " + Person(5));
+    EXPECT_EQ(Find<QPlainTextEdit>(Display(), "spmMemo")->toPlainText(), Kb().Spm[1].Str());
+    EXPECT_EQ(OnPanel<QPlainTextEdit>("spmMemo")->toPlainText(), Kb().Spm[1].Str());
+    for (int v : {2, 0, 1})
         rnd.Push(v);
     m->spilTimerTimer();
-    EXPECT_EQ(s->LabelA->text(), Kb().Svar[1][3].Str());
-    EXPECT_EQ(s->LabelB->text(), Kb().Svar[1][1].Str());
-    EXPECT_EQ(s->LabelC->text(), Kb().Svar[1][2].Str());
-    EXPECT_EQ(m->spilTimer->interval(), 3000);
-    EXPECT_TRUE(s->svarMemo->toPlainText().isEmpty());
-
+    EXPECT_EQ(Find<QLabel>(Display(), "LabelA")->text(), Kb().Svar[1][3].Str());
+    EXPECT_EQ(Find<QLabel>(Display(), "LabelC")->text(), Kb().Svar[1][2].Str());
     rnd.Push(0); // the person gives the right formulation
     m->spilTimerTimer();
-    EXPECT_EQ(s->svarMemo->toPlainText(), Kb().Formulering[1][1].Str());
-    EXPECT_EQ(m->svarMemo->toPlainText(), Kb().Formulering[1][1].Str());
-    EXPECT_EQ(m->spilTimer->interval(), 1000);
-    EXPECT_FALSE(m->ButtonEnig->isEnabled());
-
+    EXPECT_EQ(Find<QPlainTextEdit>(Display(), "svarMemo")->toPlainText(), Kb().Formulering[1][1].Str());
+    EXPECT_EQ(OnPanel<QPlainTextEdit>("svarMemo")->toPlainText(), Kb().Formulering[1][1].Str());
+    EXPECT_FALSE(Button("ButtonEnig")->isEnabled());
     m->spilTimerTimer();
     Shot("fase2");
-    EXPECT_FALSE(m->spilTimer->isActive());
-    EXPECT_EQ(s->infoLabel->text(), "Er Anna enig eller uenig i " + Person(5) + "'s svar?");
-    EXPECT_TRUE(m->ButtonEnig->isEnabled());
-    EXPECT_TRUE(m->ButtonUenig->isEnabled());
-    m->visButtonClick();
-    EXPECT_TRUE(m->svarLabel->text().isEmpty()); // nothing judged yet
+    EXPECT_EQ(Find<QLabel>(Display(), "infoLabel")->text(), "Er Anna enig eller uenig i " + Person(5) + "'s svar?");
+    Button("visButton")->click();
+    EXPECT_TRUE(OnPanel<QLabel>("svarLabel")->text().isEmpty()); // nothing judged yet
 
-    m->ButtonEnig->click();
-    EXPECT_FALSE(s->isVisible());
-    EXPECT_EQ(m->pan[4]->text(), "X");
-    EXPECT_FALSE(m->quizform->personImg[4]->isVisibleTo(m->quizform));
-    EXPECT_EQ(Cell(m->deltagerSkema, 3), "4");
-    EXPECT_EQ(Cell(m->quizform->deltagerSkema, 3), "4");
-    EXPECT_EQ(m->quizform->PointLabel->text(), "Anna fik 4 point");
-    EXPECT_EQ(m->quizform->svarLabel->text(), Kb().Svar[1][1].Str());
-    ASSERT_EQ(m->quizform->infoMemo->count(), 3);
-    EXPECT_EQ(m->quizform->infoMemo->item(0)->text(), "Anna var enig.");
-    EXPECT_EQ(m->quizform->infoMemo->item(1)->text(), "Svaret var rigtigt.");
-    EXPECT_EQ(m->quizform->infoMemo->item(2)->text(), "Anna svarede altså korrekt.");
-    EXPECT_EQ(m->quizform->spilInfo1->text(), "Bo skal vælge en person.");
-    m->visButtonClick();
-    EXPECT_EQ(m->svarLabel->text(), Kb().Svar[1][1].Str());
+    Button("ButtonEnig")->click();
+    EXPECT_FALSE(Display()->isVisible());
+    EXPECT_EQ(OnPanel<QLabel>("pan5")->text(), "X");
+    EXPECT_FALSE(OnBoard<QWidget>("personImg5")->isVisibleTo(Board()));
+    EXPECT_EQ(Cell(panelSkema, 3), "4");
+    EXPECT_EQ(Cell(braetSkema, 3), "4");
+    EXPECT_EQ(OnBoard("PointLabel")->text(), "Anna fik 4 point");
+    EXPECT_EQ(OnBoard("svarLabel")->text(), Kb().Svar[1][1].Str());
+    EXPECT_EQ(Memo(), QStringList({"Anna var enig.", "Svaret var rigtigt.", "Anna svarede altså korrekt."}));
+    Button("visButton")->click();
+    EXPECT_EQ(OnPanel<QLabel>("svarLabel")->text(), Kb().Svar[1][1].Str());
     platform::RunIdleUpdates();
-    EXPECT_FALSE(m->delBut[4]->isEnabled());
+    EXPECT_FALSE(Button("delBut5")->isEnabled());
+    EXPECT_TRUE(Button("delBut1")->isEnabled());
 
-    // Bo disagrees with a right answer: the square and the points go to Anna.
+    // Bo disagrees with a right answer (Anna gets 1), Anna completes the diagonal: round 2.
     Turn(rnd, 1, 1, 1, false);
-    EXPECT_EQ(m->pan[0]->text(), "X");
-    EXPECT_EQ(m->quizform->infoMemo->item(2)->text(), "Derfor fik Anna en kryds.");
-    EXPECT_EQ(Cell(m->deltagerSkema, 3), "8");
-
-    // Anna completes the diagonal: 4 for the square and 4 as bonus, then round 2 starts.
+    EXPECT_EQ(OnPanel<QLabel>("pan1")->text(), "X");
     Shot("traek");
     Turn(rnd, 9, 2, 1, true);
-    EXPECT_EQ(Cell(m->deltagerSkema, 3), "16");
-    EXPECT_EQ(m->Store.KbFilnavn, "Runde2\\Danmark rundt");
-    EXPECT_EQ(Kb().Runde, 2);
-    EXPECT_EQ(m->quizform->quiznavnLabel->text(), "Runde2\\Danmark rundt");
-    EXPECT_EQ(m->quizform->spilInfo1->text(), "Bo skal vælge en person."); // the other one begins
-    EXPECT_TRUE(m->quizform->PointLabel->text().isEmpty());
-    for (QLabel* p : m->pan)
-        EXPECT_TRUE(p->text().isEmpty());
-    EXPECT_TRUE(m->quizform->personImg[8]->isVisibleTo(m->quizform));
-    EXPECT_EQ(Cell(m->quizform->deltagerSkema, 2), "Anna"); // names and points carry over
-    EXPECT_EQ(Cell(m->quizform->deltagerSkema, 3), "16");
+    EXPECT_EQ(Cell(panelSkema, 3), "16");
+    EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Danmark rundt");
+    EXPECT_EQ(OnBoard("spilInfo1")->text(), "Bo skal vælge en person.");
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_TRUE(OnPanel<QLabel>(QString("pan%1").arg(n))->text().isEmpty());
+    EXPECT_TRUE(OnBoard<QWidget>("personImg9")->isVisibleTo(Board()));
+    EXPECT_EQ(Cell(braetSkema, 2), "Anna"); // names and points carry over
+    EXPECT_EQ(Cell(braetSkema, 3), "16");
 
     Turn(rnd, 1, 0, 1, true);  // Bo takes 1
     Turn(rnd, 5, 1, 1, true);  // Anna takes 5
-    Turn(rnd, 2, 2, 2, false); // Bo takes 2 (disagreeing with a wrong answer is right)
-    EXPECT_EQ(m->quizform->infoMemo->item(1)->text(), "Svaret var forkert.");
-    EXPECT_EQ(m->pan[1]->text(), "O");
-
-    // Anna misjudges square 3, which would complete Bo's row: it stays free.
-    Turn(rnd, 3, 3, 2, true);
-    EXPECT_TRUE(m->pan[2]->text().isEmpty());
-    EXPECT_EQ(m->quizform->infoMemo->item(1)->text(), "Bo skal selv lave tre på stribe.");
-    EXPECT_EQ(m->quizform->PointLabel->text(), " Der blev ikke givet point");
-    EXPECT_EQ(Cell(m->deltagerSkema, 5), "8");
-    EXPECT_EQ(m->quizform->spilInfo1->text(), "Bo skal vælge en person.");
-
-    // Bo completes his row himself and the game ends after the second round.
-    Turn(rnd, 3, 4, 1, true);
+    Turn(rnd, 2, 2, 2, false); // Bo takes 2
+    EXPECT_EQ(OnPanel<QLabel>("pan2")->text(), "O");
+    Turn(rnd, 3, 3, 2, true); // Anna misjudges 3, which would complete Bo's row: it stays free
+    EXPECT_TRUE(OnPanel<QLabel>("pan3")->text().isEmpty());
+    EXPECT_EQ(OnBoard("PointLabel")->text(), " Der blev ikke givet point");
+    Turn(rnd, 3, 4, 1, true); // Bo completes his row himself and the game ends
     Shot("slut");
-    EXPECT_EQ(m->quizform->PointLabel->text(), "Bo fik 8 point");
-    EXPECT_EQ(Cell(m->deltagerSkema, 5), "16");
-    EXPECT_EQ(Cell(m->deltagerSkema, 3), "20");
     EXPECT_FALSE(m->quizOn());
-    EXPECT_TRUE(m->quizform->spilInfo1->text().isEmpty());
-    EXPECT_EQ(m->quizform->spilInfo2->text(), "Hvem vandt?");
+    EXPECT_EQ(OnBoard("spilInfo2")->text(), "Hvem vandt?");
     platform::RunIdleUpdates();
-    for (QPushButton* b : m->delBut)
-        EXPECT_FALSE(b->isEnabled());
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_FALSE(Button(QString("delBut%1").arg(n))->isEnabled());
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST_F(GameFlow, AQuizWithoutASecondRoundEndsAfterTheFirst)
-{
-    QFile::remove(dataDir + "/Spil/Runde2/Natur og viden.opt");
-    ScriptGame("Natur og viden", "Anna", "Bo");
-    TScriptedRandom rnd({0});
-    m->aSelectQuiz->Execute();
-    Turn(rnd, 1, 0, 1, true);
-    Turn(rnd, 4, 1, 1, true);
-    Turn(rnd, 2, 2, 1, true);
-    Turn(rnd, 5, 3, 1, true);
-    Turn(rnd, 3, 4, 1, true); // Anna: 1 2 3
-    EXPECT_FALSE(m->quizOn());
-    EXPECT_EQ(m->quizform->spilInfo1->text(), "Spillet er forbi! Der er ikke en runde 2.");
-    EXPECT_EQ(m->quizform->spilInfo2->text(), "Hvem vandt?");
-}
-
-TEST_F(GameFlow, ChoosingAnotherPersonWhileAQuestionUnfoldsStartsANewTurn)
-{
-    ScriptGame("Danmark rundt", "Anna", "Bo");
-    TScriptedRandom rnd({0});
-    m->aSelectQuiz->Execute();
-    rnd.Push(0);
-    m->Action[0]->Execute();
-    rnd.Push(0); // question 1 is asked already, so the draw goes on
-    rnd.Push(1);
-    m->Action[1]->Execute();
-    EXPECT_EQ(m->Spil().spmNummer, 2);
-    EXPECT_EQ(m->Spil().FeltNummer, 2);
-    EXPECT_EQ(m->timerCount, 0);
-    EXPECT_TRUE(rnd.Empty());
-}
-
-TEST_F(GameFlow, EndingAGameShowsTheStandardPanelAndStopsTheQuestion)
+TEST_F(GameFlow, EndingAGameShowsTheStandardPanelAgain)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0, 0});
-    m->aSelectQuiz->Execute();
-    m->Action[0]->Execute();
-    ASSERT_TRUE(m->aEndQuiz->Execute());
+    Act("aSelectQuiz")->Execute();
+    Button("delBut1")->click();
+    ASSERT_TRUE(Act("aEndQuiz")->Execute());
     EXPECT_FALSE(m->quizOn());
-    EXPECT_FALSE(m->showSpmForm->isVisible());
-    EXPECT_EQ(m->quizform->navnLabel[0]->text(), "Orvine");
-    EXPECT_EQ(m->delBut[8]->text(), "Amvera");
-    EXPECT_EQ(Cell(m->deltagerSkema, 2), "");
-    EXPECT_EQ(Cell(m->deltagerSkema, 3), "0");
-    EXPECT_EQ(Cell(m->quizform->deltagerSkema, 5), "0");
-    m->spilTimerTimer(); // the running question timer stops at its next tick
-    EXPECT_FALSE(m->spilTimer->isActive());
-    EXPECT_EQ(m->timerCount, 0);
-    // All person buttons are enabled, but choosing a person does nothing without a game.
+    EXPECT_FALSE(Display()->isVisible());
+    EXPECT_EQ(OnBoard("navnLabel1")->text(), "Orvine");
+    EXPECT_EQ(Button("delBut9")->text(), "Amvera");
+    EXPECT_EQ(Cell(OnPanel<fieldgrid::TSkema>("deltagerSkema"), 2), "");
+    EXPECT_EQ(Cell(OnBoard<fieldgrid::TSkema>("deltagerSkema"), 5), "0");
     platform::RunIdleUpdates();
-    EXPECT_TRUE(m->delBut[0]->isEnabled());
-    m->Action[0]->Execute();
-    EXPECT_FALSE(m->showSpmForm->isVisible());
+    EXPECT_TRUE(Button("delBut1")->isEnabled());
+    Button("delBut1")->click(); // nothing happens without a game
+    EXPECT_FALSE(Display()->isVisible());
 }
 
 TEST_F(GameFlow, EscWithoutAGameDoesNothing)
 {
     platform::RunIdleUpdates();
-    EXPECT_FALSE(m->aEndQuiz->isEnabled());
-    EXPECT_FALSE(m->aEndQuiz->Execute());
-    EXPECT_EQ(m->quizform->navnLabel[0]->text(), "Orvine");
+    EXPECT_FALSE(Act("aEndQuiz")->Execute());
+    EXPECT_EQ(OnBoard("navnLabel1")->text(), "Orvine");
 }
 
 TEST_F(GameFlow, CancellingThePickerOrTheParticipantsStartsNothing)
 {
-    m->aSelectQuiz->Execute(); // no script: the picker is closed
+    Act("aSelectQuiz")->Execute(); // no script: the picker is closed
     EXPECT_FALSE(m->quizOn());
     ScriptGame("Danmark rundt", "Anna", "Bo");
     scripts.erase("deltagerform");
-    m->aSelectQuiz->Execute();
+    Act("aSelectQuiz")->Execute();
     EXPECT_FALSE(m->quizOn());
-    EXPECT_EQ(m->quizform->navnLabel[0]->text(), Person(1)); // the quiz stays loaded
+    EXPECT_EQ(OnBoard("navnLabel1")->text(), Person(1)); // the quiz stays loaded
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST_F(GameFlow, AnIncompleteQuizCannotBeStarted)
+TEST_F(GameFlow, AListedFileThatIsNotAQuizStopsTheStart)
 {
-    m->Store.KbFilnavn = "Danmark rundt";
-    m->Store.hentKb(m->Store.Kb);
-    m->Store.Kb.Formulering[7][3] = QString();
-    m->Store.KbFilnavn = "Halv";
-    m->Store.gemKb(m->Store.Kb);
-    ScriptGame("Halv", "Anna", "Bo");
-    m->aSelectQuiz->Execute();
-    EXPECT_EQ(messages.Infos(), (std::vector<QString>{"Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz."}));
+    // The previous quiz's persons must not be started under another name.
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    scripts.erase("deltagerform");
+    Act("aSelectQuiz")->Execute();
+    QFile notes(dataDir + "/Spil/Noter.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    ScriptGame("Noter", "Anna", "Bo");
+    shownDialogs.clear();
+    Act("aSelectQuiz")->Execute();
+    EXPECT_EQ(messages.Infos(), (std::vector<QString>{"Der er ikke gemt en quiz."}));
     EXPECT_EQ(shownDialogs, (std::vector<QString>{"loadForm"}));
+    EXPECT_NE(OnBoard("quiznavnLabel")->text(), "Noter");
     EXPECT_FALSE(m->quizOn());
 }
 
@@ -280,9 +219,28 @@ TEST_F(GameFlow, AQuizWhosePersonHasNoPortraitCannotBeStarted)
     m->Store.KbFilnavn = "Uden billede";
     m->Store.gemKb(m->Store.Kb);
     ScriptGame("Uden billede", "Anna", "Bo");
-    Guarded([this] { m->aSelectQuiz->Execute(); });
+    Act("aSelectQuiz")->Execute(); // the error stops at the action: shown, and the program goes on
     EXPECT_EQ(messages.Errors().size(), 1u);
     EXPECT_EQ(shownDialogs, (std::vector<QString>{"loadForm"}));
     EXPECT_FALSE(m->quizOn());
-    EXPECT_EQ(m->delBut[5]->text(), "6"); // the button captions were not reached
+    EXPECT_EQ(Button("delBut6")->text(), "6"); // the button captions were not reached
+}
+
+TEST_F(GameFlow, AnErrorInAClickedButtonsHandlerIsShownAndThePanelGoesOn)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    TScriptedRandom rnd({0});
+    Act("aSelectQuiz")->Execute();
+    QFile::remove(dataDir + "/Personer/" + Person(4) + ".bmp");
+    rnd.Push(0);
+    Button("delBut4")->click(); // the portrait of the question display cannot be loaded
+    ASSERT_EQ(messages.Errors().size(), 1u);
+    EXPECT_TRUE(messages.Errors()[0].contains(Person(4))) << messages.Errors()[0].toStdString();
+    EXPECT_FALSE(Display()->isVisible());
+    EXPECT_TRUE(m->quizOn());
+
+    rnd.Push(1);
+    Button("delBut2")->click(); // the next person works as ever
+    EXPECT_TRUE(Display()->isVisible());
+    EXPECT_EQ(Find<QLabel>(Display(), "spilInfo1")->text(), "Anna valgte " + Person(2));
 }

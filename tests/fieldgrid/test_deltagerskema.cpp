@@ -138,7 +138,7 @@ TEST_F(Tables, FirstPointsEntryIsAppendedAndDrawnAtOnce)
     OpsaetDeltagerSkema(s, &PointTekst, TSkemaVindue::Kontrolpanel);
     s.Repaint();
     s.Fake().Calls.clear();
-    s.TekstFelt(CellePoint2, "0");
+    s.TekstFelt(game::kCellPoint(2), "0");
     EXPECT_EQ(s.TekstListe().size(), 6);
     ASSERT_EQ(s.Fake().Calls.size(), 1u);
     const auto& c = s.Fake().Calls[0];
@@ -161,10 +161,10 @@ TEST_F(Tables, NewScoreReplacesTheOldOneWithoutARepaint)
         return n;
     };
     EXPECT_EQ(hvide(), 0);
-    s.TekstFelt(CellePoint2, "888");
+    s.TekstFelt(game::kCellPoint(2), "888");
     const int mange = hvide();
     EXPECT_GT(mange, 0);
-    s.TekstFelt(CellePoint2, "1");
+    s.TekstFelt(game::kCellPoint(2), "1");
     EXPECT_GT(hvide(), 0);
     EXPECT_LT(hvide(), mange);
 }
@@ -175,7 +175,7 @@ TEST_F(Tables, LongNameIsCutWithoutEllipsis)
     OpsaetDeltagerSkema(s, &PointTekst, TSkemaVindue::Kontrolpanel);
     s.Repaint();
     s.Fake().Calls.clear();
-    s.TekstFelt(CelleNavn1, "ABCDEFGHIJKLMNOPQ"); // 170 pixels, room for 160
+    s.TekstFelt(game::kCellNavn(1), "ABCDEFGHIJKLMNOPQ"); // 170 pixels, room for 160
     ASSERT_EQ(s.Fake().Calls.size(), 1u);
     EXPECT_EQ(s.Fake().Calls[0].Text, "ABCDEFGHIJKLMNOP");
 }

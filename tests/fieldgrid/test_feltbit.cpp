@@ -1,8 +1,8 @@
 // Picture selection by mode and state, placement and scaling, and the picture list files.
 #include "toolkit/fieldgrid/FeltBit.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/jpeg.h"
 
 #include <QDir>

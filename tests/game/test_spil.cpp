@@ -1,6 +1,6 @@
 #include "game/spil.h"
-#include "platform/messages.h"
-#include "platform/random.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
 #include "quiz/quizstore.h"
 #include "tests/quiz/quizdata.h"
 

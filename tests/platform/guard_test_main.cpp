@@ -1,7 +1,7 @@
 // The application guard needs its own application object, so this program has its own main().
 #include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "platform/datafolder.h"
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "platform/core/datafolder.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
 
 #include <QDir>
 #include <QFile>

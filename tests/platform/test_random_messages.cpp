@@ -1,6 +1,6 @@
-#include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/random.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // and UndefinedBehaviorSanitizer, so any read outside a buffer or undefined arithmetic in the
 // readers stops it. The inputs come from a fixed seed, so every run feeds the same bytes.
 
-#include "platform/errors.h"
-#include "platform/messages.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
 #include "quiz/nifelt.h"
 #include "quiz/quizstore.h"
 #include "quiz/settings.h"

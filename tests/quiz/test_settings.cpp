@@ -1,7 +1,7 @@
-#include "platform/datafolder.h"
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/core/datafolder.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/messages.h"
 #include "quiz/settings.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "toolkit/fieldgrid/FeltBit.h"
 
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/jpeg.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "toolkit/framed/BibPan.h"
 
-#include "platform/cp1252.h"
+#include "platform/core/cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>

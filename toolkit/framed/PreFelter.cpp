@@ -1,6 +1,6 @@
 #include "toolkit/framed/PreFelter.h"
 
-#include "platform/cp1252.h"
+#include "platform/core/cp1252.h"
 #include "platform/jpeg.h"
 
 #include <QEvent>

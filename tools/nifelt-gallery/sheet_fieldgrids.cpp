@@ -55,20 +55,20 @@ QStringList SheetFieldGrids(const QDir& dir)
         TSkema s;
         OpsaetDeltagerSkema(s, &pointTekst, TSkemaVindue::Quizbord);
         s.Repaint();
-        s.TekstFelt(CelleNavn1, "Karoline");
-        s.TekstFelt(CelleNavn2, "Mads");
-        s.TekstFelt(CellePoint1, "12");
-        s.TekstFelt(CellePoint2, "8");
+        s.TekstFelt(game::kCellNavn(1), "Karoline");
+        s.TekstFelt(game::kCellNavn(2), "Mads");
+        s.TekstFelt(game::kCellPoint(1), "12");
+        s.TekstFelt(game::kCellPoint(2), "8");
         sheet.Add(s.Canvas().Image().copy(), "board window: names and points");
     }
     {
         TSkema s;
         OpsaetDeltagerSkema(s, &pointTekst, TSkemaVindue::Kontrolpanel);
         s.Repaint();
-        s.TekstFelt(CelleNavn1, "Maximilian Christoffersen");
-        s.TekstFelt(CelleNavn2, "Bo");
-        s.TekstFelt(CellePoint1, "20");
-        s.TekstFelt(CellePoint2, "0");
+        s.TekstFelt(game::kCellNavn(1), "Maximilian Christoffersen");
+        s.TekstFelt(game::kCellNavn(2), "Bo");
+        s.TekstFelt(game::kCellPoint(1), "20");
+        s.TekstFelt(game::kCellPoint(2), "0");
         sheet.Add(s.Canvas().Image().copy(), "long name cut, no ellipsis");
     }
 

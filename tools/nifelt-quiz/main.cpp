@@ -5,7 +5,7 @@
 // Exit status: 0 done (check: playable), 1 not playable or bad JSON, 2 a file that cannot be
 // read or written, or misuse.
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "quiz/nifelt.h"
 #include "tools/nifelt-quiz/quizjson.h"
 

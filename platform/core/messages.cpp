@@ -1,7 +1,6 @@
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace platform {
 
@@ -13,13 +12,10 @@ MessageHandler& Handler()
     return handler;
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& text)
+MessageHandler& BoxHandler()
 {
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), shown, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    static MessageHandler handler;
+    return handler;
 }
 
 void Show(TMsgKind kind, const QString& text)
@@ -28,7 +24,14 @@ void Show(TMsgKind kind, const QString& text)
         Handler()(kind, text);
         return;
     }
-    ShowBox(kind == TMsgKind::Info ? QMessageBox::Information : QMessageBox::Critical, text);
+    if (BoxHandler()) {
+        BoxHandler()(kind, text);
+        return;
+    }
+    // No window system: the text goes to standard error.
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fprintf(stderr, "%s\n", shown.toUtf8().constData());
 }
 
 } // namespace
@@ -46,6 +49,11 @@ void ShowErrorMessage(const QString& text)
 void SetMessageHandler(MessageHandler handler)
 {
     Handler() = std::move(handler);
+}
+
+void SetMessageBoxes(MessageHandler boxes)
+{
+    BoxHandler() = std::move(boxes);
 }
 
 TMessageRecorder::TMessageRecorder()

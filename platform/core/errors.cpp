@@ -1,6 +1,6 @@
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 
 namespace platform {
 
@@ -12,6 +12,17 @@ QString ExceptionText(const std::exception& e)
 void HandleException(const std::exception& e)
 {
     ShowErrorMessage(ExceptionText(e));
+}
+
+void RunGuarded(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    } catch (...) {
+        ShowErrorMessage(QStringLiteral("Der opstod en ukendt fejl."));
+    }
 }
 
 int StrToInt(const QString& text)

@@ -1,7 +1,9 @@
 #pragma once
 // Messages to the host. info(text) shows an information box with a single OK button; a "\r" in
 // the text breaks the line. Errors are shown in an error box by HandleException (errors.h).
-// Both go through one seam, so tests can record what would have been shown instead.
+// Both go through one seam, so tests can record what would have been shown instead. The boxes
+// themselves belong to the window system (platform/messagebox.h installs them); without it a
+// message goes to standard error.
 
 #include <QString>
 
@@ -18,6 +20,9 @@ void ShowErrorMessage(const QString& text);
 // Replaces how messages are shown; an empty function restores the message boxes.
 using MessageHandler = std::function<void(TMsgKind, const QString&)>;
 void SetMessageHandler(MessageHandler handler);
+
+// How messages are shown when no handler replaces them: the window system's message boxes.
+void SetMessageBoxes(MessageHandler boxes);
 
 struct TShownMessage {
     TMsgKind Kind;

@@ -1,4 +1,4 @@
-#include "platform/user.h"
+#include "platform/core/user.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "platform/datafolder.h"
+#include "platform/core/datafolder.h"
 
 #include <QDir>
 

@@ -1,0 +1,182 @@
+#include "game/forloeb.h"
+
+#include "platform/core/messages.h"
+
+#include <QCoreApplication>
+
+namespace game {
+
+TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
+                           QString personDir, std::function<int()> pauseTid)
+    : store_(store)
+    , vis_(vis)
+    , annonceTimer_(annonceTimer)
+    , spilTimer_(spilTimer)
+    , personDir_(std::move(personDir))
+    , pauseTid_(std::move(pauseTid))
+    , regler_(store, *this)
+{
+    annonceTimer_.SetInterval(kAnnonceringMs);
+}
+
+TFase TSpilForloeb::Fase() const
+{
+    if (!quizOn())
+        return TFase::IngenSpil;
+    if (spilTimer_.Active())
+        return TFase::Spoergsmaal;
+    if (domMulig_)
+        return TFase::VenterDom;
+    if (annonceTimer_.Active())
+        return TFase::Annoncering;
+    return TFase::VenterValg;
+}
+
+QString TSpilForloeb::Person(int n) const
+{
+    return store_.Kb.Personer[n].Str();
+}
+
+QString TSpilForloeb::Spiller() const
+{
+    return regler_.Spil.Spiller[regler_.Spil.Tur].Str();
+}
+
+bool TSpilForloeb::HentQuiz()
+{
+    if (!store_.hentKb(store_.Kb))
+        return false;
+    if (!quiz::quizKontrol(store_.Kb)) {
+        platform::info(QStringLiteral("Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz."));
+        return false;
+    }
+    return true;
+}
+
+void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
+{
+    if (regler_.insertSpillere(navn1, navn2))
+        regler_.startSpil(false);
+}
+
+void TSpilForloeb::TimerTimer()
+{
+    annonceTimer_.Stop();
+    regler_.info(Spiller() + QStringLiteral(" skal vælge en person."), QString());
+}
+
+void TSpilForloeb::spilSpil(int personNummer)
+{
+    if (!quizOn() || personNummer < 1 || personNummer > 9)
+        return;
+    vis_.braet.InfoMemoClear();
+    vis_.braet.SetSvarLabel(QString());
+    vis_.braet.SetPointLabel(QString());
+    vis_.panel.ClearSpmSvar();
+    regler_.rigtigeSvar.clear();
+    vis_.spm.ClearAll();
+    const int q = regler_.nyTur(personNummer);
+    const QString person = Person(personNummer);
+    vis_.spm.SetOverskrift(Spiller() + QStringLiteral(" valgte ") + person);
+    const QString spm = store_.Kb.Spm[q].Str();
+    vis_.spm.SetSpm(spm);
+    vis_.panel.SetSpm(spm);
+    // A portrait that cannot be loaded stops the turn start here: no display, no timer.
+    vis_.spm.SetPersonBillede(personDir_ + QLatin1Char('/') + person + QStringLiteral(".bmp"));
+    vis_.spm.Vis();
+    timerCount_ = 0;
+    spilTimer_.SetInterval(kFaseMs);
+    spilTimer_.Start();
+}
+
+void TSpilForloeb::spilTimerTimer()
+{
+    if (!quizOn()) {
+        spilTimer_.Stop();
+        return;
+    }
+    const TSpil& spil = regler_.Spil;
+    const int q = spil.spmNummer;
+    switch (timerCount_) {
+    case 0:
+        spilTimer_.SetInterval(pauseTid_());
+        for (int panel = 0; panel < 3; ++panel)
+            vis_.spm.SetSvarmulighed(panel, store_.Kb.Svar[q][regler_.getKsvarNo()].Str());
+        break;
+    case 1: {
+        regler_.traekSvarNo();
+        const QString svar = store_.Kb.Formulering[q][spil.svarNo].Str();
+        vis_.spm.SetSvar(svar);
+        vis_.panel.SetSvar(svar);
+        spilTimer_.SetInterval(kFaseMs);
+        break;
+    }
+    case 2:
+        spilTimer_.Stop();
+        vis_.spm.SetPrompt(QStringLiteral("Er ") + Spiller() + QStringLiteral(" enig eller uenig i ")
+                           + Person(spil.FeltNummer) + QStringLiteral("'s svar?"));
+        SetVerdictEnabled(true);
+        break;
+    default:
+        spilTimer_.Stop();
+        break;
+    }
+    ++timerCount_;
+}
+
+void TSpilForloeb::Dom(bool enig)
+{
+    if (!quizOn())
+        return;
+    vis_.spm.Skjul();
+    vis_.braet.InfoMemoAdd(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
+    regler_.spilSvar(enig);
+}
+
+void TSpilForloeb::AfslutSpil()
+{
+    TSpil& spil = regler_.Spil;
+    for (int n = 1; n <= 9; ++n)
+        spil.FeltValue[n] = 0;
+    vis_.panel.ClearSpmSvar();
+    for (int n = 1; n <= 9; ++n)
+        vis_.panel.SetMirror(n, QString());
+    SetVerdictEnabled(false);
+    for (int s = 1; s <= 2; ++s) {
+        vis_.panel.TekstFelt(kCellNavn(s), QString());
+        vis_.panel.TekstFelt(kCellPoint(s), QStringLiteral("0"));
+    }
+    vis_.braet.resetAlt(false);
+    vis_.spm.Skjul();
+    regler_.quizOn = false;
+}
+
+void TSpilForloeb::makeFelt(int aFeltNo, int aValue)
+{
+    if (aFeltNo < 1 || aFeltNo > 9)
+        return;
+    vis_.braet.makeFelt(aFeltNo, aValue); // loads the picture first: a failure changes nothing
+    vis_.panel.SetMirror(aFeltNo, aValue == 1 ? QStringLiteral("X") : QStringLiteral("O"));
+}
+
+void TSpilForloeb::SetVerdictEnabled(bool enabled)
+{
+    domMulig_ = enabled;
+    vis_.panel.SetVerdictEnabled(enabled);
+}
+
+void TSpilForloeb::StartAnnouncementTimer()
+{
+    annonceTimer_.SetInterval(kAnnonceringMs);
+    annonceTimer_.Start();
+}
+
+void TSpilForloeb::ProcessMessages()
+{
+    if (OnProcessMessages)
+        OnProcessMessages();
+    else
+        QCoreApplication::processEvents();
+}
+
+} // namespace game

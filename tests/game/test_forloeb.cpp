@@ -1,0 +1,372 @@
+// The turn flow without windows: the announcement, the three timed phases of a question, the
+// verdicts, a second round, the end of a game and ending a game early, with every random draw
+// scripted and the timers stepped by hand.
+
+#include "game/forloeb.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
+#include "quiz/quizstore.h"
+#include "tests/quiz/quizdata.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+using namespace game;
+using platform::TScriptedRandom;
+
+namespace {
+
+// What the board window would show.
+class Braet : public BraetVisning {
+public:
+    QString info1, info2, pointLabel, svarLabel, quiznavn;
+    std::vector<QString> memo;
+    std::array<QString, 6> tabel;
+    std::array<int, 10> felt{}; // 0 person shown, 1 cross, 2 nought
+    std::vector<bool> resets;
+
+    void SetSpilInfo1(const QString& s) override { info1 = s; }
+    void SetSpilInfo2(const QString& s) override { info2 = s; }
+    void InfoMemoAdd(const QString& s) override { memo.push_back(s); }
+    void InfoMemoClear() override { memo.clear(); }
+    void SetPointLabel(const QString& s) override { pointLabel = s; }
+    void SetSvarLabel(const QString& s) override { svarLabel = s; }
+    void SetQuiznavn(const QString& s) override { quiznavn = s; }
+    void TekstFelt(int nr, const QString& s) override { tabel.at(std::size_t(nr)) = s; }
+    void makeFelt(int f, int v) override { felt.at(std::size_t(f)) = v == 1 ? 1 : 2; }
+    void resetAlt(bool udenDeltagere) override
+    {
+        resets.push_back(udenDeltagere);
+        felt.fill(0);
+        info1.clear();
+        info2.clear();
+        svarLabel.clear();
+        pointLabel.clear();
+        memo.clear();
+        if (!udenDeltagere)
+            tabel = {"", "", "", "0", "", "0"};
+    }
+};
+
+// What the control panel would show.
+class Panel : public PanelVisning {
+public:
+    std::array<QString, 6> tabel;
+    std::array<QString, 10> mirror;
+    QString spm, svar;
+    bool dom = false;
+
+    void TekstFelt(int nr, const QString& s) override { tabel.at(std::size_t(nr)) = s; }
+    void SetMirror(int nr, const QString& s) override { mirror.at(std::size_t(nr)) = s; }
+    void ClearSpmSvar() override { spm.clear(), svar.clear(); }
+    void SetSpm(const QString& s) override { spm = s; }
+    void SetSvar(const QString& s) override { svar = s; }
+    void SetVerdictEnabled(bool e) override { dom = e; }
+};
+
+// What the question display would show. Portraits of the names in `mangler` cannot be loaded.
+class Spm : public SpmVisning {
+public:
+    QString overskrift, spm, svar, prompt, billede;
+    std::array<QString, 3> svarmuligheder;
+    bool synlig = false;
+    std::set<QString> mangler;
+
+    void ClearAll() override
+    {
+        overskrift.clear(), spm.clear(), svar.clear(), prompt.clear();
+        svarmuligheder = {};
+    }
+    void SetOverskrift(const QString& s) override { overskrift = s; }
+    void SetSpm(const QString& s) override { spm = s; }
+    void SetSvarmulighed(int nr, const QString& s) override { svarmuligheder.at(std::size_t(nr)) = s; }
+    void SetPersonBillede(const QString& fil) override
+    {
+        for (const QString& navn : mangler)
+            if (fil.endsWith("/" + navn + ".bmp"))
+                throw platform::EInOutError("Filen findes ikke: " + fil);
+        billede = fil;
+    }
+    void SetSvar(const QString& s) override { svar = s; }
+    void SetPrompt(const QString& s) override { prompt = s; }
+    void Vis() override { synlig = true; }
+    void Skjul() override { synlig = false; }
+};
+
+// A game of "Dyr" (persons Person1..Person9, right answers "Svar i.1") between Anna, who gets the
+// cross, and Bo.
+class Flow : public ::testing::Test {
+protected:
+    Flow()
+    {
+        EXPECT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));
+        store.spilDir = data.path() + "/Spil";
+        Save("Dyr", testdata::FuldQuiz(1));
+        store.KbFilnavn = "Dyr";
+    }
+
+    void Save(const QString& navn, const quiz::TNifelt& kb)
+    {
+        store.KbFilnavn = navn;
+        store.gemKb(kb);
+    }
+
+    void Start()
+    {
+        ASSERT_TRUE(flow.HentQuiz());
+        TScriptedRandom coin({0});
+        flow.NytSpil("Anna", "Bo");
+        ASSERT_TRUE(flow.quizOn());
+    }
+
+    // One turn: person `felt`, question draw `spmDraw` (0-based), the answers in their stored
+    // order, the person's formulation `svarNo`, then the verdict.
+    void Turn(int felt, int spmDraw, int svarNo, bool enig)
+    {
+        TScriptedRandom rnd({spmDraw, 0, 1, 2});
+        flow.spilSpil(felt);
+        flow.spilTimerTimer();
+        rnd.Push(svarNo == 1 ? 0 : 1);
+        if (svarNo != 1)
+            rnd.Push(svarNo - 2);
+        flow.spilTimerTimer();
+        flow.spilTimerTimer();
+        ASSERT_EQ(flow.Fase(), TFase::VenterDom);
+        flow.Dom(enig);
+        EXPECT_TRUE(rnd.Empty());
+    }
+
+    QTemporaryDir data;
+    quiz::QuizStore store;
+    Braet braet;
+    Panel panel;
+    Spm spm;
+    TManuelTimer annonce, fase;
+    int pause = 5000;
+    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, "/portraetter", [this] { return pause; }};
+    platform::TMessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(Flow, AGameStartsWithTheCoinFlipAndAnnouncesTheCrossFiveSecondsLater)
+{
+    Start();
+    EXPECT_EQ(braet.info1, "Anna fik kryds og blev første spiller");
+    EXPECT_EQ(braet.info2, "Bo fik bolle og blev anden spiller");
+    EXPECT_EQ(panel.tabel, (std::array<QString, 6>{"", "", "Anna", "0", "Bo", "0"}));
+    EXPECT_EQ(flow.Fase(), TFase::Annoncering);
+    EXPECT_TRUE(annonce.active);
+    EXPECT_EQ(annonce.interval, 5000);
+
+    flow.TimerTimer();
+    EXPECT_FALSE(annonce.active);
+    EXPECT_EQ(braet.info1, "Anna skal vælge en person.");
+    EXPECT_EQ(flow.Fase(), TFase::VenterValg);
+}
+
+TEST_F(Flow, AQuestionUnfoldsInThreePhasesPacedByThePauseTime)
+{
+    pause = 9000;
+    Start();
+    TScriptedRandom rnd({0}); // question 1
+    flow.spilSpil(5);
+    EXPECT_TRUE(spm.synlig);
+    EXPECT_EQ(spm.overskrift, "Anna valgte Person5");
+    EXPECT_EQ(spm.spm, "Spørgsmål 1");
+    EXPECT_EQ(panel.spm, "Spørgsmål 1");
+    EXPECT_EQ(spm.billede, "/portraetter/Person5.bmp");
+    EXPECT_EQ(flow.Fase(), TFase::Spoergsmaal);
+    EXPECT_EQ(fase.interval, 1000);
+    EXPECT_TRUE(fase.active);
+
+    for (int v : {2, 0, 1}) // the answers in the order 3, 1, 2
+        rnd.Push(v);
+    flow.spilTimerTimer();
+    EXPECT_EQ(spm.svarmuligheder, (std::array<QString, 3>{"Svar 1.3", "Svar 1.1", "Svar 1.2"}));
+    EXPECT_EQ(fase.interval, 9000); // the person answers after the pause
+    EXPECT_TRUE(spm.svar.isEmpty());
+
+    rnd.Push(1); // a wrong formulation ...
+    rnd.Push(1); // ... the third
+    flow.spilTimerTimer();
+    EXPECT_EQ(spm.svar, "Formulering 1.3");
+    EXPECT_EQ(panel.svar, "Formulering 1.3");
+    EXPECT_EQ(fase.interval, 1000);
+    EXPECT_FALSE(panel.dom);
+
+    flow.spilTimerTimer();
+    EXPECT_FALSE(fase.active);
+    EXPECT_EQ(spm.prompt, "Er Anna enig eller uenig i Person5's svar?");
+    EXPECT_TRUE(panel.dom);
+    EXPECT_EQ(flow.timerCount(), 3);
+    EXPECT_TRUE(flow.rigtigeSvar().isEmpty()); // "Vis svar" shows nothing before the verdict
+    EXPECT_TRUE(rnd.Empty());
+}
+
+TEST_F(Flow, VerdictsGiveTheSquareToTheRightParticipant)
+{
+    struct Case {
+        const char* what;
+        int svarNo;
+        bool enig;
+        int owner; // 1 Anna (cross), 2 Bo (nought)
+        std::vector<QString> memo;
+    };
+    const std::vector<Case> cases = {
+        {"agrees with a right answer", 1, true, 1, {"Anna var enig.", "Svaret var rigtigt.", "Anna svarede altså korrekt."}},
+        {"disagrees with a wrong answer", 2, false, 1, {"Anna var uenig.", "Svaret var forkert.", "Anna svarede altså korrekt."}},
+        {"agrees with a wrong answer", 3, true, 2, {"Anna var enig.", "Svaret var forkert.", "Derfor fik Bo en bolle."}},
+        {"disagrees with a right answer", 1, false, 2, {"Anna var uenig.", "Svaret var rigtigt.", "Derfor fik Bo en bolle."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        flow.TimerTimer();
+        Turn(5, 0, c.svarNo, c.enig);
+        EXPECT_FALSE(spm.synlig);
+        EXPECT_FALSE(panel.dom);
+        EXPECT_EQ(braet.memo, c.memo);
+        EXPECT_EQ(braet.felt[5], c.owner);
+        EXPECT_EQ(panel.mirror[5], c.owner == 1 ? "X" : "O");
+        EXPECT_EQ(panel.tabel[std::size_t(kCellPoint(c.owner))], "4");
+        EXPECT_EQ(braet.tabel[std::size_t(kCellPoint(c.owner))], "4");
+        EXPECT_EQ(braet.pointLabel, (c.owner == 1 ? "Anna" : "Bo") + QString(" fik 4 point"));
+        EXPECT_EQ(braet.svarLabel, "Svar 1.1");
+        EXPECT_EQ(flow.rigtigeSvar(), "Svar 1.1");
+        EXPECT_EQ(braet.info1, "Bo skal vælge en person.");
+        EXPECT_EQ(flow.Fase(), TFase::VenterValg);
+    }
+}
+
+TEST_F(Flow, ThreeInARowStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTheGame)
+{
+    quiz::TNifelt runde2 = testdata::FuldQuiz(2);
+    runde2.Spm[1] = QString("Påstand 1");
+    Save("Runde2\\Dyr", runde2);
+    store.KbFilnavn = "Dyr";
+    Start();
+    Turn(1, 0, 1, true); // Anna 1
+    Turn(4, 1, 1, true); // Bo 4
+    Turn(2, 2, 1, true); // Anna 2
+    Turn(5, 3, 1, true); // Bo 5
+    Turn(3, 4, 1, true); // Anna 3: a row, 4 + 4 bonus
+    EXPECT_EQ(panel.tabel[3], "16");
+    EXPECT_EQ(store.KbFilnavn, "Runde2\\Dyr");
+    EXPECT_EQ(store.Kb.Runde, 2);
+    EXPECT_EQ(braet.quiznavn, "Runde2\\Dyr");
+    EXPECT_EQ(braet.resets.back(), true); // names and points stay
+    EXPECT_EQ(braet.info1, "Bo skal vælge en person.");
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_TRUE(panel.mirror[std::size_t(n)].isEmpty());
+    EXPECT_TRUE(flow.quizOn());
+
+    Turn(1, 0, 1, true); // Bo 1 ("Påstand 1")
+    EXPECT_EQ(panel.spm, "Påstand 1");
+    Turn(4, 1, 1, true); // Anna 4
+    Turn(2, 2, 1, true); // Bo 2
+    Turn(5, 3, 1, true); // Anna 5
+    Turn(3, 4, 1, true); // Bo 3: a row ends the game
+    EXPECT_FALSE(flow.quizOn());
+    EXPECT_EQ(flow.Fase(), TFase::IngenSpil);
+    EXPECT_TRUE(braet.info1.isEmpty());
+    EXPECT_EQ(braet.info2, "Hvem vandt?");
+    EXPECT_EQ(panel.tabel[3], "24"); // 16 + Anna's 4 and 5
+    EXPECT_EQ(panel.tabel[5], "24"); // 8 + Bo's 1, 2, 3 and the bonus
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(flow.Spil().FeltValue[n], 3);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(Flow, AGameWithoutASecondRoundEndsAfterTheFirst)
+{
+    Start();
+    Turn(1, 0, 1, true);
+    Turn(4, 1, 1, true);
+    Turn(2, 2, 1, true);
+    Turn(5, 3, 1, true);
+    Turn(3, 4, 1, true);
+    EXPECT_FALSE(flow.quizOn());
+    EXPECT_EQ(braet.info1, "Spillet er forbi! Der er ikke en runde 2.");
+    EXPECT_EQ(braet.info2, "Hvem vandt?");
+}
+
+TEST_F(Flow, ChoosingAnotherPersonWhileAQuestionUnfoldsStartsANewTurn)
+{
+    Start();
+    TScriptedRandom rnd({0, 0, 1, 2});
+    flow.spilSpil(1);
+    flow.spilTimerTimer();
+    ASSERT_EQ(flow.timerCount(), 1);
+    rnd.Push(0); // question 1 is asked already, so the draw goes on
+    rnd.Push(1);
+    flow.spilSpil(2);
+    EXPECT_EQ(flow.Spil().spmNummer, 2);
+    EXPECT_EQ(flow.Spil().FeltNummer, 2);
+    EXPECT_EQ(flow.timerCount(), 0);
+    EXPECT_EQ(fase.interval, 1000);
+    EXPECT_EQ(spm.svarmuligheder, (std::array<QString, 3>{})); // the display starts over
+    EXPECT_EQ(spm.overskrift, "Anna valgte Person2");
+    EXPECT_TRUE(rnd.Empty());
+}
+
+TEST_F(Flow, EndingAGameResetsEverythingAndTheRunningQuestionStopsAtItsNextTick)
+{
+    Start();
+    TScriptedRandom rnd({0});
+    flow.spilSpil(1);
+    flow.AfslutSpil();
+    EXPECT_FALSE(flow.quizOn());
+    EXPECT_FALSE(spm.synlig);
+    EXPECT_FALSE(panel.dom);
+    EXPECT_EQ(panel.tabel, (std::array<QString, 6>{"", "", "", "0", "", "0"}));
+    EXPECT_EQ(braet.resets.back(), false);
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(flow.Spil().FeltValue[n], 0);
+
+    EXPECT_TRUE(fase.active); // the timer is not stopped here ...
+    flow.spilTimerTimer();
+    EXPECT_FALSE(fase.active); // ... but at its next tick, without advancing
+    EXPECT_EQ(flow.timerCount(), 0);
+    flow.spilSpil(1); // choosing a person does nothing without a game
+    EXPECT_FALSE(spm.synlig);
+    EXPECT_TRUE(rnd.Empty());
+}
+
+TEST_F(Flow, AMissingPortraitStopsTheTurnStartBeforeTheDisplayAndTheTimer)
+{
+    Start();
+    spm.mangler = {"Person3"};
+    TScriptedRandom rnd({0});
+    EXPECT_THROW(flow.spilSpil(3), platform::EInOutError);
+    EXPECT_FALSE(spm.synlig);
+    EXPECT_FALSE(fase.active);
+    EXPECT_EQ(spm.spm, "Spørgsmål 1"); // what came before the portrait is shown
+}
+
+TEST_F(Flow, AQuizThatCannotBePlayedIsNotStarted)
+{
+    quiz::TNifelt halv = testdata::FuldQuiz(1);
+    halv.Formulering[7][3] = QString();
+    Save("Halv", halv);
+    struct Case {
+        QString navn;
+        QString besked;
+    };
+    for (const Case& c : {Case{"Halv", "Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz."},
+                          Case{"Noter", "Der er ikke gemt en quiz."}}) {
+        store.KbFilnavn = "Dyr";
+        store.hentKb(store.Kb);
+        store.KbFilnavn = c.navn;
+        messages.Shown.clear();
+        EXPECT_FALSE(flow.HentQuiz()) << c.navn.toStdString();
+        EXPECT_EQ(messages.Infos(), std::vector<QString>{c.besked});
+    }
+}
