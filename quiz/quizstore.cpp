@@ -47,14 +47,15 @@ bool QuizStore::QuizFilFindes() const
     return GyldigtKbFilnavn(navn) && platform::FileExists(StiTil(navn));
 }
 
-void QuizStore::hentKb(TNifelt& kbVar)
+bool QuizStore::hentKb(TNifelt& kbVar)
 {
     const QString fil = QuizFil();
     if (!platform::FileExists(fil)) {
         platform::info(QStringLiteral("Der er ikke gemt en quiz."));
-        return;
+        return false;
     }
     LaesQuizFil(fil, kbVar);
+    return true;
 }
 
 void QuizStore::gemKb(const TNifelt& kbVar)

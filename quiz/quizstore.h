@@ -38,9 +38,10 @@ public:
     // Runs after gemKb has written a file (the new-quiz dialog refreshes its name list).
     std::function<void()> OnGemKb;
 
-    // Reads the current quiz's file into kbVar. A missing file shows "Der er ikke gemt en quiz."
-    // and leaves kbVar as it was; an unreadable or short file throws EInOutError.
-    void hentKb(TNifelt& kbVar);
+    // Reads the current quiz's file into kbVar and gives true. A missing file shows "Der er ikke
+    // gemt en quiz.", leaves kbVar as it was and gives false, so the caller stops there; an
+    // unreadable or short file throws EInOutError (kbVar again as it was).
+    bool hentKb(TNifelt& kbVar);
 
     // Writes kbVar to the current quiz's file (atomically), then runs OnGemKb.
     void gemKb(const TNifelt& kbVar);

@@ -81,7 +81,7 @@ TEST_F(QuizFolder, ARecordAtFullCapacityRoundTripsByteForByteIn7536Bytes)
     EXPECT_EQ(file, RecordToBytes(kb));
 
     TNifelt back;
-    store.hentKb(back);
+    EXPECT_TRUE(store.hentKb(back));
     EXPECT_EQ(RecordToBytes(back), file);
     EXPECT_EQ(back.Formulering[12][3].Str(), QString(128, QChar(u'A' + (9 + 12 + 36 + 35) % 26)));
 }
@@ -168,16 +168,22 @@ TEST_F(QuizFolder, OnlyTheFirst7536BytesOfAQuizFileAreRead)
     EXPECT_TRUE(quizKontrol(kb));
 }
 
-TEST_F(QuizFolder, AMissingQuizFileIsToldAndTheRecordStaysAsItWas)
+TEST_F(QuizFolder, AMissingQuizFileIsToldTheRecordStaysAsItWasAndNothingIsRead)
 {
     Put(QStringLiteral("Noter.txt"), "noter");
     ASSERT_EQ(store.LoadFromDir(), QStringList {"Noter"});
-    platform::TMessageRecorder rec;
-    store.KbFilnavn = QStringLiteral("Noter");
-    TNifelt kb = testdata::FuldQuiz();
-    store.hentKb(kb);
-    EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der er ikke gemt en quiz.")});
-    EXPECT_TRUE(quizKontrol(kb));
+    ASSERT_TRUE(QDir(store.spilDir).mkdir(QStringLiteral("Mappe.opt")));
+    // A listed name without a quiz file, a folder in the quiz file's place, a second round never made.
+    for (const QString& name : {QStringLiteral("Noter"), QStringLiteral("Mappe"), QStringLiteral("Runde2\\Noter")}) {
+        platform::TMessageRecorder rec;
+        store.KbFilnavn = name;
+        TNifelt kb = testdata::FuldQuiz();
+        kb.Personer[1] = QStringLiteral("Før");
+        const QByteArray before = RecordToBytes(kb);
+        EXPECT_FALSE(store.hentKb(kb)) << name.toStdString();
+        EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der er ikke gemt en quiz.")}) << name.toStdString();
+        EXPECT_EQ(RecordToBytes(kb), before) << name.toStdString();
+    }
 }
 
 TEST_F(QuizFolder, TheListHoldsEveryFileWithoutItsLastExtensionInFolderOrder)
