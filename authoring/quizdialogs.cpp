@@ -51,6 +51,12 @@ void TNavneDialog::LoadFromDir()
     spilnavneListe->SetNavne(store_.LoadFromDir());
 }
 
+void TNavneDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    platform::CentreOnScreen(this);
+}
+
 // The status bar shows the long part of the hint of the control under the pointer.
 bool TNavneDialog::event(QEvent* e)
 {
@@ -98,7 +104,7 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
 
 void TloadForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TNavneDialog::showEvent(e);
     FormShow();
 }
 
@@ -174,7 +180,7 @@ TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TR
 
 void TmakeNameForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TNavneDialog::showEvent(e);
     FormShow();
 }
 

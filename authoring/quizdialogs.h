@@ -40,6 +40,8 @@ protected:
     TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, platform::TColor marker,
                  const QString& caption, int fontPx, const QString& rightHeading);
     bool event(QEvent* e) override;
+    // Each show places the dialog in the middle of the screen.
+    void showEvent(QShowEvent* e) override;
 
     quiz::QuizStore& store_;
     QLabel* rightHeading_ = nullptr;

@@ -1,8 +1,10 @@
 #include "platform/controls.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -141,6 +143,23 @@ void SetPixelFont(QWidget* w, int px, bool bold)
     f.Height = px;
     f.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
     w->setFont(f.ToQFont());
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    QWidget* w = window->window();
+    QScreen* screen = w->parentWidget() ? w->parentWidget()->window()->screen() : nullptr;
+    if (!screen)
+        screen = w->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame (title bar and border) counts once the window has been on screen; before that
+    // only its client area is known.
+    const QRect area = screen->availableGeometry();
+    const QSize size = w->frameGeometry().size();
+    w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 } // namespace platform

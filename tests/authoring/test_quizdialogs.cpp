@@ -1,0 +1,73 @@
+// The quiz picker and the naming dialog on a small quiz folder: where they appear.
+
+#include "authoring/quizdialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 40 characters: a quiz file may have a longer name than the naming dialog lets one type.
+const QString kLangtNavn = QStringLiteral("Danmarks historie fra oldtid til nutiden");
+
+// Both dialogs on a quiz folder with three quizzes, their parent window in the screen's corner.
+class QuizDialogs : public ::testing::Test {
+protected:
+    QuizDialogs()
+    {
+        EXPECT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Spil/Runde2")));
+        store.spilDir = data.path() + QStringLiteral("/Spil");
+        for (const QString& navn : {QStringLiteral("Alfa"), QStringLiteral("Beta"), kLangtNavn}) {
+            QFile f(store.spilDir + QLatin1Char('/') + navn + QStringLiteral(".opt"));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        host.setGeometry(0, 0, 120, 90);
+        host.show();
+    }
+
+    QListWidgetItem* Item(const QString& navn) const
+    {
+        const auto items = picker.spilnavneListe->findItems(navn, Qt::MatchExactly);
+        return items.size() == 1 ? items[0] : nullptr;
+    }
+    QPoint Paa(const QString& navn) const { return picker.spilnavneListe->visualItemRect(Item(navn)).center(); }
+    // A point in the list below the last item.
+    QPoint Tomt() const { return {20, picker.spilnavneListe->viewport()->height() - 5}; }
+    QWidget* Liste() const { return picker.spilnavneListe->viewport(); }
+
+    QTemporaryDir data;
+    quiz::QuizStore store;
+    framed::TRammeGrundX ramme;
+    bool rediger = false;
+    QWidget host;
+    authoring::TloadForm picker {&host, store, &ramme, nullptr, [this] { return rediger; }};
+    authoring::TmakeNameForm naming {&host, store, &ramme, nullptr};
+};
+
+} // namespace
+
+TEST_F(QuizDialogs, BothDialogsShowInTheMiddleOfTheScreenEachTime)
+{
+    const QPoint midt = host.screen()->availableGeometry().center();
+    for (QDialog* d : std::vector<QDialog*> {&picker, &naming}) {
+        for (int gang = 1; gang <= 2; ++gang) {
+            d->show();
+            const QPoint c = d->frameGeometry().center();
+            EXPECT_LE(std::abs(c.x() - midt.x()), 1) << d->objectName().toStdString() << " show " << gang;
+            EXPECT_LE(std::abs(c.y() - midt.y()), 1) << d->objectName().toStdString() << " show " << gang;
+            d->move(3, 3); // moved by the host, then closed
+            d->hide();
+        }
+    }
+}
+
