@@ -1,4 +1,4 @@
-// The quiz picker and the naming dialog on a small quiz folder: where they appear.
+// The quiz picker and the naming dialog on a small quiz folder: where they appear and names longer than a new name may be.
 
 #include "authoring/quizdialogs.h"
 
@@ -19,6 +19,19 @@ namespace {
 
 // 40 characters: a quiz file may have a longer name than the naming dialog lets one type.
 const QString kLangtNavn = QStringLiteral("Danmarks historie fra oldtid til nutiden");
+
+void Mus(QWidget* w, QEvent::Type type, QPoint p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Klik(QWidget* w, QPoint p)
+{
+    Mus(w, QEvent::MouseButtonPress, p);
+    Mus(w, QEvent::MouseButtonRelease, p);
+}
 
 // Both dialogs on a quiz folder with three quizzes, their parent window in the screen's corner.
 class QuizDialogs : public ::testing::Test {
@@ -71,3 +84,17 @@ TEST_F(QuizDialogs, BothDialogsShowInTheMiddleOfTheScreenEachTime)
     }
 }
 
+TEST_F(QuizDialogs, ANameLongerThanANewNameMayBeIsPickedWhole)
+{
+    picker.show();
+    ASSERT_NE(Item(kLangtNavn), nullptr);
+    Klik(Liste(), Paa(kLangtNavn));
+    EXPECT_EQ(picker.nameEdit->text().toStdString(), kLangtNavn.toStdString());
+    EXPECT_TRUE(picker.aHent->Execute());
+    EXPECT_EQ(store.KbFilnavn.toStdString(), kLangtNavn.toStdString());
+
+    // A new name is still typed with at most 32 characters.
+    naming.show();
+    naming.nameEdit->insert(kLangtNavn);
+    EXPECT_EQ(naming.nameEdit->text().toStdString(), kLangtNavn.left(32).toStdString());
+}
