@@ -99,7 +99,7 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
 
     connect(spilnavneListe, &QListWidget::itemClicked, this, [this] { spilnavneListeClick(); });
     connect(spilnavneListe, &QListWidget::itemSelectionChanged, this, [this] { spilnavneListeClick(); });
-    connect(spilnavneListe, &QListWidget::doubleClicked, this, [this] { spilnavneListeDblClick(); });
+    spilnavneListe->OnDblClick = [this] { spilnavneListeDblClick(); };
     LoadFromDir();
 }
 

@@ -62,6 +62,7 @@ public:
 
     void FormShow();
     void spilnavneListeClick();
+    // A double click anywhere in the list runs the visible button's action when it is enabled.
     void spilnavneListeDblClick();
     void aHentUpdate(platform::TAction& a);
     void aHentExecute();

@@ -1,4 +1,5 @@
-// The quiz picker and the naming dialog on a small quiz folder: where they appear and names longer than a new name may be.
+// The quiz picker and the naming dialog on a small quiz folder: where they appear, what a double
+// click in the picker's list does, and names longer than a new name may be.
 
 #include "authoring/quizdialogs.h"
 
@@ -30,6 +31,14 @@ void Mus(QWidget* w, QEvent::Type type, QPoint p)
 void Klik(QWidget* w, QPoint p)
 {
     Mus(w, QEvent::MouseButtonPress, p);
+    Mus(w, QEvent::MouseButtonRelease, p);
+}
+
+// What the window system sends for a double click.
+void DobbeltKlik(QWidget* w, QPoint p)
+{
+    Klik(w, p);
+    Mus(w, QEvent::MouseButtonDblClick, p);
     Mus(w, QEvent::MouseButtonRelease, p);
 }
 
@@ -81,6 +90,48 @@ TEST_F(QuizDialogs, BothDialogsShowInTheMiddleOfTheScreenEachTime)
             d->move(3, 3); // moved by the host, then closed
             d->hide();
         }
+    }
+}
+
+TEST_F(QuizDialogs, ADoubleClickAnywhereInThePickersListRunsTheVisibleButtonsAction)
+{
+    struct Case {
+        const char* what;
+        bool rediger;
+        QString klikketFoer; // an item clicked before the double click, or none
+        QString dobbeltPaa; // the item double-clicked, or none for the empty part of the list
+        QString valgt; // the picked name, or none when nothing may run
+    };
+    const std::vector<Case> cases = {
+        {"empty part, nothing chosen", false, {}, {}, {}},
+        {"on an item", false, {}, "Beta", "Beta"},
+        {"empty part after a click on an item", false, "Alfa", {}, "Alfa"},
+        {"empty part, nothing chosen, edit mode", true, {}, {}, {}},
+        {"on an item, edit mode", true, {}, "Beta", "Beta"},
+        {"empty part after a click on an item, edit mode", true, "Alfa", {}, "Alfa"},
+    };
+    std::vector<std::string> ran;
+    QObject::connect(picker.aHent, &QAction::triggered, [&] { ran.push_back("aHent"); });
+    QObject::connect(picker.aRediger, &QAction::triggered, [&] { ran.push_back("aRediger"); });
+
+    for (const Case& c : cases) {
+        rediger = c.rediger;
+        store.KbFilnavn = QStringLiteral("Før");
+        ran.clear();
+        picker.setResult(0);
+        picker.show();
+        ASSERT_NE(Item("Alfa"), nullptr);
+        if (!c.klikketFoer.isEmpty())
+            Klik(Liste(), Paa(c.klikketFoer));
+        DobbeltKlik(Liste(), c.dobbeltPaa.isEmpty() ? Tomt() : Paa(c.dobbeltPaa));
+
+        const bool picked = !c.valgt.isEmpty();
+        EXPECT_EQ(picker.result(), picked ? QDialog::Accepted : 0) << c.what;
+        EXPECT_EQ(store.KbFilnavn.toStdString(), picked ? c.valgt.toStdString() : "Før") << c.what;
+        const std::vector<std::string> expected =
+            picked ? std::vector<std::string> {c.rediger ? "aRediger" : "aHent"} : std::vector<std::string> {};
+        EXPECT_EQ(ran, expected) << c.what;
+        picker.hide();
     }
 }
 
