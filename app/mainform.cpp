@@ -145,6 +145,8 @@ void Tmainform::FormCreate(const QString& dataDir)
     DataDir = dataDir;
     Stier = quiz::DannStier(dataDir);
     Store.spilDir = Stier.spilDir;
+    // A save that was cut off (a crash, a power cut) leaves its hidden temporary file behind.
+    quiz::FjernEfterladteTempFiler(Stier.spilDir);
     quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
     // The pictures of the first show are decoded on the second core while the windows are built.
     QStringList pictures;

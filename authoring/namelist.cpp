@@ -67,6 +67,13 @@ QStringList TNavneListe::Navne() const
     return out;
 }
 
+void TNavneListe::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QListWidget::mouseDoubleClickEvent(e);
+    if (OnDblClick)
+        OnDblClick();
+}
+
 bool TNavneListe::Indeholder(const QString& navn) const
 {
     for (int i = 0; i < count(); ++i)

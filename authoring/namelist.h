@@ -7,6 +7,8 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 namespace authoring {
 
 class TNavneListe : public QListWidget {
@@ -18,6 +20,13 @@ public:
     QStringList Navne() const;
     // True when a listed name equals the text without regard to letter case.
     bool Indeholder(const QString& navn) const;
+
+    // Runs on a double click anywhere in the list, on an item or on the empty part below them,
+    // after the list has handled the clicks themselves.
+    std::function<void()> OnDblClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 } // namespace authoring

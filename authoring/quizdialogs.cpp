@@ -37,7 +37,6 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     platform::SetPixelFont(rightHeading_, 13, true);
     rightHeading_->setGeometry(14, 10, 180, 20);
     nameEdit = new QLineEdit(boxRight);
-    nameEdit->setMaxLength(32);
     nameEdit->setGeometry(14, 34, boxRight->width() - 28, 24);
     platform::NewStretchedPicture(boxRight, {14, 64, boxRight->width() - 28, 3}, art::Divider(boxRight->width() - 28, 3));
 
@@ -49,6 +48,12 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
 void TNavneDialog::LoadFromDir()
 {
     spilnavneListe->SetNavne(store_.LoadFromDir());
+}
+
+void TNavneDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    platform::CentreOnScreen(this);
 }
 
 // The status bar shows the long part of the hint of the control under the pointer.
@@ -65,6 +70,8 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
     , redigerOn_(std::move(redigerOn))
 {
     setObjectName("loadForm");
+    // Read-only and without a length limit: the box shows the picked name whole, also a quiz file
+    // whose name is longer than the 32 characters a new name may have.
     nameEdit->setReadOnly(true);
     nameEdit->setPlaceholderText("Vælg quiz i listen");
 
@@ -92,13 +99,13 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
 
     connect(spilnavneListe, &QListWidget::itemClicked, this, [this] { spilnavneListeClick(); });
     connect(spilnavneListe, &QListWidget::itemSelectionChanged, this, [this] { spilnavneListeClick(); });
-    connect(spilnavneListe, &QListWidget::doubleClicked, this, [this] { spilnavneListeDblClick(); });
+    spilnavneListe->OnDblClick = [this] { spilnavneListeDblClick(); };
     LoadFromDir();
 }
 
 void TloadForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TNavneDialog::showEvent(e);
     FormShow();
 }
 
@@ -156,6 +163,7 @@ TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TR
 {
     setObjectName("makeNameForm");
     spilnavneListe->setEnabled(false);
+    nameEdit->setMaxLength(32);
     nameEdit->setPlaceholderText("Indfør nyt navn");
 
     aGem = new platform::TAction(this);
@@ -174,7 +182,7 @@ TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TR
 
 void TmakeNameForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TNavneDialog::showEvent(e);
     FormShow();
 }
 

@@ -40,6 +40,8 @@ protected:
     TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, platform::TColor marker,
                  const QString& caption, int fontPx, const QString& rightHeading);
     bool event(QEvent* e) override;
+    // Each show places the dialog in the middle of the screen.
+    void showEvent(QShowEvent* e) override;
 
     quiz::QuizStore& store_;
     QLabel* rightHeading_ = nullptr;
@@ -60,6 +62,7 @@ public:
 
     void FormShow();
     void spilnavneListeClick();
+    // A double click anywhere in the list runs the visible button's action when it is enabled.
     void spilnavneListeDblClick();
     void aHentUpdate(platform::TAction& a);
     void aHentExecute();

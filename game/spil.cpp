@@ -219,8 +219,7 @@ bool TSpilRegler::spilRundeTo()
         vis_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
         return false;
     }
-    store_.hentKb(store_.Kb);
-    if (!quiz::quizKontrol(store_.Kb)) {
+    if (!store_.hentKb(store_.Kb) || !quiz::quizKontrol(store_.Kb)) {
         vis_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -144,14 +145,21 @@ void SetPixelFont(QWidget* w, int px, bool bold)
     w->setFont(f.ToQFont());
 }
 
-void CentrerPaaSkaerm(QWidget* w)
+void CentreOnScreen(QWidget* window)
 {
-    const QScreen* screen = w->screen();
+    QWidget* w = window->window();
+    QScreen* screen = w->parentWidget() ? w->parentWidget()->window()->screen() : nullptr;
+    if (!screen)
+        screen = w->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    w->move(frame.topLeft());
+    // The frame (title bar and border) counts once the window has been on screen; before that
+    // only its client area is known.
+    const QRect area = screen->availableGeometry();
+    const QSize size = w->frameGeometry().size();
+    w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 } // namespace platform

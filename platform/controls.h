@@ -67,7 +67,9 @@ QPlainTextEdit* NewReadOnlyMemo(QWidget* parent, QRect geometry, int px);
 // A picture stretched over the whole rectangle (the divider strips between groups).
 TImage* NewStretchedPicture(QWidget* parent, QRect geometry, const QImage& img);
 
-// Places a window in the middle of the available area of the screen it is on.
-void CentrerPaaSkaerm(QWidget* w);
+// Moves a window to the middle of the screen: the screen its parent window is on (where the host
+// works), else its own, within the part the desktop's panels leave free. Dialogs call it from
+// their show event, after QDialog's own placement over the parent, so each show is centred.
+void CentreOnScreen(QWidget* window);
 
 } // namespace platform

@@ -28,6 +28,14 @@ bool GyldigtQuizNavn(const QString& navn);
 // True for a valid quiz name, alone or after the "Runde2\" prefix.
 bool GyldigtKbFilnavn(const QString& kbFilnavn);
 
+// Removes what interrupted saves left in the quiz folder and its "Runde2" subfolder: a quiz
+// file Q.opt is written through a hidden temporary file ".Q.opt." + six letters or digits, which
+// stays behind when the program stops before renaming it. Only regular files of exactly that
+// form, for a valid quiz name, are removed; every other file is left alone. A file that cannot
+// be removed is left too (the quiz list does not show hidden files). Gives how many were removed.
+// Call it at start-up, before anything is saved.
+int FjernEfterladteTempFiler(const QString& spilDir);
+
 class QuizStore {
 public:
     QString spilDir; // the quiz folder, no trailing separator
@@ -38,16 +46,17 @@ public:
     // Runs after gemKb has written a file (the new-quiz dialog refreshes its name list).
     std::function<void()> OnGemKb;
 
-    // Reads the current quiz's file into kbVar. A missing file shows "Der er ikke gemt en quiz."
-    // and leaves kbVar as it was; an unreadable or short file throws EInOutError. Gives whether
-    // the file was read: a caller that got false must not go on with kbVar.
+    // Reads the current quiz's file into kbVar and gives true. A missing file shows "Der er ikke
+    // gemt en quiz.", leaves kbVar as it was and gives false, so the caller stops there; an
+    // unreadable or short file throws EInOutError (kbVar again as it was).
     bool hentKb(TNifelt& kbVar);
 
     // Writes kbVar to the current quiz's file (atomically), then runs OnGemKb.
     void gemKb(const TNifelt& kbVar);
 
-    // The quiz names of the quiz folder: every entry that is not a folder, without its last
-    // extension, in the order the file system gives them.
+    // The quiz names of the quiz folder: every entry that is not a folder and whose name does not
+    // begin with ".", without its last extension, in the order the file system gives them. Hidden
+    // files are never quizzes: among them are the temporary files of an interrupted save.
     QStringList LoadFromDir() const;
 
     // Makes Kb a blank first-round record.

@@ -63,7 +63,7 @@ void Tdeltagerform::Describe(framed::TRammeGrundX* ramme, const platform::TImage
 void Tdeltagerform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    platform::CentrerPaaSkaerm(this);
+    platform::CentreOnScreen(this);
     FormShow();
 }
 

@@ -214,6 +214,22 @@ TEST(StartWithoutData, AMissingDataFolderIsToldOnceInDanish)
     EXPECT_EQ(Find<QLabel>(forms.quizform, "navnLabel1")->text(), "Orvine"); // the standard panel still shows
 }
 
+TEST(StartUp, RemovesWhatAnInterruptedSaveLeftInTheQuizFolder)
+{
+    QTemporaryDir tmp;
+    const QString spil = tmp.path() + "/Nifelt/Spil";
+    ASSERT_TRUE(QDir().mkpath(spil + "/Runde2"));
+    for (const QString& navn : {spil + "/.Dyr.opt.a1B2c3", spil + "/Runde2/.Dyr.opt.Zz9yX8", spil + "/.skjult"}) {
+        QFile f(navn);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    platform::TMessageRecorder messages;
+    app::TForms forms = app::CreateForms(tmp.path() + "/Nifelt");
+    EXPECT_FALSE(QFile::exists(spil + "/.Dyr.opt.a1B2c3"));
+    EXPECT_FALSE(QFile::exists(spil + "/Runde2/.Dyr.opt.Zz9yX8"));
+    EXPECT_TRUE(QFile::exists(spil + "/.skjult")); // not a leftover of a save
+}
+
 TEST_F(ControlPanel, TheHintUnderThePointerShowsInTheActiveWindowsStatusBar)
 {
     // Hovering an element sends its status tip up to its window.

@@ -7,11 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 
 using namespace quiz;
 using platform::EInOutError;
@@ -81,7 +85,7 @@ TEST_F(QuizFolder, ARecordAtFullCapacityRoundTripsByteForByteIn7536Bytes)
     EXPECT_EQ(file, RecordToBytes(kb));
 
     TNifelt back;
-    store.hentKb(back);
+    EXPECT_TRUE(store.hentKb(back));
     EXPECT_EQ(RecordToBytes(back), file);
     EXPECT_EQ(back.Formulering[12][3].Str(), QString(128, QChar(u'A' + (9 + 12 + 36 + 35) % 26)));
 }
@@ -168,21 +172,28 @@ TEST_F(QuizFolder, OnlyTheFirst7536BytesOfAQuizFileAreRead)
     EXPECT_TRUE(quizKontrol(kb));
 }
 
-TEST_F(QuizFolder, AMissingQuizFileIsToldAndTheRecordStaysAsItWas)
+TEST_F(QuizFolder, AMissingQuizFileIsToldTheRecordStaysAsItWasAndNothingIsRead)
 {
     Put(QStringLiteral("Noter.txt"), "noter");
     ASSERT_EQ(store.LoadFromDir(), QStringList {"Noter"});
-    platform::TMessageRecorder rec;
-    store.KbFilnavn = QStringLiteral("Noter");
-    TNifelt kb = testdata::FuldQuiz();
-    store.hentKb(kb);
-    EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der er ikke gemt en quiz.")});
-    EXPECT_TRUE(quizKontrol(kb));
+    ASSERT_TRUE(QDir(store.spilDir).mkdir(QStringLiteral("Mappe.opt")));
+    // A listed name without a quiz file, a folder in the quiz file's place, a second round never made.
+    for (const QString& name : {QStringLiteral("Noter"), QStringLiteral("Mappe"), QStringLiteral("Runde2\\Noter")}) {
+        platform::TMessageRecorder rec;
+        store.KbFilnavn = name;
+        TNifelt kb = testdata::FuldQuiz();
+        kb.Personer[1] = QStringLiteral("Før");
+        const QByteArray before = RecordToBytes(kb);
+        EXPECT_FALSE(store.hentKb(kb)) << name.toStdString();
+        EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der er ikke gemt en quiz.")}) << name.toStdString();
+        EXPECT_EQ(RecordToBytes(kb), before) << name.toStdString();
+    }
 }
 
-TEST_F(QuizFolder, TheListHoldsEveryFileWithoutItsLastExtensionInFolderOrder)
+TEST_F(QuizFolder, TheListHoldsEveryVisibleFileWithoutItsLastExtensionInFolderOrder)
 {
-    for (const char* name : {"A.opt", "A.bak", "Noter.txt", "Uden", "to.punkter.opt", ".skjult.opt"})
+    // Hidden files are left out: ".A.opt.x7Qz2b" is what a save cut short by a crash leaves.
+    for (const char* name : {"A.opt", "A.bak", "Noter.txt", "Uden", "to.punkter.opt", ".skjult.opt", ".A.opt.x7Qz2b", ".hidden"})
         Put(QString::fromLatin1(name), "x");
     ASSERT_TRUE(QDir(store.spilDir).mkdir(QStringLiteral("Andet")));
     Put(QStringLiteral("Runde2/R.opt"), "x");
@@ -191,7 +202,7 @@ TEST_F(QuizFolder, TheListHoldsEveryFileWithoutItsLastExtensionInFolderOrder)
     for (const auto& e : platform::FindFiles(store.spilDir, QStringLiteral("*"))) {
         const std::map<QString, QString> names = {{"A.opt", "A"},       {"A.bak", "A"},
                                                   {"Noter.txt", "Noter"}, {"Uden", "Uden"},
-                                                  {"to.punkter.opt", "to.punkter"}, {".skjult.opt", ".skjult"}};
+                                                  {"to.punkter.opt", "to.punkter"}};
         if (names.count(e.Name))
             expected << names.at(e.Name);
     }
@@ -200,6 +211,47 @@ TEST_F(QuizFolder, TheListHoldsEveryFileWithoutItsLastExtensionInFolderOrder)
     EXPECT_EQ(list.count(QStringLiteral("A")), 2);
     EXPECT_FALSE(list.contains(QStringLiteral("Runde2")));
     EXPECT_FALSE(list.contains(QStringLiteral("Andet")));
+    EXPECT_EQ(list.size(), 5);
+}
+
+TEST_F(QuizFolder, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
+{
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".Dyr.opt.x7Qz2b", true},
+        {".to.punkter.opt.A1b2C3", true},
+        {"Runde2/.Dyr.opt.000000", true},
+        {".hidden", false},
+        {"Dyr.opt", false},
+        {"Dyr.opt.x7Qz2b", false}, // not hidden
+        {".Dyr.opt.txt", false}, // three characters, not six
+        {".Dyr.opt.x7Qz2", false},
+        {".Dyr.opt.x7Qz2b7", false},
+        {".Dyr.opt.x7-z2b", false},
+        {".Dyr.txt.x7Qz2b", false}, // not a quiz file's
+        {".opt.x7Qz2b", false}, // no quiz name
+        {"Runde2/.hidden", false},
+        {"Runde2/Dyr.opt", false},
+    };
+    for (const Case& c : cases)
+        Put(QString::fromLatin1(c.name), "x");
+    ASSERT_TRUE(QDir(store.spilDir).mkdir(QStringLiteral(".Mappe.opt.abcdef")));
+    ASSERT_TRUE(QFile::link(Fil(QStringLiteral("Dyr.opt")), Fil(QStringLiteral(".Link.opt.abcdef"))));
+    // A temporary file named the way the atomic writer names its own.
+    QByteArray temp = QFile::encodeName(Fil(QStringLiteral(".Fisk.opt.XXXXXX")));
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    EXPECT_EQ(FjernEfterladteTempFiler(store.spilDir), 4);
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(temp)));
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(Fil(QString::fromLatin1(c.name))), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(Fil(QStringLiteral(".Mappe.opt.abcdef"))).isDir());
+    EXPECT_TRUE(QFileInfo(Fil(QStringLiteral(".Link.opt.abcdef"))).isSymLink());
 }
 
 TEST_F(QuizFolder, TheRunde2PrefixSelectsTheSubfolder)

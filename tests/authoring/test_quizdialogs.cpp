@@ -1,0 +1,151 @@
+// The quiz picker and the naming dialog on a small quiz folder: where they appear, what a double
+// click in the picker's list does, and names longer than a new name may be.
+
+#include "authoring/quizdialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 40 characters: a quiz file may have a longer name than the naming dialog lets one type.
+const QString kLangtNavn = QStringLiteral("Danmarks historie fra oldtid til nutiden");
+
+void Mus(QWidget* w, QEvent::Type type, QPoint p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Klik(QWidget* w, QPoint p)
+{
+    Mus(w, QEvent::MouseButtonPress, p);
+    Mus(w, QEvent::MouseButtonRelease, p);
+}
+
+// What the window system sends for a double click.
+void DobbeltKlik(QWidget* w, QPoint p)
+{
+    Klik(w, p);
+    Mus(w, QEvent::MouseButtonDblClick, p);
+    Mus(w, QEvent::MouseButtonRelease, p);
+}
+
+// Both dialogs on a quiz folder with three quizzes, their parent window in the screen's corner.
+class QuizDialogs : public ::testing::Test {
+protected:
+    QuizDialogs()
+    {
+        EXPECT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Spil/Runde2")));
+        store.spilDir = data.path() + QStringLiteral("/Spil");
+        for (const QString& navn : {QStringLiteral("Alfa"), QStringLiteral("Beta"), kLangtNavn}) {
+            QFile f(store.spilDir + QLatin1Char('/') + navn + QStringLiteral(".opt"));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        host.setGeometry(0, 0, 120, 90);
+        host.show();
+    }
+
+    QListWidgetItem* Item(const QString& navn) const
+    {
+        const auto items = picker.spilnavneListe->findItems(navn, Qt::MatchExactly);
+        return items.size() == 1 ? items[0] : nullptr;
+    }
+    QPoint Paa(const QString& navn) const { return picker.spilnavneListe->visualItemRect(Item(navn)).center(); }
+    // A point in the list below the last item.
+    QPoint Tomt() const { return {20, picker.spilnavneListe->viewport()->height() - 5}; }
+    QWidget* Liste() const { return picker.spilnavneListe->viewport(); }
+
+    QTemporaryDir data;
+    quiz::QuizStore store;
+    framed::TRammeGrundX ramme;
+    bool rediger = false;
+    QWidget host;
+    authoring::TloadForm picker {&host, store, &ramme, nullptr, [this] { return rediger; }};
+    authoring::TmakeNameForm naming {&host, store, &ramme, nullptr};
+};
+
+} // namespace
+
+TEST_F(QuizDialogs, BothDialogsShowInTheMiddleOfTheScreenEachTime)
+{
+    const QPoint midt = host.screen()->availableGeometry().center();
+    for (QDialog* d : std::vector<QDialog*> {&picker, &naming}) {
+        for (int gang = 1; gang <= 2; ++gang) {
+            d->show();
+            const QPoint c = d->frameGeometry().center();
+            EXPECT_LE(std::abs(c.x() - midt.x()), 1) << d->objectName().toStdString() << " show " << gang;
+            EXPECT_LE(std::abs(c.y() - midt.y()), 1) << d->objectName().toStdString() << " show " << gang;
+            d->move(3, 3); // moved by the host, then closed
+            d->hide();
+        }
+    }
+}
+
+TEST_F(QuizDialogs, ADoubleClickAnywhereInThePickersListRunsTheVisibleButtonsAction)
+{
+    struct Case {
+        const char* what;
+        bool rediger;
+        QString klikketFoer; // an item clicked before the double click, or none
+        QString dobbeltPaa; // the item double-clicked, or none for the empty part of the list
+        QString valgt; // the picked name, or none when nothing may run
+    };
+    const std::vector<Case> cases = {
+        {"empty part, nothing chosen", false, {}, {}, {}},
+        {"on an item", false, {}, "Beta", "Beta"},
+        {"empty part after a click on an item", false, "Alfa", {}, "Alfa"},
+        {"empty part, nothing chosen, edit mode", true, {}, {}, {}},
+        {"on an item, edit mode", true, {}, "Beta", "Beta"},
+        {"empty part after a click on an item, edit mode", true, "Alfa", {}, "Alfa"},
+    };
+    std::vector<std::string> ran;
+    QObject::connect(picker.aHent, &QAction::triggered, [&] { ran.push_back("aHent"); });
+    QObject::connect(picker.aRediger, &QAction::triggered, [&] { ran.push_back("aRediger"); });
+
+    for (const Case& c : cases) {
+        rediger = c.rediger;
+        store.KbFilnavn = QStringLiteral("Før");
+        ran.clear();
+        picker.setResult(0);
+        picker.show();
+        ASSERT_NE(Item("Alfa"), nullptr);
+        if (!c.klikketFoer.isEmpty())
+            Klik(Liste(), Paa(c.klikketFoer));
+        DobbeltKlik(Liste(), c.dobbeltPaa.isEmpty() ? Tomt() : Paa(c.dobbeltPaa));
+
+        const bool picked = !c.valgt.isEmpty();
+        EXPECT_EQ(picker.result(), picked ? QDialog::Accepted : 0) << c.what;
+        EXPECT_EQ(store.KbFilnavn.toStdString(), picked ? c.valgt.toStdString() : "Før") << c.what;
+        const std::vector<std::string> expected =
+            picked ? std::vector<std::string> {c.rediger ? "aRediger" : "aHent"} : std::vector<std::string> {};
+        EXPECT_EQ(ran, expected) << c.what;
+        picker.hide();
+    }
+}
+
+TEST_F(QuizDialogs, ANameLongerThanANewNameMayBeIsPickedWhole)
+{
+    picker.show();
+    ASSERT_NE(Item(kLangtNavn), nullptr);
+    Klik(Liste(), Paa(kLangtNavn));
+    EXPECT_EQ(picker.nameEdit->text().toStdString(), kLangtNavn.toStdString());
+    EXPECT_TRUE(picker.aHent->Execute());
+    EXPECT_EQ(store.KbFilnavn.toStdString(), kLangtNavn.toStdString());
+
+    // A new name is still typed with at most 32 characters.
+    naming.show();
+    naming.nameEdit->insert(kLangtNavn);
+    EXPECT_EQ(naming.nameEdit->text().toStdString(), kLangtNavn.left(32).toStdString());
+}
