@@ -5,6 +5,7 @@
 #include "authoring/quizdialogs.h"
 #include "game/standardpanel.h"
 #include "game/tables/DeltagerSkema.h"
+#include "game/windows/rammestil.h"
 #include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
 #include "game/windows/showspmform.h"
@@ -169,15 +170,7 @@ void Tmainform::Describe()
     setWindowTitle("Nifelt");
     platform::SetPixelFont(this, 13);
 
-    RammeGrundX.SetArt(framed::rtRifletInd);
-    RammeGrundX.SetArtUaktiv(framed::rtRifletInd);
-    RammeGrundX.SetBredde(6);
-    RammeGrundX.SetBreddeRifler(1);
-    RammeGrundX.SetBreddeDybde(1);
-    RammeGrundX.SetFarveFelt(platform::clSkyBlue);
-    RammeGrundX.SetFarveOmrids(platform::clBlack);
-    RammeGrundX.SetNytClientRect(true);
-    RammeGrundX.SetTilpasAlign(true);
+    game::OpsaetRammeGrund(RammeGrundX);
 
     auto* central = new QWidget(this);
     central->setFixedSize(kClientWidth, kClientHeight);

@@ -46,7 +46,8 @@ QImage DividerV(int length, int thickness = 5);
 // The divider for a strip of the given size: horizontal when it is wider than high.
 QImage Divider(int width, int height);
 
-// The background tile of the participants' score tables.
+// A paper texture on the contact sheet of the program's pictures (nifelt-artgen). The score
+// tables draw their own money-green weave (scoretable::SkemaBaggrund), not this.
 QImage ScoreTexture(int size = 170);
 
 // Number of pictures in the command picture list.

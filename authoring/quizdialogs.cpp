@@ -1,6 +1,7 @@
 #include "authoring/quizdialogs.h"
 
 #include "art/art.h"
+#include "platform/core/errors.h"
 
 namespace authoring {
 
@@ -24,7 +25,9 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     platform::SetPixelFont(leftHeading, 13, true);
     leftHeading->setAlignment(Qt::AlignCenter);
     leftHeading->setGeometry(8, 10, 190, 20);
+    boxLeft->setObjectName("boxLeft");
     spilnavneListe = new TNavneListe(boxLeft, marker, 19);
+    spilnavneListe->setObjectName("spilnavneListe");
     platform::SetPixelFont(spilnavneListe, 13);
     spilnavneListe->setGeometry(10, 34, 186, h - 44);
 
@@ -33,14 +36,17 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     boxRight = new framed::TPreFelter(this);
     boxRight->setGeometry(211, 0, kClientWidth - 211, h);
     boxRight->SetRammeYdre(ramme);
+    boxRight->setObjectName("boxRight");
     rightHeading_ = new QLabel(rightHeading, boxRight);
     platform::SetPixelFont(rightHeading_, 13, true);
     rightHeading_->setGeometry(14, 10, 180, 20);
     nameEdit = new QLineEdit(boxRight);
+    nameEdit->setObjectName("nameEdit");
     nameEdit->setGeometry(14, 34, boxRight->width() - 28, 24);
     platform::NewStretchedPicture(boxRight, {14, 64, boxRight->width() - 28, 3}, art::Divider(boxRight->width() - 28, 3));
 
     infobar = new QStatusBar(this);
+    infobar->setObjectName("infobar");
     infobar->setSizeGripEnabled(false);
     infobar->setGeometry(0, h, kClientWidth, barH);
 }
@@ -86,6 +92,8 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
     };
     aHent = makeAction("Hent valgte quiz", "Hent valgte quiz", 4);
     aRediger = makeAction("Rediger valgte quiz", "", 11);
+    aHent->setObjectName("aHent");
+    aRediger->setObjectName("aRediger");
 
     auto makeButton = [this](platform::TAction* a) {
         auto* b = new platform::TImageButton(boxRight);
@@ -96,9 +104,11 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
     };
     Button1 = makeButton(aHent);
     Button2 = makeButton(aRediger);
+    Button1->setObjectName("Button1");
+    Button2->setObjectName("Button2");
 
-    connect(spilnavneListe, &QListWidget::itemClicked, this, [this] { spilnavneListeClick(); });
-    connect(spilnavneListe, &QListWidget::itemSelectionChanged, this, [this] { spilnavneListeClick(); });
+    connect(spilnavneListe, &QListWidget::itemClicked, this, platform::Guarded([this] { spilnavneListeClick(); }));
+    connect(spilnavneListe, &QListWidget::itemSelectionChanged, this, platform::Guarded([this] { spilnavneListeClick(); }));
     spilnavneListe->OnDblClick = [this] { spilnavneListeDblClick(); };
     LoadFromDir();
 }
@@ -167,6 +177,7 @@ TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TR
     nameEdit->setPlaceholderText("Indfør nyt navn");
 
     aGem = new platform::TAction(this);
+    aGem->setObjectName("aGem");
     aGem->SetCaption("Gem det nye quiz-navn");
     aGem->SetHint("Gem det nye quiz-navn og forsæt");
     aGem->SetImageIndex(0, images);
@@ -174,6 +185,7 @@ TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TR
     aGem->OnExecute = [this] { aGemExecute(); };
 
     gemButton = new platform::TImageButton(boxRight);
+    gemButton->setObjectName("gemButton");
     gemButton->setGeometry((boxRight->width() - 129) / 2, 73, 129, 72);
     gemButton->setAutoDefault(false);
     platform::BindButton(gemButton, aGem);

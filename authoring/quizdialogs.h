@@ -27,12 +27,6 @@ public:
     static constexpr int kClientWidth = 417;
     static constexpr int kClientHeight = 369;
 
-    framed::TPreFelter* boxLeft = nullptr;
-    framed::TPreFelter* boxRight = nullptr;
-    TNavneListe* spilnavneListe = nullptr;
-    QLineEdit* nameEdit = nullptr;
-    QStatusBar* infobar = nullptr;
-
     // Fills the name list from the quiz folder.
     void LoadFromDir();
 
@@ -45,6 +39,13 @@ protected:
 
     quiz::QuizStore& store_;
     QLabel* rightHeading_ = nullptr;
+
+    // --- controls ---
+    framed::TPreFelter* boxLeft = nullptr;
+    framed::TPreFelter* boxRight = nullptr;
+    TNavneListe* spilnavneListe = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QStatusBar* infobar = nullptr;
 };
 
 // The quiz picker: chooses one listed quiz and puts its name in KbFilnavn.
@@ -54,11 +55,6 @@ public:
     // redigerOn tells, at each show, whether an edit command opened the picker.
     TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images,
               std::function<bool()> redigerOn);
-
-    platform::TImageButton* Button1 = nullptr; // "Hent valgte quiz"
-    platform::TImageButton* Button2 = nullptr; // "Rediger valgte quiz"
-    platform::TAction* aHent = nullptr;
-    platform::TAction* aRediger = nullptr;
 
     void FormShow();
     void spilnavneListeClick();
@@ -72,6 +68,10 @@ protected:
 
 private:
     std::function<bool()> redigerOn_;
+    platform::TImageButton* Button1 = nullptr; // "Hent valgte quiz"
+    platform::TImageButton* Button2 = nullptr; // "Rediger valgte quiz"
+    platform::TAction* aHent = nullptr;
+    platform::TAction* aRediger = nullptr;
 };
 
 // The naming dialog: accepts a new quiz name that is not listed yet and can be a file name.
@@ -83,15 +83,16 @@ public:
     // The name typed, after the dialog was confirmed.
     QString Navn() const { return nameEdit->text(); }
 
-    platform::TImageButton* gemButton = nullptr;
-    platform::TAction* aGem = nullptr;
-
     void FormShow();
     void aGemUpdate(platform::TAction& a);
     void aGemExecute();
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    platform::TImageButton* gemButton = nullptr;
+    platform::TAction* aGem = nullptr;
 };
 
 // True when a new quiz may get this name: it can be a quiz file's name (no path separator,

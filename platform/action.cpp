@@ -98,10 +98,11 @@ void RunIdleUpdates()
         return;
     g_updating = true;
     // An update handler may create or delete actions; work on a snapshot of guarded pointers.
+    // One that throws is reported and the others still run.
     std::vector<QPointer<TAction>> snapshot(LiveActions().begin(), LiveActions().end());
     for (auto& a : snapshot)
         if (a)
-            a->Update();
+            RunGuarded([&a] { a->Update(); });
     g_updating = false;
 }
 
@@ -113,7 +114,7 @@ void InstallIdleUpdates()
     if (!dispatcher)
         return;
     g_hookInstalled = true;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { RunIdleUpdates(); });
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, Guarded([] { RunIdleUpdates(); }));
 }
 
 bool ShowHintIn(QEvent* event, QStatusBar* bar)

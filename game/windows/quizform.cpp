@@ -4,6 +4,7 @@
 #include "game/standardpanel.h"
 #include "platform/preload.h"
 #include "game/tables/DeltagerSkema.h"
+#include "game/windows/rammestil.h"
 #include "toolkit/fieldgrid/Felter.h"
 
 #include <QFrame>
@@ -42,16 +43,9 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     setFixedSize(kClientWidth, kClientHeight);
     platform::SetPixelFont(this, 32);
 
-    for (TRammeGrundX* s : {&RammeGrundX, &RammeGrundX1, &RammeGrundX2})
+    OpsaetRammeGrund(RammeGrundX);
+    for (TRammeGrundX* s : {&RammeGrundX1, &RammeGrundX2})
         s->SetFarveOmrids(platform::clBlack);
-    RammeGrundX.SetArt(rtRifletInd);
-    RammeGrundX.SetArtUaktiv(rtRifletInd);
-    RammeGrundX.SetBredde(6);
-    RammeGrundX.SetBreddeRifler(1);
-    RammeGrundX.SetBreddeDybde(1);
-    RammeGrundX.SetFarveFelt(platform::clSkyBlue);
-    RammeGrundX.SetNytClientRect(true);
-    RammeGrundX.SetTilpasAlign(true);
     RammeGrundX1.SetBredde(0);
     RammeGrundX1.SetFarveFelt(platform::clGreen);
     RammeGrundX2.SetArt(rtInd);

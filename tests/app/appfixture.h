@@ -82,9 +82,10 @@ protected:
         scripts["loadForm"] = [quiz](QDialog* d) {
             auto* f = static_cast<authoring::TloadForm*>(d);
             f->FormShow();
-            const auto items = f->spilnavneListe->findItems(quiz, Qt::MatchExactly);
+            auto* liste = Find<authoring::TNavneListe>(f, "spilnavneListe");
+            const auto items = liste->findItems(quiz, Qt::MatchExactly);
             ASSERT_EQ(items.size(), 1);
-            f->spilnavneListe->setCurrentItem(items[0]);
+            liste->setCurrentItem(items[0]);
             f->spilnavneListeClick();
             f->spilnavneListeDblClick();
         };

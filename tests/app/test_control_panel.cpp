@@ -82,9 +82,11 @@ TEST_F(ControlPanel, ThePickerShowsOneButtonForItsMode)
         m->redigerOn = rediger;
         auto* f = LoadForm();
         f->FormShow();
-        EXPECT_EQ(f->Button1->isVisibleTo(f), !rediger);
-        EXPECT_EQ(f->Button2->isVisibleTo(f), rediger);
-        EXPECT_EQ(f->Button1->geometry(), f->Button2->geometry());
+        auto* hent = Find<QWidget>(f, "Button1");
+        auto* rediger2 = Find<QWidget>(f, "Button2");
+        EXPECT_EQ(hent->isVisibleTo(f), !rediger);
+        EXPECT_EQ(rediger2->isVisibleTo(f), rediger);
+        EXPECT_EQ(hent->geometry(), rediger2->geometry());
     }
 }
 
@@ -92,17 +94,17 @@ TEST_F(ControlPanel, ThePickerAcceptsOnlyAListedName)
 {
     auto* f = LoadForm();
     f->FormShow();
-    EXPECT_EQ(f->spilnavneListe->count(), 2);
+    EXPECT_EQ(Find<authoring::TNavneListe>(f, "spilnavneListe")->count(), 2);
     f->spilnavneListeDblClick(); // nothing chosen yet: nothing happens
     EXPECT_EQ(f->result(), 0);
     platform::RunIdleUpdates();
-    EXPECT_FALSE(f->aHent->Enabled());
-    f->nameEdit->setText("DANMARK RUNDT"); // letter case does not matter
+    EXPECT_FALSE(Find<platform::TAction>(f, "aHent")->Enabled());
+    Find<QLineEdit>(f, "nameEdit")->setText("DANMARK RUNDT"); // letter case does not matter
     platform::RunIdleUpdates();
-    EXPECT_TRUE(f->aHent->Enabled());
-    f->nameEdit->setText("Danmark");
+    EXPECT_TRUE(Find<platform::TAction>(f, "aHent")->Enabled());
+    Find<QLineEdit>(f, "nameEdit")->setText("Danmark");
     platform::RunIdleUpdates();
-    EXPECT_FALSE(f->aHent->Enabled());
+    EXPECT_FALSE(Find<platform::TAction>(f, "aHent")->Enabled());
 }
 
 TEST_F(ControlPanel, TheNamingDialogRefusesNamesThatCannotBeNewQuizFiles)
@@ -125,9 +127,9 @@ TEST_F(ControlPanel, TheNamingDialogRefusesNamesThatCannotBeNewQuizFiles)
         {"Quiz nr. 2", true},
     };
     for (const auto& [navn, ok] : names) {
-        f->nameEdit->setText(navn);
+        Find<QLineEdit>(f, "nameEdit")->setText(navn);
         platform::RunIdleUpdates();
-        EXPECT_EQ(f->aGem->Enabled(), ok) << navn.toStdString();
+        EXPECT_EQ(Find<platform::TAction>(f, "aGem")->Enabled(), ok) << navn.toStdString();
     }
 }
 
@@ -136,13 +138,13 @@ TEST_F(ControlPanel, ANewQuizNameCreatesItsFileAndTheWindowsComeBack)
     scripts["makeNameForm"] = [](QDialog* d) {
         auto* f = static_cast<authoring::TmakeNameForm*>(d);
         f->FormShow();
-        f->nameEdit->setText("Ny quiz");
-        f->aGem->Execute();
+        Find<QLineEdit>(f, "nameEdit")->setText("Ny quiz");
+        Find<platform::TAction>(f, "aGem")->Execute();
     };
     Act("aNewQuiz")->Execute();
     EXPECT_TRUE(QFile::exists(dataDir + "/Spil/Ny quiz.opt"));
     EXPECT_EQ(QFile(dataDir + "/Spil/Ny quiz.opt").size(), 7536);
-    EXPECT_TRUE(LoadForm()->spilnavneListe->Indeholder("Ny quiz"));
+    EXPECT_TRUE(Find<authoring::TNavneListe>(LoadForm(), "spilnavneListe")->Indeholder("Ny quiz"));
     EXPECT_TRUE(m->isVisible());
     EXPECT_TRUE(Board()->isVisible());
     EXPECT_FALSE(m->newOn);
@@ -236,7 +238,7 @@ TEST_F(ControlPanel, TheHintUnderThePointerShowsInTheActiveWindowsStatusBar)
     QStatusTipEvent onSelect(Act("aSelectQuiz")->statusTip());
     QCoreApplication::sendEvent(m, &onSelect);
     EXPECT_EQ(OnPanel<QStatusBar>("infobar")->currentMessage(), "Vælg hvilken quiz der skal anvendes: Ctrl+N");
-    QStatusTipEvent onPicker(LoadForm()->aHent->statusTip());
+    QStatusTipEvent onPicker(Find<platform::TAction>(LoadForm(), "aHent")->statusTip());
     QCoreApplication::sendEvent(LoadForm(), &onPicker);
-    EXPECT_EQ(LoadForm()->infobar->currentMessage(), "Hent valgte quiz");
+    EXPECT_EQ(Find<QStatusBar>(LoadForm(), "infobar")->currentMessage(), "Hent valgte quiz");
 }

@@ -57,15 +57,24 @@ protected:
         host.show();
     }
 
+    authoring::TNavneListe* Liste_() const { return picker.findChild<authoring::TNavneListe*>("spilnavneListe"); }
+    template <class T>
+    static T* Find(const QObject* root, const char* name)
+    {
+        T* found = root->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
     QListWidgetItem* Item(const QString& navn) const
     {
-        const auto items = picker.spilnavneListe->findItems(navn, Qt::MatchExactly);
+        const auto items = Liste_()->findItems(navn, Qt::MatchExactly);
         return items.size() == 1 ? items[0] : nullptr;
     }
-    QPoint Paa(const QString& navn) const { return picker.spilnavneListe->visualItemRect(Item(navn)).center(); }
+    QPoint Paa(const QString& navn) const { return Liste_()->visualItemRect(Item(navn)).center(); }
     // A point in the list below the last item.
-    QPoint Tomt() const { return {20, picker.spilnavneListe->viewport()->height() - 5}; }
-    QWidget* Liste() const { return picker.spilnavneListe->viewport(); }
+    QPoint Tomt() const { return {20, Liste_()->viewport()->height() - 5}; }
+    QWidget* Liste() const { return Liste_()->viewport(); }
 
     QTemporaryDir data;
     quiz::QuizStore store;
@@ -111,8 +120,8 @@ TEST_F(QuizDialogs, ADoubleClickAnywhereInThePickersListRunsTheVisibleButtonsAct
         {"empty part after a click on an item, edit mode", true, "Alfa", {}, "Alfa"},
     };
     std::vector<std::string> ran;
-    QObject::connect(picker.aHent, &QAction::triggered, [&] { ran.push_back("aHent"); });
-    QObject::connect(picker.aRediger, &QAction::triggered, [&] { ran.push_back("aRediger"); });
+    QObject::connect(Find<platform::TAction>(&picker, "aHent"), &QAction::triggered, [&] { ran.push_back("aHent"); });
+    QObject::connect(Find<platform::TAction>(&picker, "aRediger"), &QAction::triggered, [&] { ran.push_back("aRediger"); });
 
     for (const Case& c : cases) {
         rediger = c.rediger;
@@ -140,12 +149,12 @@ TEST_F(QuizDialogs, ANameLongerThanANewNameMayBeIsPickedWhole)
     picker.show();
     ASSERT_NE(Item(kLangtNavn), nullptr);
     Klik(Liste(), Paa(kLangtNavn));
-    EXPECT_EQ(picker.nameEdit->text().toStdString(), kLangtNavn.toStdString());
-    EXPECT_TRUE(picker.aHent->Execute());
+    EXPECT_EQ(Find<QLineEdit>(&picker, "nameEdit")->text().toStdString(), kLangtNavn.toStdString());
+    EXPECT_TRUE(Find<platform::TAction>(&picker, "aHent")->Execute());
     EXPECT_EQ(store.KbFilnavn.toStdString(), kLangtNavn.toStdString());
 
     // A new name is still typed with at most 32 characters.
     naming.show();
-    naming.nameEdit->insert(kLangtNavn);
-    EXPECT_EQ(naming.nameEdit->text().toStdString(), kLangtNavn.left(32).toStdString());
+    Find<QLineEdit>(&naming, "nameEdit")->insert(kLangtNavn);
+    EXPECT_EQ(Find<QLineEdit>(&naming, "nameEdit")->text().toStdString(), kLangtNavn.left(32).toStdString());
 }

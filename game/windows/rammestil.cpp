@@ -1,0 +1,20 @@
+#include "game/windows/rammestil.h"
+
+#include "platform/color.h"
+
+namespace game {
+
+void OpsaetRammeGrund(framed::TRammeGrundX& ramme)
+{
+    ramme.SetArt(framed::rtRifletInd);
+    ramme.SetArtUaktiv(framed::rtRifletInd);
+    ramme.SetBredde(6);
+    ramme.SetBreddeRifler(1);
+    ramme.SetBreddeDybde(1);
+    ramme.SetFarveFelt(platform::clSkyBlue);
+    ramme.SetFarveOmrids(platform::clBlack);
+    ramme.SetNytClientRect(true);
+    ramme.SetTilpasAlign(true);
+}
+
+} // namespace game
