@@ -1088,19 +1088,7 @@ void TXKey::KeyDown(int Key)
 
 void TXKey::keyPressEvent(QKeyEvent* e)
 {
-    int vk = 0;
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: vk = vkReturn; break;
-    case Qt::Key_Space: vk = vkSpace; break;
-    case Qt::Key_End: vk = vkEnd; break;
-    case Qt::Key_Home: vk = vkHome; break;
-    case Qt::Key_Left: vk = vkLeft; break;
-    case Qt::Key_Up: vk = vkUp; break;
-    case Qt::Key_Right: vk = vkRight; break;
-    case Qt::Key_Down: vk = vkDown; break;
-    default: break;
-    }
+    const int vk = VirtKey(e->key());
     if (vk)
         KeyDown(vk);
     // The key is not consumed: it goes on to the parent as any unused key would. The arrow

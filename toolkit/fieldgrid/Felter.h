@@ -23,6 +23,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
+#include "platform/keys.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -41,8 +42,8 @@ using platform::TPoint;
 // Placement of a control in its parent, kept for the window that lays it out.
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-// Virtual key codes the grid answers.
-enum : int { vkReturn = 13, vkSpace = 32, vkEnd = 35, vkHome = 36, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40 };
+// The key handler takes virtual key codes.
+using enum platform::TVirtKey;
 
 // ---------------------------------------------------------------------------------------------
 
