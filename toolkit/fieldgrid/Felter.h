@@ -11,6 +11,8 @@
 //   TXMus        pressing and releasing the mouse (button mode and tool-bar mode)
 //   TXKey        keyboard movement, Enter and focus
 //   TSkema       the table control windows contain
+// Each layer or pair of related layers has a source file of its own (FelterGrund, FelterCeller,
+// FelterIndhold, FelterMus, FelterTaster).
 //
 // The control draws on a canvas over a picture of its own size; a repaint redraws that picture
 // completely, a change of one cell redraws just that cell on it at once, and the widget shows
