@@ -12,7 +12,8 @@
 //   TXKey        keyboard movement, Enter and focus
 //   TSkema       the table control windows contain
 // Each layer or pair of related layers has a source file of its own (FelterGrund, FelterCeller,
-// FelterIndhold, FelterMus, FelterTaster).
+// FelterIndhold, FelterMus, FelterTaster); the cell layout is the plain calculation of
+// FeltLayout.h.
 //
 // The control draws on a canvas over a picture of its own size; a repaint redraws that picture
 // completely, a change of one cell redraws just that cell on it at once, and the widget shows
@@ -288,7 +289,7 @@ public:
     // Every cell normal (true) or inactive (false); the cell numbers stay.
     void EnabledAll(bool Enabled);
 
-    // Lays the cells out in the content rectangle.
+    // Lays the cells out in the content rectangle (BeregnFeltLayout) and keeps their states.
     void BeregnFelter();
     // Draws the frame of one cell by its state.
     void MakeRamme(int Nr);

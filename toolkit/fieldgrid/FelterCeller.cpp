@@ -2,6 +2,7 @@
 
 #include "toolkit/fieldgrid/Felter.h"
 
+#include "toolkit/fieldgrid/FeltLayout.h"
 #include "toolkit/fieldgrid/FelterIntern.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace fieldgrid {
 using namespace platform;
 using detail::ErAktiv;
 using detail::ErOver;
-using detail::Indad;
 
 // --- TXFelter --------------------------------------------------------------------------------
 
@@ -113,108 +113,45 @@ void TXFelter::BeregnFelter()
 {
     const TXListeRamme& SR = *FSkemaRamme;
     const TXFeltRamme& FR = *FFeltRamme;
-    const int AV = FAntalVandret, AL = FAntalLodret;
+    TFeltLayoutInd ind;
+    ind.CompoRekt = CompoRekt();
+    ind.AntalVandret = FAntalVandret;
+    ind.AntalLodret = FAntalLodret;
+    ind.AntalFelter = FAntalFelter;
+    ind.AutoDim = FAutoDim;
+    ind.NumLodret = FNumLodret;
+    ind.FeltBredde = FFeltBredde;
+    ind.FeltHojde = FFeltHojde;
+    ind.RammeBredde = FR.Bredde();
+    ind.AfstandLodret = FR.AfstandLodret();
+    ind.AfstandVandret = FR.AfstandVandret();
+    ind.SkemaFeltBredde = SR.FeltBredde();
+    ind.SkemaFeltHojde = SR.FeltHojde();
+    ind.SkemaRammeBredde = SR.Bredde();
+    ind.SkemaIndreFelt = SR.IndreFelt();
+    ind.Retning = SR.Retning();
+    ind.KlikType = SR.KlikType();
+    ind.NoNulMus = SR.NoNulMus();
+    const TFeltLayout ud = BeregnFeltLayout(ind);
 
-    // A grid without columns or rows has no cells.
-    const int plads = AV >= 1 && AL >= 1 ? AV * AL : 0;
-    if (FAntalFelter > plads)
-        FAntalFelter = plads;
-    if (FAntalFelter < 0)
-        FAntalFelter = 0;
-    FFelt.resize(std::size_t(FAntalFelter));
-
-    const TRect cr = CompoRekt();
-    const int W = cr.Right - cr.Left;
-    const int H = cr.Bottom - cr.Top;
-    int startX = cr.Left;
-    int startY = cr.Top;
-
-    if (FAutoDim && FAntalFelter > 0) {
-        // Columns. A fixed first column shares out the rest among the other columns.
-        int G = (AV - 1) * FR.AfstandLodret();
-        if (SR.FeltBredde() != 0) {
-            const int W2 = W - SR.FeltBredde() - G;
-            FFeltBredde = AV > 1 ? W2 / (AV - 1) : 0;
-            startX += (W2 - (AV - 1) * FFeltBredde) / 2;
-        } else {
-            const int W2 = W - G;
-            FFeltBredde = W2 / AV;
-            startX += (W2 - AV * FFeltBredde) / 2;
-        }
-        // Rows, alike.
-        G = (AL - 1) * FR.AfstandVandret();
-        if (SR.FeltHojde() != 0) {
-            const int H2 = H - SR.FeltHojde() - G;
-            FFeltHojde = AL > 1 ? H2 / (AL - 1) : 0;
-            startY += (H2 - (AL - 1) * FFeltHojde) / 2;
-        } else {
-            const int H2 = H - G;
-            FFeltHojde = H2 / AL;
-            startY += (H2 - AL * FFeltHojde) / 2;
-        }
-    }
-
-    int X = startX, Y = startY;
-    for (int i = 0; i < FAntalFelter; ++i) {
-        TXFelt& f = FFelt[std::size_t(i)];
-        f.Nummer = i;
-        f.X1 = X;
-        f.Y1 = Y;
-        f.X2 = X + FFeltBredde;
-        f.Y2 = Y + FFeltHojde;
-        // The first column and row are always reckoned across the rows.
-        const bool forsteKolonne = i % AV == 0;
-        const bool forsteRaekke = i < AV;
-        if (i == 0) {
-            if (SR.FeltHojde() != 0)
-                f.Y2 = f.Y1 + SR.FeltHojde();
-            if (SR.FeltBredde() != 0)
-                f.X2 = f.X1 + SR.FeltBredde();
-            f.SkemaFelt = SR.Retning() != reIngen;
-            f.NoRespons = SR.NoNulMus();
-        } else if (forsteKolonne) {
-            if (SR.FeltBredde() != 0)
-                f.X2 = f.X1 + SR.FeltBredde();
-            f.SkemaFelt = SR.Retning() == reLodret || SR.Retning() == reBegge;
-        } else if (forsteRaekke) {
-            if (SR.FeltHojde() != 0)
-                f.Y2 = f.Y1 + SR.FeltHojde();
-            f.SkemaFelt = SR.Retning() == reVandret || SR.Retning() == reBegge;
-        } else {
-            f.SkemaFelt = false;
-        }
-        f.YR = {f.X1, f.Y1, f.X2, f.Y2};
-        f.SIR = Indad(f.YR, SR.Bredde() + (SR.IndreFelt() ? FR.Bredde() : 0));
-        f.IR = Indad(f.YR, FR.Bredde());
-
-        if (!FNumLodret) {
-            if ((i + 1) % AV == 0) {
-                X = startX;
-                Y = f.Y2 + FR.AfstandVandret();
-            } else {
-                X = f.X2 + FR.AfstandLodret();
-            }
-        } else {
-            if ((i + 1) % AL == 0) {
-                Y = startY;
-                X = f.X2 + FR.AfstandLodret();
-            } else {
-                Y = f.Y2 + FR.AfstandVandret();
-            }
-        }
-
-        if (!(SR.NoNulMus() && i == 0)) {
-            bool svarer = false;
-            switch (SR.KlikType()) {
-            case ktLodret: svarer = forsteKolonne; break;
-            case ktVandret: svarer = forsteRaekke; break;
-            case ktBegge: svarer = forsteKolonne || forsteRaekke; break;
-            case ktIndre: svarer = !f.SkemaFelt; break;
-            case ktAlle: svarer = true; break;
-            case ktIngen: svarer = false; break;
-            }
-            f.NoRespons = !svarer;
-        }
+    // The count is lowered to the room there is; the cells that stay keep their states.
+    FAntalFelter = int(ud.Felter.size());
+    FFeltBredde = ud.FeltBredde;
+    FFeltHojde = ud.FeltHojde;
+    FFelt.resize(ud.Felter.size());
+    for (std::size_t i = 0; i < ud.Felter.size(); ++i) {
+        const TFeltPlads& p = ud.Felter[i];
+        TXFelt& f = FFelt[i];
+        f.Nummer = int(i);
+        f.X1 = p.YR.Left;
+        f.Y1 = p.YR.Top;
+        f.X2 = p.YR.Right;
+        f.Y2 = p.YR.Bottom;
+        f.YR = p.YR;
+        f.IR = p.IR;
+        f.SIR = p.SIR;
+        f.SkemaFelt = p.SkemaFelt;
+        f.NoRespons = p.NoRespons;
     }
 
     if (!FFelt.empty())
