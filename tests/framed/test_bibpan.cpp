@@ -289,7 +289,7 @@ TEST(BibPan, NoFolderNoSourceOrNoPicturesGiveAnEmptyPanel)
 
     // Clicks and keys on an empty panel do nothing.
     nothing.pan.MouseDown(mbLeft, 0, 20, 20);
-    nothing.pan.KeyDown(VK_RIGHT, 0);
+    nothing.pan.KeyDown(vkRight, 0);
     EXPECT_EQ(nothing.pan.ANr(), -1);
 }
 

@@ -83,21 +83,21 @@ struct KeyCase {
 TEST(KnapPan, KeyboardMovesAndPaging)
 {
     const KeyCase cases[] = {
-        {"Up from the top row goes to the column before, bottom row", 18, true, 0, 2, VK_UP, 13, 0},
-        {"Up from field 0 wraps to the last field", 18, true, 0, 0, VK_UP, 17, 0},
-        {"Down from the bottom row goes to the next column, top row", 18, true, 0, 14, VK_DOWN, 3, 0},
-        {"Down from the last field wraps to 0", 18, true, 0, 17, VK_DOWN, 0, 0},
-        {"Right from the last field wraps to 0", 18, true, 0, 17, VK_RIGHT, 0, 0},
-        {"Left from 0 wraps to the last", 18, true, 0, 0, VK_LEFT, 17, 0},
-        {"Space moves on", 18, true, 0, 5, VK_SPACE, 6, 0},
-        {"End with wrap-around: the last visible field", 40, true, 0, 3, VK_END, 17, 0},
-        {"no wrap: the column step is part of the move", 40, false, 0, 14, VK_DOWN, 3, 0},
-        {"no wrap: Down from the last field pages one row", 40, false, 0, 17, VK_DOWN, 17, 6},
-        {"no wrap: Right from the last field pages one item", 40, false, 0, 17, VK_RIGHT, 17, 1},
-        {"no wrap: Home pages back to the start", 40, false, 6, 5, VK_HOME, 0, 0},
-        {"no wrap: End shows item 39 last", 40, false, 0, 3, VK_END, 17, 22},
-        {"Page Down stops at the last page", 40, false, 18, 4, VK_NEXT, 4, 22},
-        {"Page Up stops at 0", 40, false, 10, 4, VK_PRIOR, 4, 0},
+        {"Up from the top row goes to the column before, bottom row", 18, true, 0, 2, vkUp, 13, 0},
+        {"Up from field 0 wraps to the last field", 18, true, 0, 0, vkUp, 17, 0},
+        {"Down from the bottom row goes to the next column, top row", 18, true, 0, 14, vkDown, 3, 0},
+        {"Down from the last field wraps to 0", 18, true, 0, 17, vkDown, 0, 0},
+        {"Right from the last field wraps to 0", 18, true, 0, 17, vkRight, 0, 0},
+        {"Left from 0 wraps to the last", 18, true, 0, 0, vkLeft, 17, 0},
+        {"Space moves on", 18, true, 0, 5, vkSpace, 6, 0},
+        {"End with wrap-around: the last visible field", 40, true, 0, 3, vkEnd, 17, 0},
+        {"no wrap: the column step is part of the move", 40, false, 0, 14, vkDown, 3, 0},
+        {"no wrap: Down from the last field pages one row", 40, false, 0, 17, vkDown, 17, 6},
+        {"no wrap: Right from the last field pages one item", 40, false, 0, 17, vkRight, 17, 1},
+        {"no wrap: Home pages back to the start", 40, false, 6, 5, vkHome, 0, 0},
+        {"no wrap: End shows item 39 last", 40, false, 0, 3, vkEnd, 17, 22},
+        {"Page Down stops at the last page", 40, false, 18, 4, vkNext, 4, 22},
+        {"Page Up stops at 0", 40, false, 10, 4, vkPrior, 4, 0},
     };
     for (const KeyCase& k : cases) {
         Fixture f(k.items, k.rulRundt);
@@ -116,7 +116,7 @@ TEST(KnapPan, KeyboardMovesDownTheColumns)
     struct Case { int from, key, to; };
     // 3 x 2 numbered down the columns (B = 5).
     const Case cases[] = {
-        {1, VK_LEFT, 4}, {0, VK_LEFT, 5}, {5, VK_RIGHT, 0}, {4, VK_RIGHT, 1}, {2, VK_DOWN, 3}, {3, VK_UP, 2}, {1, VK_RIGHT, 3},
+        {1, vkLeft, 4}, {0, vkLeft, 5}, {5, vkRight, 0}, {4, vkRight, 1}, {2, vkDown, 3}, {3, vkUp, 2}, {1, vkRight, 3},
     };
     for (const Case& k : cases) {
         Pan p;
@@ -139,7 +139,7 @@ TEST(KnapPan, PagingTellsTheOwner)
     f.pan.OnMusOver = [&](TKnapPan*, int n) { over.push_back(n); };
     f.pan.SetFokus(17);
     over.clear();
-    f.pan.KeyDown(VK_DOWN, 0);
+    f.pan.KeyDown(vkDown, 0);
     EXPECT_EQ(f.events, (std::vector<std::string>{"start 6"}));
     ASSERT_FALSE(over.empty());
     EXPECT_EQ(over.front(), 23) << "the current field's new item";
@@ -151,9 +151,9 @@ TEST(KnapPan, EnterInsertAndDeleteAreReportedWithTheCurrentItem)
     f.pan.SetStartNr(10);
     f.pan.SetFokus(4);
     f.events.clear();
-    f.pan.KeyDown(VK_RETURN, 0);
-    f.pan.KeyDown(VK_INSERT, 0);
-    f.pan.KeyDown(VK_DELETE, 0);
+    f.pan.KeyDown(vkReturn, 0);
+    f.pan.KeyDown(vkInsert, 0);
+    f.pan.KeyDown(vkDelete, 0);
     EXPECT_EQ(f.events, (std::vector<std::string>{"key 13 14", "key 45 14", "key 46 14"}));
 }
 
@@ -162,7 +162,7 @@ TEST(KnapPan, KeyboardSkipsInactiveFieldsAndStopsAtADeadEnd)
     Fixture f(18, true);
     f.pan.EnableFelt(3, false);
     f.pan.SetFokus(2);
-    f.pan.KeyDown(VK_RIGHT, 0);
+    f.pan.KeyDown(vkRight, 0);
     EXPECT_EQ(f.pan.ANr(), 4);
 
     // Without wrap-around, the fields after 15 are inactive: the move runs into the end and the
@@ -171,7 +171,7 @@ TEST(KnapPan, KeyboardSkipsInactiveFieldsAndStopsAtADeadEnd)
     g.pan.EnableFelt(16, false);
     g.pan.EnableFelt(17, false);
     g.pan.SetFokus(15);
-    g.pan.KeyDown(VK_RIGHT, 0);
+    g.pan.KeyDown(vkRight, 0);
     EXPECT_EQ(g.pan.ANr(), 15);
     EXPECT_EQ(g.Sit(15), tsOver);
     EXPECT_EQ(g.Sit(17), tsInaktiv);
@@ -181,7 +181,7 @@ TEST(KnapPan, KeyboardSkipsInactiveFieldsAndStopsAtADeadEnd)
     for (int i = 0; i < 18; ++i)
         if (i != 9)
             h.pan.EnableFelt(i, false);
-    h.pan.KeyDown(VK_RIGHT, 0);
+    h.pan.KeyDown(vkRight, 0);
     EXPECT_EQ(h.pan.ANr(), 9);
     EXPECT_EQ(h.Sit(9), tsOver);
 }
@@ -276,7 +276,7 @@ TEST(KnapPan, ToolModeKeepsOneFieldDown)
     f.pan.Press(3);
     EXPECT_FALSE(f.pan.MouseNede()) << "a down field cannot be pressed";
     f.pan.SetFokus(2);
-    f.pan.KeyDown(VK_RIGHT, 0);
+    f.pan.KeyDown(vkRight, 0);
     EXPECT_EQ(f.pan.ANr(), 4) << "the keyboard skips the down field";
     EXPECT_EQ(f.events, (std::vector<std::string>{"mus 1", "mus 3", "out 2"}));
 
@@ -299,10 +299,10 @@ TEST(KnapPan, ToolModeWithAllUpLetsTheDownFieldGoUp)
 
     f.pan.Click(3);
     ASSERT_TRUE(f.pan.Down(3));
-    f.pan.KeyDown(VK_RETURN, 0);
+    f.pan.KeyDown(vkReturn, 0);
     EXPECT_FALSE(f.pan.Down(3)) << "Enter on the down field puts it up";
     EXPECT_EQ(f.Sit(3), tsOver);
-    f.pan.KeyDown(VK_RETURN, 0);
+    f.pan.KeyDown(vkReturn, 0);
     EXPECT_TRUE(f.pan.Down(3));
     EXPECT_EQ(f.Sit(3), tsNede);
 }

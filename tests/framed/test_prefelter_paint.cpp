@@ -1,7 +1,9 @@
-// A plain panel shown on screen looks exactly like the same panel drawn into its own image.
+// A plain panel shown on screen looks exactly like the same panel drawn into its own image; a
+// field grid keeps the image it was shown from.
 
 #include "helpers.h"
 
+#include "toolkit/framed/FCompo.h"
 #include "toolkit/framed/PreFelter.h"
 
 #include <QImage>
@@ -33,4 +35,27 @@ TEST(PreFelterPaint, APlainPanelOnScreenMatchesItsOwnImage)
         drawn.Repaint();
         EXPECT_EQ(onScreen, drawn.Canvas().Image().convertToFormat(QImage::Format_RGB32)) << size.width();
     }
+}
+
+TEST(PreFelterPaint, AFieldGridKeepsTheImageItWasShownFrom)
+{
+    // The grids redraw single fields into their own image between full paints, so after a paint
+    // on screen that image must hold what the screen shows. Painted through the image the plain
+    // panels share, the grid would be left with a blank image of its own.
+    TRammeGrundX frame;
+    frame.SetBredde(3);
+    frame.SetFarveFelt(platform::clSkyBlue);
+    TRammeFeltX field;
+    field.SetBredde(1);
+    field.SetAfstandLodret(4);
+    field.SetAfstandVandret(4);
+    TBTFCompo grid;
+    grid.resize(120, 90);
+    grid.SetRammeYdre(&frame);
+    grid.SetRammeFelt(&field);
+    grid.SetAntalVandret(3);
+    grid.SetAntalLodret(2);
+    grid.SetAntalIalt(6);
+    const QImage onScreen = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, grid.Canvas().Image().convertToFormat(QImage::Format_RGB32));
 }

@@ -11,6 +11,9 @@
 //   TXMus        pressing and releasing the mouse (button mode and tool-bar mode)
 //   TXKey        keyboard movement, Enter and focus
 //   TSkema       the table control windows contain
+// Each layer or pair of related layers has a source file of its own (FelterGrund, FelterCeller,
+// FelterIndhold, FelterMus, FelterTaster); the cell layout is the plain calculation of
+// FeltLayout.h.
 //
 // The control draws on a canvas over a picture of its own size; a repaint redraws that picture
 // completely, a change of one cell redraws just that cell on it at once, and the widget shows
@@ -23,6 +26,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
+#include "platform/keys.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -41,8 +45,8 @@ using platform::TPoint;
 // Placement of a control in its parent, kept for the window that lays it out.
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-// Virtual key codes the grid answers.
-enum : int { vkReturn = 13, vkSpace = 32, vkEnd = 35, vkHome = 36, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40 };
+// The key handler takes virtual key codes.
+using enum platform::TVirtKey;
 
 // ---------------------------------------------------------------------------------------------
 
@@ -116,8 +120,6 @@ public:
     void SetGrundBitmap(const TBitmap& v);
     Qt::CursorShape CursorOver() const { return FCursorOver; }
     void SetCursorOver(Qt::CursorShape v) { FCursorOver = v; }
-    // A stored event slot the control never calls.
-    std::function<void()> OnPaint;
 
     TRect GrundRekt() const { return FGrundRekt; }
     TRect CompoRekt() const { return FCompoRekt; }
@@ -285,7 +287,7 @@ public:
     // Every cell normal (true) or inactive (false); the cell numbers stay.
     void EnabledAll(bool Enabled);
 
-    // Lays the cells out in the content rectangle.
+    // Lays the cells out in the content rectangle (BeregnFeltLayout) and keeps their states.
     void BeregnFelter();
     // Draws the frame of one cell by its state.
     void MakeRamme(int Nr);

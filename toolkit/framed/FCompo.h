@@ -75,6 +75,8 @@ public:
 
 protected:
     void Paint() override;
+    // The fields are redrawn one by one into the panel's own image between full paints.
+    bool MaaDeleBillede() const override { return false; }
 
     void JusterAntal();
     void InitSit();

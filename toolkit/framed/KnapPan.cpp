@@ -1,5 +1,7 @@
 #include "toolkit/framed/KnapPan.h"
 
+#include "platform/core/errors.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,27 +33,6 @@ TShiftState FromQt(Qt::KeyboardModifiers m)
     if (m & Qt::ControlModifier)
         s |= ssCtrl;
     return s;
-}
-
-// The panel's key code of a Qt key; 0 for keys the panel has no use for.
-int KeyCode(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    default: return 0;
-    }
 }
 
 } // namespace
@@ -245,7 +226,7 @@ void TKnapPan::MouseDown(TMouseButton Button, TShiftState, int X, int Y)
         if (!FTimerAuto) {
             // The panel's handler replaces whatever the timer ran before.
             QObject::disconnect(FTimer, &QTimer::timeout, nullptr, nullptr);
-            connect(FTimer, &QTimer::timeout, this, &TKnapPan::TimerTimer);
+            connect(FTimer, &QTimer::timeout, this, platform::Guarded([this] { TimerTimer(); }));
             FTimer->setInterval(FTimerDelay);
         }
         FTimer->start();
@@ -482,7 +463,7 @@ void TKnapPan::KeyDown(int Key, TShiftState)
         if (selectable == 0 || !FFocusOver)
             return;
         FKunRam = FFlatSelect;
-        const bool reported = Key == VK_RETURN || Key == VK_INSERT || Key == VK_DELETE;
+        const bool reported = Key == vkReturn || Key == vkInsert || Key == vkDelete;
         if (selectable == 1 && !reported) {
             // The one selectable field takes the focus, wherever the current field is.
             const int target = Valgbar(A) ? A : only;
@@ -494,47 +475,47 @@ void TKnapPan::KeyDown(int Key, TShiftState)
 
         int T = A;
         switch (Key) {
-        case VK_RETURN:
+        case vkReturn:
             ToolEnter(A);
             FKunRam = false;
             if (OnKey)
                 OnKey(this, Key, A + S);
             return;
-        case VK_INSERT:
-        case VK_DELETE:
+        case vkInsert:
+        case vkDelete:
             FKunRam = false;
             if (OnKey)
                 OnKey(this, Key, A + S);
             return;
-        case VK_PRIOR:
+        case vkPrior:
             BestemStartNr(S - FAntal);
             return;
-        case VK_NEXT:
+        case vkNext:
             BestemStartNr(S + FAntal);
             return;
-        case VK_HOME:
+        case vkHome:
             T = FRulRundt ? 0 : -S;
             break;
-        case VK_END:
+        case vkEnd:
             T = FRulRundt ? FAntal - 1 : FAntalIalt - 1;
             break;
         default:
             if (!NumLodret()) {
                 switch (Key) {
-                case VK_SPACE:
-                case VK_RIGHT: T = A + 1; break;
-                case VK_LEFT: T = A - 1; break;
-                case VK_UP: T = (A != 0 && A < V) ? C - V + A - 1 : A - V; break;
-                case VK_DOWN: T = (A != C - 1 && A >= C - V) ? (V > 0 ? A % V : 0) + 1 : A + V; break;
+                case vkSpace:
+                case vkRight: T = A + 1; break;
+                case vkLeft: T = A - 1; break;
+                case vkUp: T = (A != 0 && A < V) ? C - V + A - 1 : A - V; break;
+                case vkDown: T = (A != C - 1 && A >= C - V) ? (V > 0 ? A % V : 0) + 1 : A + V; break;
                 default: T = A; break;
                 }
             } else {
                 const int B = FAntal < C ? (FAntal % V) * L - 1 : FAntal - 1;
                 switch (Key) {
-                case VK_SPACE:
-                case VK_DOWN: T = A + 1; break;
-                case VK_UP: T = A - 1; break;
-                case VK_LEFT:
+                case vkSpace:
+                case vkDown: T = A + 1; break;
+                case vkUp: T = A - 1; break;
+                case vkLeft:
                     if (A != 0 && A < L)
                         T = C - L + A - 1;
                     else if (A == 0 && FRulRundt)
@@ -542,7 +523,7 @@ void TKnapPan::KeyDown(int Key, TShiftState)
                     else
                         T = A - L;
                     break;
-                case VK_RIGHT:
+                case vkRight:
                     if (A != B && A >= C - L)
                         T = (L > 0 ? A % L : 0) + 1;
                     else if (A == B && FRulRundt)
@@ -769,7 +750,7 @@ void TKnapPan::DoEnter()
     FFocus = true;
     if (FFocusOver && !FFocusInOut && ErFelt(FANr)) {
         if (F[std::size_t(FANr)].Sit == tsInaktiv)
-            KeyDown(VK_SPACE, 0);
+            KeyDown(vkSpace, 0);
         else
             Over(FANr);
     }
@@ -833,7 +814,7 @@ void TKnapPan::mouseReleaseEvent(QMouseEvent* event)
 
 void TKnapPan::keyPressEvent(QKeyEvent* event)
 {
-    const int key = KeyCode(event->key());
+    const int key = platform::VirtKey(event->key());
     if (key == 0) {
         TBTFCompo::keyPressEvent(event);
         return;

@@ -11,6 +11,8 @@
 
 #include "toolkit/framed/FCompo.h"
 
+#include "platform/keys.h"
+
 #include <Qt>
 
 #include <functional>
@@ -24,21 +26,8 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 using TShiftState = unsigned;
 enum : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
-// Key codes of the keys the panel handles.
-enum : int {
-    VK_RETURN = 13,
-    VK_SPACE = 32,
-    VK_PRIOR = 33, // Page Up
-    VK_NEXT = 34,  // Page Down
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_INSERT = 45,
-    VK_DELETE = 46,
-};
+// The key handler takes and reports virtual key codes.
+using enum platform::TVirtKey;
 
 class TKnapPan : public TBTFCompo {
     Q_OBJECT

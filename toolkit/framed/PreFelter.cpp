@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace framed {
 
@@ -156,9 +155,8 @@ void TPreFelter::Repaint()
 
 bool TPreFelter::DrawsThroughSharedImage() const
 {
-    // Only a plain panel whose image nobody asked for: the grids draw single fields into their
-    // own image between paints and need it kept.
-    return !canvas_ && typeid(*this) == typeid(TPreFelter);
+    // Only a panel whose image nobody asked for, and only when its kind allows it.
+    return !canvas_ && MaaDeleBillede();
 }
 
 TImageCanvas& TPreFelter::SharedImage(int w, int h)

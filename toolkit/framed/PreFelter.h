@@ -109,6 +109,11 @@ protected:
     // Keyboard focus arrives or leaves.
     virtual void DoEnter();
     virtual void DoExit();
+    // Whether the panel may paint through the image all plain panels share instead of keeping
+    // one of its own. A panel that draws only in Paint may; a kind that draws into its image
+    // between full paints (the field grids redraw single fields at once) must keep its image,
+    // as the shared one is drawn over by the next panel that paints, and says no.
+    virtual bool MaaDeleBillede() const { return true; }
 
     void BeregnCompo();
     void MakeCompo();

@@ -138,9 +138,9 @@ QStringList SheetButtonPanel(const QDir& dir)
         auto p = MakePanel(s, 10);
         p->SetTabStop(true);
         p->DoEnter();
-        p->KeyDown(VK_RIGHT, 0); // from no field to field 0
-        p->KeyDown(VK_RIGHT, 0);
-        p->KeyDown(VK_DOWN, 0);
+        p->KeyDown(vkRight, 0); // from no field to field 0
+        p->KeyDown(vkRight, 0);
+        p->KeyDown(vkDown, 0);
         sheet.Add(Shot(*p), "keyboard focus: Right, Right, Down to field 6");
     }
     {
