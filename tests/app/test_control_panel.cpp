@@ -6,7 +6,9 @@
 #include "game/windows/quizform.h"
 #include "platform/core/random.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QCoreApplication>
@@ -241,4 +243,18 @@ TEST_F(ControlPanel, TheHintUnderThePointerShowsInTheActiveWindowsStatusBar)
     QStatusTipEvent onPicker(Find<platform::TAction>(LoadForm(), "aHent")->statusTip());
     QCoreApplication::sendEvent(LoadForm(), &onPicker);
     EXPECT_EQ(Find<QStatusBar>(LoadForm(), "infobar")->currentMessage(), "Hent valgte quiz");
+}
+
+TEST_F(ControlPanel, TheParticipantsDialogShowsInTheMiddleOfTheScreen)
+{
+    auto* d = Find<QDialog>(m, "deltagerform");
+    const QPoint midt = m->screen()->availableGeometry().center();
+    for (int gang = 1; gang <= 2; ++gang) {
+        d->show();
+        const QPoint c = d->frameGeometry().center();
+        EXPECT_LE(std::abs(c.x() - midt.x()), 1) << "show " << gang;
+        EXPECT_LE(std::abs(c.y() - midt.y()), 1) << "show " << gang;
+        d->move(3, 3); // moved by the host, then closed
+        d->hide();
+    }
 }
