@@ -14,9 +14,14 @@ TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonc
     , spilTimer_(spilTimer)
     , personDir_(std::move(personDir))
     , pauseTid_(std::move(pauseTid))
-    , regler_(store, *this)
+    , regler_(store, vis.braet, vis.panel)
 {
     annonceTimer_.SetInterval(kAnnonceringMs);
+    regler_.StartAnnoncering = [this] {
+        annonceTimer_.SetInterval(kAnnonceringMs);
+        annonceTimer_.Start();
+    };
+    regler_.BehandlBeskeder = [] { QCoreApplication::processEvents(); };
 }
 
 TFase TSpilForloeb::Fase() const
@@ -25,7 +30,7 @@ TFase TSpilForloeb::Fase() const
         return TFase::IngenSpil;
     if (spilTimer_.Active())
         return TFase::Spoergsmaal;
-    if (domMulig_)
+    if (venterDom_)
         return TFase::VenterDom;
     if (annonceTimer_.Active())
         return TFase::Annoncering;
@@ -55,6 +60,7 @@ bool TSpilForloeb::HentQuiz()
 
 void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
 {
+    venterDom_ = false;
     if (regler_.insertSpillere(navn1, navn2))
         regler_.startSpil(false);
 }
@@ -115,7 +121,8 @@ void TSpilForloeb::spilTimerTimer()
         spilTimer_.Stop();
         vis_.spm.SetPrompt(QStringLiteral("Er ") + Spiller() + QStringLiteral(" enig eller uenig i ")
                            + Person(spil.FeltNummer) + QStringLiteral("'s svar?"));
-        SetVerdictEnabled(true);
+        venterDom_ = true;
+        vis_.panel.SetVerdictEnabled(true);
         break;
     default:
         spilTimer_.Stop();
@@ -128,6 +135,7 @@ void TSpilForloeb::Dom(bool enig)
 {
     if (!quizOn())
         return;
+    venterDom_ = false;
     vis_.spm.Skjul();
     vis_.braet.InfoMemoAdd(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
     regler_.spilSvar(enig);
@@ -141,7 +149,8 @@ void TSpilForloeb::AfslutSpil()
     vis_.panel.ClearSpmSvar();
     for (int n = 1; n <= 9; ++n)
         vis_.panel.SetMirror(n, QString());
-    SetVerdictEnabled(false);
+    venterDom_ = false;
+    vis_.panel.SetVerdictEnabled(false);
     for (int s = 1; s <= 2; ++s) {
         vis_.panel.TekstFelt(kCellNavn(s), QString());
         vis_.panel.TekstFelt(kCellPoint(s), QStringLiteral("0"));
@@ -149,34 +158,6 @@ void TSpilForloeb::AfslutSpil()
     vis_.braet.resetAlt(false);
     vis_.spm.Skjul();
     regler_.quizOn = false;
-}
-
-void TSpilForloeb::makeFelt(int aFeltNo, int aValue)
-{
-    if (aFeltNo < 1 || aFeltNo > 9)
-        return;
-    vis_.braet.makeFelt(aFeltNo, aValue); // loads the picture first: a failure changes nothing
-    vis_.panel.SetMirror(aFeltNo, aValue == 1 ? QStringLiteral("X") : QStringLiteral("O"));
-}
-
-void TSpilForloeb::SetVerdictEnabled(bool enabled)
-{
-    domMulig_ = enabled;
-    vis_.panel.SetVerdictEnabled(enabled);
-}
-
-void TSpilForloeb::StartAnnouncementTimer()
-{
-    annonceTimer_.SetInterval(kAnnonceringMs);
-    annonceTimer_.Start();
-}
-
-void TSpilForloeb::ProcessMessages()
-{
-    if (OnProcessMessages)
-        OnProcessMessages();
-    else
-        QCoreApplication::processEvents();
 }
 
 } // namespace game

@@ -5,7 +5,6 @@
 // through the timer seam, so it runs and is tested without widgets.
 
 #include "game/spil.h"
-#include "game/spilvisning.h"
 #include "game/timer.h"
 #include "game/visninger.h"
 #include "quiz/quizstore.h"
@@ -25,7 +24,7 @@ enum class TFase {
     VenterDom,   // the prompt is shown; waiting for "Enig" or "Uenig"
 };
 
-class TSpilForloeb : private SpilVisning {
+class TSpilForloeb {
 public:
     struct Visninger {
         BraetVisning& braet;
@@ -64,28 +63,7 @@ public:
     // hidden. The timers run out by themselves (a phase tick with no game stops its timer).
     void AfslutSpil();
 
-    // Let the toolkit process its pending messages (after the second round is set up).
-    std::function<void()> OnProcessMessages;
-
 private:
-    // What the rules write goes to the windows it belongs to.
-    void SetSpilInfo1(const QString& s) override { vis_.braet.SetSpilInfo1(s); }
-    void SetSpilInfo2(const QString& s) override { vis_.braet.SetSpilInfo2(s); }
-    void InfoMemoAdd(const QString& s) override { vis_.braet.InfoMemoAdd(s); }
-    void InfoMemoClear() override { vis_.braet.InfoMemoClear(); }
-    void SetPointLabel(const QString& s) override { vis_.braet.SetPointLabel(s); }
-    void SetSvarLabel(const QString& s) override { vis_.braet.SetSvarLabel(s); }
-    void SetQuiznavn(const QString& s) override { vis_.braet.SetQuiznavn(s); }
-    void TekstFeltBraet(int nr, const QString& s) override { vis_.braet.TekstFelt(nr, s); }
-    void TekstFeltPanel(int nr, const QString& s) override { vis_.panel.TekstFelt(nr, s); }
-    void makeFelt(int aFeltNo, int aValue) override;
-    void resetAlt(bool udenDeltagere) override { vis_.braet.resetAlt(udenDeltagere); }
-    void SetMirror(int nr, const QString& s) override { vis_.panel.SetMirror(nr, s); }
-    void ClearPanelSpmSvar() override { vis_.panel.ClearSpmSvar(); }
-    void SetVerdictEnabled(bool enabled) override;
-    void StartAnnouncementTimer() override;
-    void ProcessMessages() override;
-
     QString Person(int n) const;
     QString Spiller() const;
 
@@ -97,7 +75,7 @@ private:
     std::function<int()> pauseTid_;
     TSpilRegler regler_;
     int timerCount_ = 0;
-    bool domMulig_ = false;
+    bool venterDom_ = false; // the prompt was shown and no verdict given since
 };
 
 } // namespace game

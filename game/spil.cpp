@@ -23,21 +23,30 @@ QString SvaretVar(int svarNo)
 
 } // namespace
 
-TSpilRegler::TSpilRegler(quiz::QuizStore& store, SpilVisning& vis)
+TSpilRegler::TSpilRegler(quiz::QuizStore& store, BraetVisning& braet, PanelVisning& panel)
     : store_(store)
-    , vis_(vis)
+    , braet_(braet)
+    , panel_(panel)
 {
+}
+
+void TSpilRegler::makeFelt(int aFeltNo, int aValue)
+{
+    if (aFeltNo < 1 || aFeltNo > 9)
+        return;
+    braet_.makeFelt(aFeltNo, aValue); // loads the picture first: a failure changes nothing
+    panel_.SetMirror(aFeltNo, aValue == 1 ? QStringLiteral("X") : QStringLiteral("O"));
 }
 
 void TSpilRegler::info(const QString& s1, const QString& s2)
 {
-    vis_.SetSpilInfo1(s1);
-    vis_.SetSpilInfo2(s2);
+    braet_.SetSpilInfo1(s1);
+    braet_.SetSpilInfo2(s2);
 }
 
 bool TSpilRegler::insertSpillere(const QString& navn1, const QString& navn2)
 {
-    vis_.resetAlt(false);
+    braet_.resetAlt(false);
     if (navn1.isEmpty() || navn2.isEmpty()) {
         platform::info(QStringLiteral("Der mangler deltagernavn."));
         return false;
@@ -50,9 +59,9 @@ bool TSpilRegler::insertSpillere(const QString& navn1, const QString& navn2)
         Spil.Spiller[2] = navn1;
     }
     for (int s = 1; s <= 2; ++s) {
-        vis_.TekstFeltPanel(kCellNavn(s), Navn(s));
-        vis_.TekstFeltPanel(kCellPoint(s), QStringLiteral("0"));
-        vis_.TekstFeltBraet(kCellNavn(s), Navn(s));
+        panel_.TekstFelt(kCellNavn(s), Navn(s));
+        panel_.TekstFelt(kCellPoint(s), QStringLiteral("0"));
+        braet_.TekstFelt(kCellNavn(s), Navn(s));
     }
     info(Navn(1) + QStringLiteral(" fik kryds og blev første spiller"),
          Navn(2) + QStringLiteral(" fik bolle og blev anden spiller"));
@@ -63,8 +72,8 @@ void TSpilRegler::startSpil(bool medRunde2)
 {
     quizOn = true;
     for (int n = 1; n <= 9; ++n)
-        vis_.SetMirror(n, QString());
-    vis_.SetVerdictEnabled(false);
+        panel_.SetMirror(n, QString());
+    panel_.SetVerdictEnabled(false);
     std::fill(Spil.SpmAnvendt.begin(), Spil.SpmAnvendt.end(), false);
     std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(0));
     if (!medRunde2) {
@@ -72,7 +81,8 @@ void TSpilRegler::startSpil(bool medRunde2)
         Spil.Point[2] = 0;
         Spil.feltPoint = 4;
         Spil.Tur = 1;
-        vis_.StartAnnouncementTimer();
+        if (StartAnnoncering)
+            StartAnnoncering();
     }
 }
 
@@ -132,8 +142,8 @@ bool TSpilRegler::stribeTre(int aTur) const
 void TSpilRegler::SkrivPoint(int spiller)
 {
     const QString point = QString::number(Spil.Point[spiller]);
-    vis_.TekstFeltBraet(kCellPoint(spiller), point);
-    vis_.TekstFeltPanel(kCellPoint(spiller), point);
+    braet_.TekstFelt(kCellPoint(spiller), point);
+    panel_.TekstFelt(kCellPoint(spiller), point);
 }
 
 void TSpilRegler::spilSvar(bool Enig)
@@ -146,34 +156,34 @@ void TSpilRegler::spilSvar(bool Enig)
     const int q = Spil.spmNummer;
     const quiz::TNifelt& kb = store_.Kb;
 
-    vis_.SetVerdictEnabled(false);
-    vis_.SetSvarLabel(kb.Svar[q][1].Str());
+    panel_.SetVerdictEnabled(false);
+    braet_.SetSvarLabel(kb.Svar[q][1].Str());
 
     const bool rigtig = (Enig && Spil.svarNo == 1) || (!Enig && Spil.svarNo != 1);
     if (rigtig) {
         Spil.Point[T] += Spil.feltPoint;
         SkrivPoint(T);
-        vis_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
+        braet_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
         Spil.FeltValue[F] = std::uint8_t(T);
-        vis_.InfoMemoAdd(SvaretVar(Spil.svarNo));
-        vis_.InfoMemoAdd(Navn(T) + QStringLiteral(" svarede altså korrekt."));
-        vis_.makeFelt(F, T);
+        braet_.InfoMemoAdd(SvaretVar(Spil.svarNo));
+        braet_.InfoMemoAdd(Navn(T) + QStringLiteral(" svarede altså korrekt."));
+        makeFelt(F, T);
         Spil.SpmAnvendt[q] = true;
     } else {
         // The square goes to the opponent, unless it would complete the opponent's line.
         Spil.FeltValue[F] = std::uint8_t(O);
         if (stribeTre(O)) {
             Spil.FeltValue[F] = 0;
-            vis_.InfoMemoAdd(Navn(O) + QStringLiteral(" skal selv lave tre på stribe."));
-            vis_.SetPointLabel(QStringLiteral(" Der blev ikke givet point"));
+            braet_.InfoMemoAdd(Navn(O) + QStringLiteral(" skal selv lave tre på stribe."));
+            braet_.SetPointLabel(QStringLiteral(" Der blev ikke givet point"));
         } else {
             Spil.Point[O] += Spil.feltPoint;
             SkrivPoint(O);
-            vis_.SetPointLabel(Navn(O) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
-            vis_.InfoMemoAdd(SvaretVar(Spil.svarNo));
-            vis_.InfoMemoAdd(QStringLiteral("Derfor fik ") + Navn(O)
+            braet_.SetPointLabel(Navn(O) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
+            braet_.InfoMemoAdd(SvaretVar(Spil.svarNo));
+            braet_.InfoMemoAdd(QStringLiteral("Derfor fik ") + Navn(O)
                              + (O == 2 ? QStringLiteral(" en bolle.") : QStringLiteral(" en kryds.")));
-            vis_.makeFelt(F, O);
+            makeFelt(F, O);
             Spil.SpmAnvendt[q] = true;
         }
     }
@@ -185,15 +195,16 @@ void TSpilRegler::spilSvar(bool Enig)
         info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
     } else if (spilRundeTo()) {
         startSpil(true);
-        vis_.ProcessMessages();
+        if (BehandlBeskeder)
+            BehandlBeskeder();
     } else {
         // The game is over. The first line keeps the notice of the missing or unfinished second
         // round; after the second round it is emptied. The points decide who won.
         if (varRunde2)
-            vis_.SetSpilInfo1(QString());
-        vis_.SetSpilInfo2(QStringLiteral("Hvem vandt?"));
+            braet_.SetSpilInfo1(QString());
+        braet_.SetSpilInfo2(QStringLiteral("Hvem vandt?"));
         std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(3));
-        vis_.SetVerdictEnabled(false);
+        panel_.SetVerdictEnabled(false);
         quizOn = false;
     }
 }
@@ -204,7 +215,7 @@ bool TSpilRegler::gameOver()
     if (stribeTre(T)) {
         Spil.Point[T] += Spil.feltPoint;
         SkrivPoint(T);
-        vis_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(2 * int(Spil.feltPoint)));
+        braet_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(2 * int(Spil.feltPoint)));
         return true;
     }
     return std::all_of(Spil.FeltValue.begin(), Spil.FeltValue.end(), [](std::uint8_t v) { return v != 0; });
@@ -216,16 +227,16 @@ bool TSpilRegler::spilRundeTo()
         return false;
     store_.KbFilnavn = quiz::kRunde2Prefix + store_.KbFilnavn;
     if (!store_.QuizFilFindes()) {
-        vis_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
+        braet_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
         return false;
     }
     if (!store_.hentKb(store_.Kb) || !quiz::quizKontrol(store_.Kb)) {
-        vis_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
+        braet_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
         return false;
     }
-    vis_.ClearPanelSpmSvar();
-    vis_.resetAlt(true);
-    vis_.SetQuiznavn(store_.KbFilnavn);
+    panel_.ClearSpmSvar();
+    braet_.resetAlt(true);
+    braet_.SetQuiznavn(store_.KbFilnavn);
     Spil.Tur = std::uint8_t(3 - Spil.Tur);
     info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
     return true;

@@ -1,14 +1,16 @@
 #pragma once
 // The rules of the game: the running game's state, who gets cross and nought, the draws of
 // questions and answers, the verdict, three in a row, the full board, the second round and the
-// end of the game. No widgets: everything shown goes through SpilVisning.
+// end of the game. No widgets: everything shown goes to the board window's and the control
+// panel's view interfaces.
 
-#include "game/spilvisning.h"
 #include "game/visninger.h"
 #include "quiz/quizstore.h"
 #include "quiz/shortstring.h"
 
 #include <QString>
+
+#include <functional>
 
 #include <cstdint>
 
@@ -32,11 +34,16 @@ struct TSpil {
 
 class TSpilRegler {
 public:
-    TSpilRegler(quiz::QuizStore& store, SpilVisning& vis);
+    TSpilRegler(quiz::QuizStore& store, BraetVisning& braet, PanelVisning& panel);
 
     TSpil Spil;
     bool quizOn = false; // a game is running
     QString rigtigeSvar; // right answer of the last judged question
+
+    // A new game starts the five-second announcement; after the second round is set up the
+    // pending window messages are processed. Both are the turn flow's.
+    std::function<void()> StartAnnoncering;
+    std::function<void()> BehandlBeskeder;
 
     // Both information lines of the board.
     void info(const QString& s1, const QString& s2);
@@ -74,10 +81,13 @@ public:
 
 private:
     void SkrivPoint(int spiller);
+    // The cross or nought on the board, and its letter on the control panel's mirror.
+    void makeFelt(int aFeltNo, int aValue);
     QString Navn(int spiller) const { return Spil.Spiller[spiller].Str(); }
 
     quiz::QuizStore& store_;
-    SpilVisning& vis_;
+    BraetVisning& braet_;
+    PanelVisning& panel_;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // scripted and the timers stepped by hand.
 
 #include "game/forloeb.h"
+#include "optagere.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
@@ -15,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <set>
+#include <map>
 #include <vector>
 
 using namespace game;
@@ -23,82 +24,9 @@ using platform::TScriptedRandom;
 
 namespace {
 
-// What the board window would show.
-class Braet : public BraetVisning {
-public:
-    QString info1, info2, pointLabel, svarLabel, quiznavn;
-    std::vector<QString> memo;
-    std::array<QString, 6> tabel;
-    std::array<int, 10> felt{}; // 0 person shown, 1 cross, 2 nought
-    std::vector<bool> resets;
-
-    void SetSpilInfo1(const QString& s) override { info1 = s; }
-    void SetSpilInfo2(const QString& s) override { info2 = s; }
-    void InfoMemoAdd(const QString& s) override { memo.push_back(s); }
-    void InfoMemoClear() override { memo.clear(); }
-    void SetPointLabel(const QString& s) override { pointLabel = s; }
-    void SetSvarLabel(const QString& s) override { svarLabel = s; }
-    void SetQuiznavn(const QString& s) override { quiznavn = s; }
-    void TekstFelt(int nr, const QString& s) override { tabel.at(std::size_t(nr)) = s; }
-    void makeFelt(int f, int v) override { felt.at(std::size_t(f)) = v == 1 ? 1 : 2; }
-    void resetAlt(bool udenDeltagere) override
-    {
-        resets.push_back(udenDeltagere);
-        felt.fill(0);
-        info1.clear();
-        info2.clear();
-        svarLabel.clear();
-        pointLabel.clear();
-        memo.clear();
-        if (!udenDeltagere)
-            tabel = {"", "", "", "0", "", "0"};
-    }
-};
-
-// What the control panel would show.
-class Panel : public PanelVisning {
-public:
-    std::array<QString, 6> tabel;
-    std::array<QString, 10> mirror;
-    QString spm, svar;
-    bool dom = false;
-
-    void TekstFelt(int nr, const QString& s) override { tabel.at(std::size_t(nr)) = s; }
-    void SetMirror(int nr, const QString& s) override { mirror.at(std::size_t(nr)) = s; }
-    void ClearSpmSvar() override { spm.clear(), svar.clear(); }
-    void SetSpm(const QString& s) override { spm = s; }
-    void SetSvar(const QString& s) override { svar = s; }
-    void SetVerdictEnabled(bool e) override { dom = e; }
-};
-
-// What the question display would show. Portraits of the names in `mangler` cannot be loaded.
-class Spm : public SpmVisning {
-public:
-    QString overskrift, spm, svar, prompt, billede;
-    std::array<QString, 3> svarmuligheder;
-    bool synlig = false;
-    std::set<QString> mangler;
-
-    void ClearAll() override
-    {
-        overskrift.clear(), spm.clear(), svar.clear(), prompt.clear();
-        svarmuligheder = {};
-    }
-    void SetOverskrift(const QString& s) override { overskrift = s; }
-    void SetSpm(const QString& s) override { spm = s; }
-    void SetSvarmulighed(int nr, const QString& s) override { svarmuligheder.at(std::size_t(nr)) = s; }
-    void SetPersonBillede(const QString& fil) override
-    {
-        for (const QString& navn : mangler)
-            if (fil.endsWith("/" + navn + ".bmp"))
-                throw platform::EInOutError("Filen findes ikke: " + fil);
-        billede = fil;
-    }
-    void SetSvar(const QString& s) override { svar = s; }
-    void SetPrompt(const QString& s) override { prompt = s; }
-    void Vis() override { synlig = true; }
-    void Skjul() override { synlig = false; }
-};
+using gametest::Braet;
+using gametest::Panel;
+using gametest::Spm;
 
 // A game of "Dyr" (persons Person1..Person9, right answers "Svar i.1") between Anna, who gets the
 // cross, and Bo.
@@ -234,7 +162,7 @@ TEST_F(Flow, VerdictsGiveTheSquareToTheRightParticipant)
         EXPECT_FALSE(spm.synlig);
         EXPECT_FALSE(panel.dom);
         EXPECT_EQ(braet.memo, c.memo);
-        EXPECT_EQ(braet.felt[5], c.owner);
+        EXPECT_EQ(braet.marks, (std::map<int, int>{{5, c.owner}}));
         EXPECT_EQ(panel.mirror[5], c.owner == 1 ? "X" : "O");
         EXPECT_EQ(panel.tabel[std::size_t(kCellPoint(c.owner))], "4");
         EXPECT_EQ(braet.tabel[std::size_t(kCellPoint(c.owner))], "4");

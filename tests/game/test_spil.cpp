@@ -1,4 +1,5 @@
 #include "game/spil.h"
+#include "optagere.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "quiz/quizstore.h"
@@ -17,53 +18,8 @@ using platform::TScriptedRandom;
 
 namespace {
 
-// Keeps what the windows would show.
-class Visning : public SpilVisning {
-public:
-    QString info1, info2, pointLabel, svarLabel, quiznavn;
-    std::vector<QString> memo;
-    std::array<QString, 6> braet, panel;
-    std::map<int, int> marks; // square -> 1 cross, 2 nought
-    std::array<QString, 10> mirror;
-    bool verdict = true;
-    int timerStarts = 0, processed = 0, panelCleared = 0;
-    std::vector<bool> resets;
-
-    void SetSpilInfo1(const QString& s) override { info1 = s; }
-    void SetSpilInfo2(const QString& s) override { info2 = s; }
-    void InfoMemoAdd(const QString& s) override { memo.push_back(s); }
-    void InfoMemoClear() override { memo.clear(); }
-    void SetPointLabel(const QString& s) override { pointLabel = s; }
-    void SetSvarLabel(const QString& s) override { svarLabel = s; }
-    void SetQuiznavn(const QString& s) override { quiznavn = s; }
-    void TekstFeltBraet(int nr, const QString& s) override { braet.at(std::size_t(nr)) = s; }
-    void TekstFeltPanel(int nr, const QString& s) override { panel.at(std::size_t(nr)) = s; }
-    void makeFelt(int f, int v) override
-    {
-        marks[f] = v == 1 ? 1 : 2;
-        mirror.at(std::size_t(f)) = v == 1 ? QStringLiteral("X") : QStringLiteral("O");
-    }
-    void resetAlt(bool udenDeltagere) override
-    {
-        resets.push_back(udenDeltagere);
-        marks.clear();
-        info1.clear();
-        info2.clear();
-        svarLabel.clear();
-        pointLabel.clear();
-        memo.clear();
-        if (!udenDeltagere) {
-            braet[2].clear();
-            braet[4].clear();
-            braet[3] = braet[5] = QStringLiteral("0");
-        }
-    }
-    void SetMirror(int nr, const QString& s) override { mirror.at(std::size_t(nr)) = s; }
-    void ClearPanelSpmSvar() override { ++panelCleared; }
-    void SetVerdictEnabled(bool e) override { verdict = e; }
-    void StartAnnouncementTimer() override { ++timerStarts; }
-    void ProcessMessages() override { ++processed; }
-};
+using gametest::Braet;
+using gametest::Panel;
 
 // A running game of "Dyr" between Anna (cross) and Bo (nought).
 class Game : public ::testing::Test {
@@ -107,8 +63,15 @@ protected:
 
     QTemporaryDir data;
     quiz::QuizStore store;
-    Visning vis;
-    TSpilRegler regler {store, vis};
+    Braet braet;
+    Panel panel;
+    int timerStarts = 0, processed = 0;
+    TSpilRegler regler = [this] {
+        TSpilRegler r {store, braet, panel};
+        r.StartAnnoncering = [this] { ++timerStarts; };
+        r.BehandlBeskeder = [this] { ++processed; };
+        return r;
+    }();
     platform::TMessageRecorder rec;
 };
 
@@ -122,16 +85,16 @@ TEST_F(Game, TheCoinFlipGivesTheCrossToOneOfTheNames)
     };
     for (const Case& c : {Case {0, "Anna", "Bo"}, Case {1, "Bo", "Anna"}}) {
         TScriptedRandom coin({c.coin});
-        vis.braet[3] = QStringLiteral("12");
+        braet.tabel[3] = QStringLiteral("12");
         ASSERT_TRUE(regler.insertSpillere(QStringLiteral("Anna"), QStringLiteral("Bo")));
         EXPECT_EQ(S().Spiller[1].Str(), c.cross);
         EXPECT_EQ(S().Spiller[2].Str(), c.nought);
-        EXPECT_EQ(vis.resets, std::vector<bool> {false});
-        EXPECT_EQ(vis.panel, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
-        EXPECT_EQ(vis.braet, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
-        EXPECT_EQ(vis.info1, c.cross + " fik kryds og blev første spiller");
-        EXPECT_EQ(vis.info2, c.nought + " fik bolle og blev anden spiller");
-        vis.resets.clear();
+        EXPECT_EQ(braet.resets, std::vector<bool> {false});
+        EXPECT_EQ(panel.tabel, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
+        EXPECT_EQ(braet.tabel, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
+        EXPECT_EQ(braet.info1, c.cross + " fik kryds og blev første spiller");
+        EXPECT_EQ(braet.info2, c.nought + " fik bolle og blev anden spiller");
+        braet.resets.clear();
     }
 }
 
@@ -143,7 +106,7 @@ TEST_F(Game, AMissingNameIsToldAndThePreviousNamesStay)
     EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der mangler deltagernavn.")});
     EXPECT_EQ(S().Spiller[1].Str(), QStringLiteral("Anna"));
     EXPECT_EQ(S().Spiller[2].Str(), QStringLiteral("Bo"));
-    EXPECT_EQ(vis.braet[2], QString()) << "the board's table is cleared first";
+    EXPECT_EQ(braet.tabel[2], QString()) << "the board's table is cleared first";
 }
 
 TEST_F(Game, NamesAreCutTo16Characters)
@@ -151,7 +114,7 @@ TEST_F(Game, NamesAreCutTo16Characters)
     TScriptedRandom coin({0});
     regler.insertSpillere(QStringLiteral("Anne-Mette Kristiansen"), QStringLiteral("Bo"));
     EXPECT_EQ(S().Spiller[1].Str(), QStringLiteral("Anne-Mette Krist"));
-    EXPECT_EQ(vis.panel[2], QStringLiteral("Anne-Mette Krist"));
+    EXPECT_EQ(panel.tabel[2], QStringLiteral("Anne-Mette Krist"));
 }
 
 TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
@@ -160,15 +123,15 @@ TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
     EXPECT_TRUE(regler.quizOn);
     EXPECT_EQ(S().feltPoint, 4);
     EXPECT_EQ(S().Tur, 1);
-    EXPECT_EQ(vis.timerStarts, 1);
-    EXPECT_FALSE(vis.verdict);
+    EXPECT_EQ(timerStarts, 1);
+    EXPECT_FALSE(panel.dom);
 
     Board("XOXOXO...");
     regler.Spil.Point[1] = 12;
     regler.Spil.Point[2] = 8;
     regler.Spil.Tur = 2;
     regler.Spil.SpmAnvendt[3] = true;
-    vis.mirror[1] = QStringLiteral("X");
+    panel.mirror[1] = QStringLiteral("X");
     regler.startSpil(true);
     EXPECT_EQ(S().Point[1], 12);
     EXPECT_EQ(S().Point[2], 8);
@@ -176,9 +139,9 @@ TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
     EXPECT_FALSE(S().SpmAnvendt[3]);
     for (int f = 1; f <= 9; ++f) {
         EXPECT_EQ(S().FeltValue[f], 0);
-        EXPECT_EQ(vis.mirror[std::size_t(f)], QString());
+        EXPECT_EQ(panel.mirror[std::size_t(f)], QString());
     }
-    EXPECT_EQ(vis.timerStarts, 1) << "no announcement in the second round";
+    EXPECT_EQ(timerStarts, 1) << "no announcement in the second round";
 }
 
 TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
@@ -201,29 +164,31 @@ TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tur " << c.tur << " enig " << c.enig << " svarNo " << c.svarNo);
-        vis = Visning {};
+        braet = Braet {};
+        panel = Panel {};
+        timerStarts = processed = 0;
         Start();
-        vis.memo.clear();
-        vis.verdict = true;
+        braet.memo.clear();
+        panel.dom = true;
         Turn(c.tur, 5, 7, c.svarNo);
         regler.spilSvar(c.enig);
 
         const int other = 3 - c.owner;
         EXPECT_EQ(S().FeltValue[5], c.owner);
-        EXPECT_EQ(vis.marks, (std::map<int, int> {{5, c.owner}}));
-        EXPECT_EQ(vis.mirror[5], c.owner == 1 ? "X" : "O");
+        EXPECT_EQ(braet.marks, (std::map<int, int> {{5, c.owner}}));
+        EXPECT_EQ(panel.mirror[5], c.owner == 1 ? "X" : "O");
         EXPECT_EQ(S().Point[c.owner], 4);
         EXPECT_EQ(S().Point[other], 0);
-        EXPECT_EQ(vis.braet[std::size_t(2 * c.owner + 1)], "4");
-        EXPECT_EQ(vis.panel[std::size_t(2 * c.owner + 1)], "4");
-        EXPECT_EQ(vis.memo, c.memo);
-        EXPECT_EQ(vis.pointLabel, c.pointLine);
-        EXPECT_EQ(vis.svarLabel, "Svar 7.1");
+        EXPECT_EQ(braet.tabel[std::size_t(2 * c.owner + 1)], "4");
+        EXPECT_EQ(panel.tabel[std::size_t(2 * c.owner + 1)], "4");
+        EXPECT_EQ(braet.memo, c.memo);
+        EXPECT_EQ(braet.pointLabel, c.pointLine);
+        EXPECT_EQ(braet.svarLabel, "Svar 7.1");
         EXPECT_EQ(regler.rigtigeSvar, "Svar 7.1");
-        EXPECT_FALSE(vis.verdict);
+        EXPECT_FALSE(panel.dom);
         EXPECT_EQ(S().Tur, 3 - c.tur);
-        EXPECT_EQ(vis.info1, (c.tur == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
-        EXPECT_EQ(vis.info2, QString());
+        EXPECT_EQ(braet.info1, (c.tur == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(braet.info2, QString());
         EXPECT_TRUE(regler.quizOn);
     }
 }
@@ -233,16 +198,16 @@ TEST_F(Game, AWrongVerdictNeverCompletesTheOpponentsLine)
     Start();
     Board("XX.......");
     Turn(2, 3, 4, 1);
-    vis.memo.clear();
+    braet.memo.clear();
     regler.spilSvar(false); // Bo disagrees with the right answer
     EXPECT_EQ(S().FeltValue[3], 0);
-    EXPECT_EQ(vis.memo, std::vector<QString> {QStringLiteral("Anna skal selv lave tre på stribe.")});
-    EXPECT_EQ(vis.pointLabel, QStringLiteral(" Der blev ikke givet point"));
+    EXPECT_EQ(braet.memo, std::vector<QString> {QStringLiteral("Anna skal selv lave tre på stribe.")});
+    EXPECT_EQ(braet.pointLabel, QStringLiteral(" Der blev ikke givet point"));
     EXPECT_EQ(S().Point[1], 0);
     EXPECT_EQ(S().Point[2], 0);
-    EXPECT_TRUE(vis.marks.empty());
+    EXPECT_TRUE(braet.marks.empty());
     EXPECT_EQ(S().Tur, 1);
-    EXPECT_EQ(vis.info1, QStringLiteral("Anna skal vælge en person."));
+    EXPECT_EQ(braet.info1, QStringLiteral("Anna skal vælge en person."));
     EXPECT_EQ(regler.rigtigeSvar, QStringLiteral("Svar 4.1"));
 }
 
@@ -251,7 +216,9 @@ TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
     Start();
     for (const char* board : {"XX.OO....", ".O.OXO..X", "O.XOX...."}) {
         // Lines 1-2-3, 1-5-9 and 3-5-7 completed by a right verdict on the free square.
-        vis = Visning {};
+        braet = Braet {};
+        panel = Panel {};
+        timerStarts = processed = 0;
         regler.quizOn = true;
         regler.Spil.Point[1] = 0;
         regler.Spil.Point[2] = 0;
@@ -262,15 +229,15 @@ TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
         regler.spilSvar(true);
         SCOPED_TRACE(board);
         EXPECT_EQ(S().Point[1], 8);
-        EXPECT_EQ(vis.pointLabel, QStringLiteral("Anna fik 8 point"));
-        EXPECT_EQ(vis.braet[3], "8");
-        EXPECT_EQ(vis.panel[3], "8");
-        EXPECT_EQ(vis.info1, QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
-        EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+        EXPECT_EQ(braet.pointLabel, QStringLiteral("Anna fik 8 point"));
+        EXPECT_EQ(braet.tabel[3], "8");
+        EXPECT_EQ(panel.tabel[3], "8");
+        EXPECT_EQ(braet.info1, QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
+        EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
         for (int f = 1; f <= 9; ++f)
             EXPECT_EQ(S().FeltValue[f], 3);
         EXPECT_FALSE(regler.quizOn);
-        EXPECT_FALSE(vis.verdict);
+        EXPECT_FALSE(panel.dom);
     }
 }
 
@@ -281,8 +248,8 @@ TEST_F(Game, TheNinthSquareWithoutALineEndsTheRoundWithoutBonus)
     Turn(1, 9, 1, 1);
     regler.spilSvar(true);
     EXPECT_EQ(S().Point[1], 4);
-    EXPECT_EQ(vis.pointLabel, QStringLiteral("Anna fik 4 point"));
-    EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(braet.pointLabel, QStringLiteral("Anna fik 4 point"));
+    EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
     EXPECT_FALSE(regler.quizOn);
 }
 
@@ -345,10 +312,10 @@ TEST_F(Game, AVerdictWithoutARunningGameDoesNothing)
     Start();
     regler.quizOn = false;
     Turn(1, 5, 1, 1);
-    vis.memo.clear();
+    braet.memo.clear();
     regler.spilSvar(true);
     EXPECT_EQ(S().FeltValue[5], 0);
-    EXPECT_TRUE(vis.memo.empty());
+    EXPECT_TRUE(braet.memo.empty());
     EXPECT_EQ(regler.rigtigeSvar, QString());
 }
 
@@ -356,7 +323,9 @@ TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
 {
     for (int ender : {1, 2}) {
         SCOPED_TRACE(ender);
-        vis = Visning {};
+        braet = Braet {};
+        panel = Panel {};
+        timerStarts = processed = 0;
         store.KbFilnavn = QStringLiteral("Dyr");
         store.Kb = testdata::FuldQuiz();
         quiz::TNifelt runde2 = testdata::FuldQuiz(2);
@@ -369,19 +338,19 @@ TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
 
         EXPECT_EQ(store.KbFilnavn, QStringLiteral("Runde2\\Dyr"));
         EXPECT_EQ(store.Kb.Spm[1].Str(), QStringLiteral("Påstand 1"));
-        EXPECT_EQ(vis.quiznavn, QStringLiteral("Runde2\\Dyr"));
-        EXPECT_EQ(vis.resets.back(), true) << "the score table is kept";
-        EXPECT_EQ(vis.panelCleared, 1);
+        EXPECT_EQ(braet.quiznavn, QStringLiteral("Runde2\\Dyr"));
+        EXPECT_EQ(braet.resets.back(), true) << "the score table is kept";
+        EXPECT_EQ(panel.ryddet, 1);
         EXPECT_EQ(S().Tur, 3 - ender);
-        EXPECT_EQ(vis.info1, (ender == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
-        EXPECT_EQ(vis.info2, QString());
+        EXPECT_EQ(braet.info1, (ender == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(braet.info2, QString());
         EXPECT_EQ(S().Point[ender], 8) << "points carry over";
-        EXPECT_EQ(vis.braet[std::size_t(2 * ender + 1)], "8");
+        EXPECT_EQ(braet.tabel[std::size_t(2 * ender + 1)], "8");
         for (int f = 1; f <= 9; ++f)
             EXPECT_EQ(S().FeltValue[f], 0);
         EXPECT_TRUE(regler.quizOn);
-        EXPECT_EQ(vis.timerStarts, 1) << "only the first round is announced";
-        EXPECT_EQ(vis.processed, 1);
+        EXPECT_EQ(timerStarts, 1) << "only the first round is announced";
+        EXPECT_EQ(processed, 1);
     }
 }
 
@@ -394,8 +363,8 @@ TEST_F(Game, AnUnfinishedSecondRoundEndsTheGameWithItsNotice)
     Board("XX.OO....");
     Turn(1, 3, 2, 1);
     regler.spilSvar(true);
-    EXPECT_EQ(vis.info1, QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
-    EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(braet.info1, QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
+    EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
     EXPECT_FALSE(regler.quizOn);
 }
 
@@ -412,8 +381,8 @@ TEST_F(Game, AfterTheSecondRoundTheFirstLineIsEmptied)
     Board("OO.XX...X");
     Turn(2, 3, 5, 2);
     regler.spilSvar(false);
-    EXPECT_EQ(vis.info1, QString());
-    EXPECT_EQ(vis.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(braet.info1, QString());
+    EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
     EXPECT_EQ(S().Point[1], 8);
     EXPECT_EQ(S().Point[2], 8);
     EXPECT_FALSE(regler.quizOn);
