@@ -33,6 +33,7 @@ void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
     const int h = parentWidget()->height();
 
     rightPanel = new framed::TPreFelter(this);
+    rightPanel->setObjectName("rightPanel");
     rightPanel->setGeometry(0, 0, w, h);
     rightPanel->SetRammeYdre(ramme);
 

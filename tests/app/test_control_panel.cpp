@@ -3,15 +3,19 @@
 
 #include "appfixture.h"
 
+#include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
 #include "platform/core/random.h"
+#include "toolkit/framed/PreFelter.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
-#include <QScreen>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
-#include <QCoreApplication>
 #include <QStatusTipEvent>
 
 namespace {
@@ -256,5 +260,42 @@ TEST_F(ControlPanel, TheParticipantsDialogShowsInTheMiddleOfTheScreen)
         EXPECT_LE(std::abs(c.y() - midt.y()), 1) << "show " << gang;
         d->move(3, 3); // moved by the host, then closed
         d->hide();
+    }
+}
+
+TEST_F(ControlPanel, TheFirstShowPutsTheBackgroundsOnEveryPanel)
+{
+    const std::vector<std::pair<QWidget*, QString>> panels = {
+        {m, "leftPanelet"}, {m, "rightPanelet"}, {Board(), "leftPanel"}, {Board(), "rightPanel"},
+        {OnBoard<QWidget>("showSpmForm"), "rightPanel"}};
+    for (const auto& [root, name] : panels) {
+        auto* panel = Find<framed::TPreFelter>(root, name);
+        ASSERT_NE(panel, nullptr) << name.toStdString();
+        EXPECT_FALSE(panel->BitmapGrund().Empty()) << root->objectName().toStdString() << "/" << name.toStdString();
+    }
+}
+
+TEST_F(ControlPanel, TheParticipantsAreConfirmedOnlyWithBothNames)
+{
+    auto* d = Find<game::Tdeltagerform>(m, "deltagerform");
+    auto* navn1 = Find<QLineEdit>(d, "delEdit1");
+    auto* navn2 = Find<QLineEdit>(d, "delEdit2");
+    auto* knap = Find<platform::TAction>(d, "aInsertDeltagere");
+    struct Case {
+        QString en, to;
+        bool ok;
+    };
+    for (const Case& c : {Case {"", "", false}, Case {"Anna", "", false}, Case {"", "Bo", false}, Case {"Anna", "Bo", true}}) {
+        SCOPED_TRACE(("'" + c.en + "' '" + c.to + "'").toStdString());
+        d->FormShow();
+        d->setResult(QDialog::Rejected);
+        navn1->setText(c.en);
+        navn2->setText(c.to);
+        platform::RunIdleUpdates();
+        EXPECT_EQ(knap->Enabled(), c.ok);
+        // Enter in the second field confirms exactly when the button could.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(navn2, &enter);
+        EXPECT_EQ(d->result(), c.ok ? QDialog::Accepted : QDialog::Rejected);
     }
 }

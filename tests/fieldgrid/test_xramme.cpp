@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -56,6 +59,12 @@ struct RingCase {
     std::string expected;
 };
 
+// The case's description, so the test's name in test listings stays the same from run to run.
+void PrintTo(const RingCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class RingRules : public ::testing::TestWithParam<RingCase> {};
 
 } // namespace
@@ -89,7 +98,21 @@ INSTANTIATE_TEST_SUITE_P(Frames, RingRules,
         RingCase{"groove, depth 1, groove 1", rtRiflet, 6, 1, 1, "UFIUFI"},
         RingCase{"groove without groove width alternates", rtRiflet, 4, 1, 0, "UIUI"},
         RingCase{"groove, depth 2, groove 0", rtRiflet, 6, 2, 0, "UUIIUU"},
-        RingCase{"groove, depth 0: every ring raised", rtRiflet, 3, 0, 2, "UUU"}));
+        RingCase{"groove, depth 0: every ring raised", rtRiflet, 3, 0, 2, "UUU"}),
+    // Stable, readable test names: the case's description with its punctuation as underscores.
+    [](const ::testing::TestParamInfo<RingCase>& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.what)) {
+            const bool alnum = std::isalnum(static_cast<unsigned char>(ch));
+            if (alnum)
+                name += ch;
+            else if (!name.empty() && name.back() != '_')
+                name += '_';
+        }
+        while (!name.empty() && name.back() == '_')
+            name.pop_back();
+        return name;
+    });
 
 TEST(XRamme, RingCornersTakeFirstColourBottomLeftAndSecondTopRight)
 {

@@ -195,20 +195,69 @@ TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
 
 TEST_F(Game, AWrongVerdictNeverCompletesTheOpponentsLine)
 {
-    Start();
-    Board("XX.......");
-    Turn(2, 3, 4, 1);
-    braet.memo.clear();
-    regler.spilSvar(false); // Bo disagrees with the right answer
-    EXPECT_EQ(S().FeltValue[3], 0);
-    EXPECT_EQ(braet.memo, std::vector<QString> {QStringLiteral("Anna skal selv lave tre på stribe.")});
-    EXPECT_EQ(braet.pointLabel, QStringLiteral(" Der blev ikke givet point"));
-    EXPECT_EQ(S().Point[1], 0);
-    EXPECT_EQ(S().Point[2], 0);
-    EXPECT_TRUE(braet.marks.empty());
-    EXPECT_EQ(S().Tur, 1);
-    EXPECT_EQ(braet.info1, QStringLiteral("Anna skal vælge en person."));
-    EXPECT_EQ(regler.rigtigeSvar, QStringLiteral("Svar 4.1"));
+    struct Case {
+        const char* board;
+        int tur; // the one who misjudges
+        const char* info;
+    };
+    // The cross's line and the nought's line alike.
+    for (const Case& c : {Case {"XX.......", 2, "Anna"}, Case {"OO.......", 1, "Bo"}}) {
+        SCOPED_TRACE(c.board);
+        braet = Braet {};
+        panel = Panel {};
+        Start();
+        Board(c.board);
+        Turn(c.tur, 3, 4, 1);
+        braet.memo.clear();
+        regler.spilSvar(false); // disagrees with the right answer
+        EXPECT_EQ(S().FeltValue[3], 0);
+        EXPECT_EQ(braet.memo, std::vector<QString> {c.info + QStringLiteral(" skal selv lave tre på stribe.")});
+        EXPECT_EQ(braet.pointLabel, QStringLiteral(" Der blev ikke givet point"));
+        EXPECT_EQ(S().Point[1], 0);
+        EXPECT_EQ(S().Point[2], 0);
+        EXPECT_TRUE(braet.marks.empty());
+        EXPECT_EQ(S().Tur, 3 - c.tur);
+        EXPECT_EQ(braet.info1, c.info + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(regler.rigtigeSvar, QStringLiteral("Svar 4.1"));
+    }
+}
+
+TEST_F(Game, TheRoundEndsOnAFullBoardOrALineAndGoesOnWhileASquareIsFree)
+{
+    struct Case {
+        const char* board; // before the verdict; Anna (cross) takes `felt` with a right verdict
+        int felt;
+        bool over;
+        QString pointLine;
+    };
+    const std::vector<Case> cases = {
+        {"XOXXOOOX.", 9, true, "Anna fik 4 point"},  // the last square, no line
+        {".OXXOOOXX", 1, true, "Anna fik 4 point"},  // the last square is the first
+        {"XOX.OOOX.", 4, false, "Anna fik 4 point"}, // square 9 is still free
+        {".OXXOOOX.", 9, false, "Anna fik 4 point"}, // square 1 is still free
+        {"XOXXOO.XO", 7, true, "Anna fik 8 point"},  // no free square, but the line 1-4-7
+        {"XX.OO....", 3, true, "Anna fik 8 point"},  // a line with six squares free
+        {"XO.OX.O..", 9, true, "Anna fik 8 point"},  // the diagonal with free squares
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        braet = Braet {};
+        panel = Panel {};
+        Start();
+        Board(c.board);
+        Turn(1, c.felt, 2, 1);
+        regler.spilSvar(true);
+        EXPECT_EQ(regler.quizOn, !c.over);
+        EXPECT_EQ(braet.pointLabel, c.pointLine);
+        if (c.over) {
+            EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
+            for (int f = 1; f <= 9; ++f)
+                EXPECT_EQ(S().FeltValue[f], 3);
+        } else {
+            EXPECT_EQ(braet.info1, QStringLiteral("Bo skal vælge en person."));
+            EXPECT_EQ(S().Tur, 2);
+        }
+    }
 }
 
 TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)

@@ -132,24 +132,43 @@ TEST(QuizRecord, LongerTextsAreCutToTheirCapacity)
     kb.Svar[1][1] = QString(40, QLatin1Char('s'));
     kb.Spm[1] = QString(300, QLatin1Char('q'));
     EXPECT_EQ(kb.Personer[1].Str(), QStringLiteral("Christian Freder"));
-    EXPECT_EQ(kb.Svar[1][1].Length(), 32u);
-    EXPECT_EQ(kb.Spm[1].Length(), 128u);
+    EXPECT_EQ(kb.Svar[1][1].Len, 32);
+    EXPECT_EQ(kb.Spm[1].Len, 128);
 }
 
 TEST(QuizRecord, ALengthByteBeyondTheCapacityIsReadAsTheCapacity)
 {
-    QByteArray image = RecordToBytes(testdata::FuldQuiz());
-    image[3] = char(200); // Personer[1], capacity 16
-    image[3 + 1 + 16 - 1] = 'Z';
-    image[1704] = char(255); // Svar[1][1], capacity 32
-    TNifelt kb;
-    ASSERT_TRUE(RecordFromBytes(image, kb));
-    EXPECT_EQ(kb.Personer[1].Len, 16);
-    EXPECT_EQ(kb.Personer[1].Str().size(), 16);
-    EXPECT_TRUE(kb.Personer[1].Str().endsWith(QLatin1Char('Z')));
-    EXPECT_EQ(kb.Svar[1][1].Length(), 32u);
-    // The next field is untouched by the damaged one.
-    EXPECT_EQ(kb.Personer[2].Str(), QStringLiteral("Person2"));
+    // Every kind of text of the record: the stored length itself is cut, so nothing that later
+    // copies or writes the string can reach beyond it.
+    struct Case {
+        const char* field;
+        int offset;
+        std::size_t capacity;
+        std::function<std::uint8_t(const TNifelt&)> len;
+        std::function<QString(const TNifelt&)> next; // the field behind it
+        QString nextText;
+    };
+    const std::vector<Case> cases = {
+        {"Personer[1]", 3, 16, [](const TNifelt& k) { return k.Personer[1].Len; },
+         [](const TNifelt& k) { return k.Personer[2].Str(); }, "Person2"},
+        {"Spm[1]", 156, 128, [](const TNifelt& k) { return k.Spm[1].Len; },
+         [](const TNifelt& k) { return k.Spm[2].Str(); }, QString("Spørgsmål 2")},
+        {"Svar[1][1]", 1704, 32, [](const TNifelt& k) { return k.Svar[1][1].Len; },
+         [](const TNifelt& k) { return k.Svar[1][2].Str(); }, "Svar 1.2"},
+        {"Formulering[1][1]", 2892, 128, [](const TNifelt& k) { return k.Formulering[1][1].Len; },
+         [](const TNifelt& k) { return k.Formulering[1][2].Str(); }, "Formulering 1.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QByteArray image = RecordToBytes(testdata::FuldQuiz());
+        image[c.offset] = char(255);
+        image[c.offset + int(c.capacity)] = 'Z'; // the last character byte
+        TNifelt kb;
+        ASSERT_TRUE(RecordFromBytes(image, kb));
+        EXPECT_EQ(c.len(kb), c.capacity);
+        EXPECT_EQ(c.next(kb), c.nextText);
+        EXPECT_EQ(RecordToBytes(kb)[c.offset], char(c.capacity)); // written back whole, not damaged
+    }
 }
 
 TEST_F(QuizFolder, AShortQuizFileIsAnErrorAndTheRecordKeepsItsContent)

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace quiz;
 
 namespace {
@@ -84,6 +89,26 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsApplyAndClosingWritesThemAsFiveLines
 
     gemOpt(stier.optFilnavn, s);
     EXPECT_EQ(platform::ReadWholeFile(stier.optFilnavn), QByteArray("Sky\r\n80\r\n60\r\n5000\r\n1\r\n"));
+}
+
+TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadIsReportedAndTheDefaultsApply)
+{
+    // A socket has a name in the folder but cannot be opened as a file, not even by root.
+    const QByteArray path = QFile::encodeName(stier.optFilnavn);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(path.size()), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, path.constData(), std::size_t(path.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+
+    const TIndstillinger s = Hent();
+    ::close(fd);
+    EXPECT_EQ(s, TIndstillinger {});
+    EXPECT_EQ(stile, QStringList {"Sky"});
+    ASSERT_EQ(rec.Errors().size(), 1u);
+    EXPECT_TRUE(rec.Errors()[0].contains("MainEgenskaber.txt")) << rec.Errors()[0].toStdString();
 }
 
 TEST_F(SettingsFile, TheFiveLinesAreReadInOrder)
