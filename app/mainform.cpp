@@ -20,13 +20,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace app {
 
@@ -45,42 +43,6 @@ void AddDivider(QWidget* parent, QRect r)
 }
 
 } // namespace
-
-TWebAdresser LaesWebAdresser(const QString& optDir)
-{
-    TWebAdresser web;
-    QFile f(optDir + "Internet.txt");
-    if (!f.open(QIODevice::ReadOnly))
-        return web;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        const int eq = line.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QUrl url(line.mid(eq + 1).trimmed(), QUrl::StrictMode);
-        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
-            continue;
-        const QString value = url.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash);
-        if (key.compare("Soegeside", Qt::CaseInsensitive) == 0)
-            web.soegeSide = value;
-        else if (key.compare("Hjemmeside", Qt::CaseInsensitive) == 0)
-            web.hjemmeside = value;
-    }
-    return web;
-}
-
-QString SoegeAdresse(const QString& soegeSide, const QString& tekst)
-{
-    QUrl url(soegeSide);
-    url.setPath("/search");
-    QUrlQuery q;
-    // Encode everything a query value could otherwise be changed by.
-    q.addQueryItem("q", QString::fromLatin1(QUrl::toPercentEncoding(tekst)));
-    url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
-    return url.toString(QUrl::FullyEncoded);
-}
 
 Tmainform::Tmainform(const QString& dataDir)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -156,7 +118,7 @@ void Tmainform::FormCreate(const QString& dataDir)
     if (Opt.medBaggrund)
         pictures << Stier.billedDir + "/Baggrund06.bmp" << Stier.billedDir + "/Baggrund03.bmp" << Stier.billedDir + "/Baggrund05.bmp";
     platform::PreloadPictures(pictures);
-    Web = LaesWebAdresser(Stier.optDir);
+    Web = platform::LaesWebAdresser(Stier.optDir);
     HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
     move(Opt.Left, Opt.Top);
     opstart = true;
@@ -480,7 +442,7 @@ void Tmainform::mOpenQuizMappeClick()
 
 void Tmainform::URLspmExecute()
 {
-    platform::OpenUrl(SoegeAdresse(Web.soegeSide, spmMemo->toPlainText()));
+    platform::OpenUrl(platform::SoegeAdresse(Web.soegeSide, spmMemo->toPlainText()));
 }
 
 // --- persons on the board ----------------------------------------------------------------------

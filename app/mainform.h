@@ -11,6 +11,7 @@
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/imagelist.h"
+#include "platform/core/webadresser.h"
 #include "quiz/quizstore.h"
 #include "quiz/settings.h"
 #include "toolkit/framed/PreFelter.h"
@@ -32,21 +33,6 @@ namespace info { class TinformationsForm; class Tegenskabsform; }
 
 namespace app {
 
-// Addresses the program opens in the desktop's browser.
-struct TWebAdresser {
-    QString soegeSide = QStringLiteral("https://www.google.com"); // the web search site
-    QString hjemmeside = QStringLiteral("https://www.nifelt.dk");  // the maker's home page
-};
-
-// Reads the addresses from the optional settings file "Internet.txt" (lines "Soegeside=..." and
-// "Hjemmeside=..."); a missing file, line or an address that is not http or https keeps the
-// default.
-TWebAdresser LaesWebAdresser(const QString& optDir);
-
-// The web search address for a text: the search site's "/search" with the text in the query
-// key "q", percent-encoded so that no character of the text can change the address.
-QString SoegeAdresse(const QString& soegeSide, const QString& tekst);
-
 class Tmainform : public QMainWindow, public game::PanelVisning {
     Q_OBJECT
 public:
@@ -64,7 +50,7 @@ public:
     quiz::TStier Stier;
     quiz::QuizStore Store; // Kb, Kb2, KbFilnavn, the quiz folder
     quiz::TIndstillinger Opt; // designName, position, timerInterval, medBaggrund
-    TWebAdresser Web;
+    platform::TWebAdresser Web;
     bool newOn = false;
     bool redigerOn = false;
 
