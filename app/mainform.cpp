@@ -522,21 +522,16 @@ void Tmainform::NytQuizNavn(const QString& aName)
 // here once they are built; until then the windows come back at once.
 void Tmainform::aNewQuizExecute()
 {
-    quizform->hide();
-    hide();
-    struct Restore {
-        Tmainform* f;
-        ~Restore()
-        {
-            f->quizform->show();
-            f->show();
-            f->newOn = false;
-        }
-    } restore{this};
+    TSkjulVagt vagt = SkjulTilRedigering();
     if (platform::ShowModal(makeNameForm) != platform::mrOk)
         return;
-    newOn = true;
+    vagt.Saet(newOn);
     NytQuizNavn(makeNameForm->Navn());
+}
+
+TSkjulVagt Tmainform::SkjulTilRedigering()
+{
+    return TSkjulVagt({quizform.get(), this});
 }
 
 // --- what the game shows on the control panel ---------------------------------------------------

@@ -4,6 +4,7 @@
 // everything the program does, the score table, the nine person buttons, the verdict buttons, a
 // small mirror of the board and the question, the person's answer and the right answer.
 
+#include "app/skjulvagt.h"
 #include "game/forloeb.h"
 #include "game/timer.h"
 #include "game/visninger.h"
@@ -108,6 +109,9 @@ private:
     platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint,
                                  const QKeySequence& shortcut, const QString& category, int picture);
     bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
+    // Hides the board and the control panel for an authoring command, until the guard's scope ends
+    // or the command hands over to the question editor.
+    TSkjulVagt SkjulTilRedigering();
 
     bool opstart = false;
 
