@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "authoring/editorforms.h"
+#include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
 #include "game/standardpanel.h"
 #include "game/tables/DeltagerSkema.h"
@@ -70,7 +71,10 @@ Tmainform::~Tmainform()
 // The other nine windows, in their order; each gets the neighbours it uses.
 void Tmainform::CreateForms()
 {
-    makeform = std::make_unique<authoring::Tmakeform>();
+    authoring::Tmakeform::TKald kald;
+    kald.SoegeSide = [this] { return Web.soegeSide; };
+    kald.Lukket = [this] { makeformClose(); };
+    makeform = std::make_unique<authoring::Tmakeform>(Store, &RammeGrundX, &ImageList, std::move(kald));
     quizform = std::make_unique<game::Tquizform>(nullptr, Stier.personDir, Stier.billedDir, PointTekst);
     quizform->move(frameGeometry().width() + 160, 60);
     quizform->show();
@@ -532,6 +536,15 @@ void Tmainform::aNewQuizExecute()
 TSkjulVagt Tmainform::SkjulTilRedigering()
 {
     return TSkjulVagt({quizform.get(), this});
+}
+
+// The question editor was closed: nothing is authored any more, and the windows come back.
+void Tmainform::makeformClose()
+{
+    redigerOn = false;
+    newOn = false;
+    quizform->show();
+    show();
 }
 
 // --- what the game shows on the control panel ---------------------------------------------------
