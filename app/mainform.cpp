@@ -291,6 +291,7 @@ void Tmainform::DescribeActions()
     aNewQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
 
     aRedigerSpm = NewAction("aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", QKeySequence("Ctrl+Alt+S"), "Creativ", 6);
+    aRedigerSpm->OnExecute = [this] { aRedigerSpmExecute(); };
     aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
     aRedigerPanel = NewAction("aRedigerPanel", "Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", QKeySequence("Ctrl+Alt+P"), "Creativ", 2);
@@ -536,6 +537,33 @@ void Tmainform::aNewQuizExecute()
 TSkjulVagt Tmainform::SkjulTilRedigering()
 {
     return TSkjulVagt({quizform.get(), this});
+}
+
+namespace {
+
+const QString kIkkePanel = QStringLiteral("Der er endnu ikke oprettet et panel.\rVælg menuen: Rediger panel.");
+
+} // namespace
+
+// "Rediger quiz spørgsmål": the picker chooses a quiz whose person panel is complete; the editor
+// opens on its last written question.
+void Tmainform::aRedigerSpmExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    vagt.Saet(redigerOn);
+    makeform->clearAll();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.hentKb(Store.Kb))
+        return;
+    if (!quiz::RedigerSpmKontrol(Store.Kb)) {
+        platform::info(kIkkePanel);
+        return;
+    }
+    makeform->VisSkrevne();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+    makeform->show();
+    vagt.Overdrag();
 }
 
 // The question editor was closed: nothing is authored any more, and the windows come back.

@@ -83,6 +83,7 @@ public:
     void visButtonClick();
     void aEndQuizExecute();
     void aNewQuizExecute();
+    void aRedigerSpmExecute();
     void makeformClose();
     void URLspmExecute();
     void mOpenQuizMappeClick();
