@@ -74,6 +74,8 @@ void Tmainform::CreateForms()
     authoring::Tmakeform::TKald kald;
     kald.SoegeSide = [this] { return Web.soegeSide; };
     kald.Lukket = [this] { makeformClose(); };
+    kald.AddRunde2 = [this] { return AddRunde2(); };
+    kald.ChangeRunde2 = [this] { return ChangeRunde2(); };
     makeform = std::make_unique<authoring::Tmakeform>(Store, &RammeGrundX, &ImageList, std::move(kald));
     quizform = std::make_unique<game::Tquizform>(nullptr, Stier.personDir, Stier.billedDir, PointTekst);
     quizform->move(frameGeometry().width() + 160, 60);
@@ -298,9 +300,11 @@ void Tmainform::DescribeActions()
     aRedigerPanel->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
     aInsRunde = NewAction("aInsRunde", "Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", QKeySequence("Ctrl+Alt+I"), "Creativ", -1);
+    aInsRunde->OnExecute = [this] { aInsRundeExecute(); };
     aInsRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
     aRedigerRunde = NewAction("aRedigerRunde", "Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", QKeySequence("Ctrl+Alt+R"), "Creativ", -1);
+    aRedigerRunde->OnExecute = [this] { aRedigerRundeExecute(); };
     aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
     aVelkommen = NewAction("aVelkommen", "Velkommen", "Velkommen til Nifelt", QKeySequence(Qt::Key_F1), "Information", 21);
@@ -543,6 +547,25 @@ namespace {
 
 const QString kIkkePanel = QStringLiteral("Der er endnu ikke oprettet et panel.\rVælg menuen: Rediger panel.");
 
+// Runs fn with KbFilnavn set to navn. The name stays when fn gives true; when it gives false or
+// throws, KbFilnavn is back as it was.
+template <class F>
+bool MedNavn(QString& kbFilnavn, const QString& navn, F fn)
+{
+    const QString var = kbFilnavn;
+    kbFilnavn = navn;
+    bool ok = false;
+    try {
+        ok = fn();
+    } catch (...) {
+        kbFilnavn = var;
+        throw;
+    }
+    if (!ok)
+        kbFilnavn = var;
+    return ok;
+}
+
 } // namespace
 
 // "Rediger quiz spørgsmål": the picker chooses a quiz whose person panel is complete; the editor
@@ -573,6 +596,112 @@ void Tmainform::makeformClose()
     newOn = false;
     quizform->show();
     show();
+}
+
+// The first round in Kb2 gives the second round its nine persons. The new round is written first;
+// only then are the record and the name the second round's, so a file that cannot be written
+// leaves the first round in Kb under its own name.
+void Tmainform::OpretTomRunde2()
+{
+    quiz::TNifelt runde2{};
+    quiz::InitialiserKb(runde2);
+    runde2.Runde = 2;
+    for (int i = 1; i <= 9; ++i)
+        runde2.Personer[i].SetBytes(Store.Kb2.Personer[i].Bytes());
+    MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] {
+        Store.gemKb(runde2);
+        return true;
+    });
+    Store.Kb = runde2;
+    makeform->StartForfra();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+}
+
+// "Indsæt runde 2": a finished quiz without a second round gets an empty one, and the editor opens
+// on its first statement.
+void Tmainform::aInsRundeExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.hentKb(Store.Kb2))
+        return;
+    if (!quiz::quizKontrol(Store.Kb2)) {
+        platform::info("Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz.");
+        return;
+    }
+    if (Store.Runde2Findes()) {
+        platform::info("Filen eksisterer allerede.\rVælg \"Rediger runde 2\".\rEller vælg en anden quiz, der mangler runde 2.");
+        return;
+    }
+    vagt.Saet(newOn);
+    OpretTomRunde2();
+    makeform->show();
+    vagt.Overdrag();
+}
+
+// "Rediger runde 2": the editor opens on the last written statement of the chosen quiz's second
+// round. The second round is read aside and becomes the working record only when the editor opens.
+void Tmainform::aRedigerRundeExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    vagt.Saet(redigerOn);
+    makeform->clearAll();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.Runde2Findes()) {
+        platform::info("Filen eksisterer ikke.\rVælg \"Indsæt runde 2\".\rEller vælg en anden quiz, der har en runde 2.");
+        return;
+    }
+    quiz::TNifelt runde2 = Store.Kb;
+    const bool laest = MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] {
+        if (!Store.hentKb(runde2))
+            return false;
+        if (!quiz::RedigerSpmKontrol(runde2)) {
+            platform::info(kIkkePanel);
+            return false;
+        }
+        return true;
+    });
+    if (!laest)
+        return;
+    Store.Kb = runde2;
+    makeform->VisSkrevne();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+    makeform->show();
+    vagt.Overdrag();
+}
+
+// The editor's "Opret runde 2": the editor holds a finished first round under its plain name.
+bool Tmainform::AddRunde2()
+{
+    if (Store.Runde2Findes()) {
+        platform::info("Der er allerede oprettet en runde 2.\rVælg \"Rediger runde 2\"\rfor at redigere den.");
+        return false;
+    }
+    if (!Store.hentKb(Store.Kb2))
+        return false;
+    OpretTomRunde2();
+    return true;
+}
+
+// The editor's "Rediger runde 2". The second round is read aside: only when it was read do the
+// record and the name become the second round's, so a failed read leaves the first round in the
+// editor, under its own name.
+bool Tmainform::ChangeRunde2()
+{
+    if (!Store.Runde2Findes()) {
+        platform::info("Filen eksisterer ikke.\rVælg \"Indsæt runde 2\"\rfor at oprette en runde 2 til quizen");
+        return false;
+    }
+    quiz::TNifelt runde2 = Store.Kb;
+    if (!MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] { return Store.hentKb(runde2); }))
+        return false;
+    Store.Kb = runde2;
+    makeform->clearAll();
+    makeform->VisSkrevne();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+    return true;
 }
 
 // --- what the game shows on the control panel ---------------------------------------------------

@@ -67,6 +67,10 @@ public:
 
     // --- operations other windows call ---
     void NytQuizNavn(const QString& aName);
+    // The question editor's "Opret runde 2" and "Rediger runde 2": true when the editor now holds
+    // the second round, false after the host was told why not.
+    bool AddRunde2();
+    bool ChangeRunde2();
     void LoadPanel();
     void loadStandardPanel();
     void setBaggrunde(bool medImage);
@@ -84,6 +88,8 @@ public:
     void aEndQuizExecute();
     void aNewQuizExecute();
     void aRedigerSpmExecute();
+    void aInsRundeExecute();
+    void aRedigerRundeExecute();
     void makeformClose();
     void URLspmExecute();
     void mOpenQuizMappeClick();
@@ -114,6 +120,9 @@ private:
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
     // or the command hands over to the question editor.
     TSkjulVagt SkjulTilRedigering();
+    // Creates the empty second round of the quiz KbFilnavn names from its first round in Kb2 and
+    // prepares the editor for its first statement.
+    void OpretTomRunde2();
 
     bool opstart = false;
 

@@ -1,6 +1,6 @@
 // Writing and revising quizzes through the real windows: the question editor opened by "Rediger
-// quiz spørgsmål", its refusal, and that the control panel and the board come back on every way out
-// of a command.
+// quiz spørgsmål", "Indsæt runde 2" and "Rediger runde 2", the editor's own second-round buttons,
+// every refusal, and that the control panel and the board come back on every way out of a command.
 
 #include "appfixture.h"
 
@@ -219,8 +219,54 @@ TEST_P(Refusals, AreToldWordForWordAndLeaveEverythingAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Panel, Refusals,
+    AllSix, Refusals,
     ::testing::Values(
+        Refusal{"a quiz with eleven questions gets no second round",
+                [](Authoring& t) {
+                    quiz::TNifelt kb = t.ReadQuiz("Danmark rundt");
+                    kb.Spm[12].Clear();
+                    t.PutQuiz("Elleve", kb);
+                    t.Pick("Elleve");
+                },
+                "aInsRunde", false,
+                "Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz."},
+        Refusal{"a second round is inserted only once", [](Authoring& t) { t.Pick("Danmark rundt"); }, "aInsRunde", false,
+                "Filen eksisterer allerede.\rVælg " + kQuote + "Rediger runde 2" + kQuote
+                    + ".\rEller vælg en anden quiz, der mangler runde 2."},
+        Refusal{"the editor's Opret runde 2 after the round appeared",
+                [](Authoring& t) {
+                    t.PutKopi("Kopi");
+                    t.Pick("Kopi");
+                    ASSERT_TRUE(t.Run("aRedigerSpm"));
+                    QFile::copy(t.QuizFil("Runde2/Danmark rundt"), t.QuizFil("Runde2/Kopi"));
+                },
+                "opretRundeTo", true,
+                "Der er allerede oprettet en runde 2.\rVælg " + kQuote + "Rediger runde 2" + kQuote + "\rfor at redigere den."},
+        Refusal{"Rediger runde 2 on a quiz without one",
+                [](Authoring& t) {
+                    t.PutKopi("Kopi");
+                    t.Pick("Kopi");
+                },
+                "aRedigerRunde", false,
+                "Filen eksisterer ikke.\rVælg " + kQuote + "Indsæt runde 2" + kQuote
+                    + ".\rEller vælg en anden quiz, der har en runde 2."},
+        Refusal{"the editor's Rediger runde 2 after the round vanished",
+                [](Authoring& t) {
+                    t.Pick("Danmark rundt");
+                    ASSERT_TRUE(t.Run("aRedigerSpm"));
+                    QFile::remove(t.QuizFil("Runde2/Danmark rundt"));
+                },
+                "redigerRundeTo", true,
+                "Filen eksisterer ikke.\rVælg " + kQuote + "Indsæt runde 2" + kQuote + "\rfor at oprette en runde 2 til quizen"},
+        Refusal{"a second round whose panel is incomplete",
+                [](Authoring& t) {
+                    t.PutKopi("Kopi");
+                    quiz::TNifelt kb = t.ReadQuiz("Runde2/Danmark rundt");
+                    kb.Personer[3].Clear();
+                    t.PutQuiz("Runde2/Kopi", kb);
+                    t.Pick("Kopi");
+                },
+                "aRedigerRunde", false, "Der er endnu ikke oprettet et panel.\rVælg menuen: Rediger panel."},
         Refusal{"questions of a quiz whose panel is incomplete",
                 [](Authoring& t) {
                     quiz::TNifelt kb = t.ReadQuiz("Danmark rundt");
@@ -284,8 +330,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WayOut{"new quiz, naming cancelled", [](Authoring&) {}, "aNewQuiz", {}, 0},
         WayOut{"edit questions, picker cancelled", [](Authoring&) {}, "aRedigerSpm", {}, 0},
+        WayOut{"insert round 2, picker cancelled", [](Authoring&) {}, "aInsRunde", {}, 0},
+        WayOut{"edit round 2, picker cancelled", [](Authoring&) {}, "aRedigerRunde", {}, 0},
         WayOut{"edit questions of a listed file that is no quiz", NotAQuiz, "aRedigerSpm", kIkkeGemt, 0},
+        WayOut{"insert round 2 into a listed file that is no quiz", NotAQuiz, "aInsRunde", kIkkeGemt, 0},
         WayOut{"edit questions of a short file", [](Authoring& t) { ShortFile(t, "Kort"); }, "aRedigerSpm", {}, 1},
+        WayOut{"insert round 2 into a short file", [](Authoring& t) { ShortFile(t, "Kort"); }, "aInsRunde", {}, 1},
+        WayOut{"edit a short second round", [](Authoring& t) { ShortFile(t, "Runde2/Kort"); }, "aRedigerRunde", {}, 1},
+        WayOut{"insert round 2 without the Runde2 folder",
+               [](Authoring& t) {
+                   t.PutKopi("Kopi");
+                   t.Pick("Kopi");
+                   t.RenameRunde2Away();
+               },
+               "aInsRunde", {}, 1},
         WayOut{"new quiz whose file cannot be written",
                [](Authoring& t) {
                    t.scripts["makeNameForm"] = [](QDialog* d) {
@@ -295,6 +353,96 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(QDir(t.dataDir).rename("Spil", "Spil.flyttet"));
                },
                "aNewQuiz", {}, 1}));
+
+// --- the second round from the editor ----------------------------------------------------------
+
+TEST_F(Authoring, AnOpretRunde2ThatCannotBeWrittenLeavesTheFirstRoundInTheEditor)
+{
+    PutKopi("Kopi");
+    Pick("Kopi");
+    ASSERT_TRUE(Run("aRedigerSpm"));
+    RenameRunde2Away();
+    ASSERT_TRUE(RunInEditor("opretRundeTo"));
+    EXPECT_EQ(messages.Errors().size(), 1u);
+    EXPECT_EQ(m->Store.KbFilnavn, "Kopi");
+    EXPECT_EQ(m->Store.Kb.Runde, 1);
+    EXPECT_TRUE(quiz::quizKontrol(m->Store.Kb));
+    EXPECT_EQ(Text("quiznavnLabel"), "Kopi");
+    EXPECT_EQ(Text("spmLabel"), "Der er lavet 12 spørgsmål");
+    EXPECT_FALSE(InEditor("Aedit")->isReadOnly());
+
+    // Revising goes on in the first round's file.
+    ASSERT_TRUE(RunInEditor("Action2"));
+    InEditor("spmEdit")->setText("Et nyt spørgsmål 2?");
+    ASSERT_TRUE(RunInEditor("aGem"));
+    EXPECT_EQ(ReadQuiz("Kopi").Spm[2].Str(), "Et nyt spørgsmål 2?");
+    EXPECT_EQ(Check("Kopi"), 0);
+
+    // With the folder back, the second round is created and the editor turns to statements.
+    RenameRunde2Back();
+    ASSERT_TRUE(RunInEditor("opretRundeTo"));
+    EXPECT_EQ(m->Store.KbFilnavn, "Runde2\\Kopi");
+    EXPECT_EQ(Text("quiznavnLabel"), "Runde2\\Kopi");
+    EXPECT_EQ(Text("spmLabel"), "Påstand nummer 1");
+    EXPECT_EQ(InEditor<QPushButton>("gemKnap")->text(), "Gem påstand 1");
+    EXPECT_TRUE(InEditor("Aedit")->isReadOnly());
+    EXPECT_TRUE(Enabled("actionJa"));
+    EXPECT_FALSE(Enabled("opretRundeTo"));
+    EXPECT_FALSE(Enabled("redigerRundeTo"));
+    const quiz::TNifelt runde2 = ReadQuiz("Runde2/Kopi");
+    EXPECT_EQ(runde2.Runde, 2);
+    EXPECT_EQ(runde2.RundeAnt, 1);
+    EXPECT_TRUE(runde2.Spm[1].Empty());
+    for (int p = 1; p <= 9; ++p)
+        EXPECT_EQ(runde2.Personer[p].Str(), ReadQuiz("Kopi").Personer[p].Str()) << p;
+}
+
+TEST_F(Authoring, ARedigerRunde2ThatCannotReadNeverSavesTheFirstRoundOverTheSecond)
+{
+    PutKopi("Kopi");
+    PutBytes("Runde2/Kopi", QByteArray(100, 'x'));
+    Pick("Kopi");
+    ASSERT_TRUE(Run("aRedigerSpm"));
+    ASSERT_TRUE(RunInEditor("redigerRundeTo"));
+    EXPECT_EQ(messages.Errors().size(), 1u);
+    EXPECT_EQ(m->Store.KbFilnavn, "Kopi");
+    EXPECT_EQ(m->Store.Kb.Runde, 1);
+    EXPECT_EQ(Text("quiznavnLabel"), "Kopi");
+
+    ASSERT_TRUE(RunInEditor("Action12"));
+    ASSERT_TRUE(RunInEditor("aGem")); // saves question 12 where it belongs
+    EXPECT_EQ(QFile(QuizFil("Runde2/Kopi")).size(), 100);
+    EXPECT_EQ(Check("Kopi"), 0);
+
+    // A second round that can be read is opened on its last statement.
+    QFile::remove(QuizFil("Runde2/Kopi"));
+    QFile::copy(QuizFil("Runde2/Danmark rundt"), QuizFil("Runde2/Kopi"));
+    ASSERT_TRUE(RunInEditor("redigerRundeTo"));
+    EXPECT_EQ(m->Store.KbFilnavn, "Runde2\\Kopi");
+    EXPECT_EQ(Text("quiznavnLabel"), "Runde2\\Kopi");
+    EXPECT_EQ(Text("labelSpm"), "Påstand");
+    EXPECT_EQ(Text("spmLabel"), "Påstand nummer 12");
+    EXPECT_EQ(InEditor("spmEdit")->text(), m->Store.Kb.Spm[12].Str());
+    EXPECT_FALSE(Enabled("redigerRundeTo"));
+}
+
+TEST_F(Authoring, RedigerRunde2OpensTheSecondRoundOnItsLastStatement)
+{
+    Pick("Danmark rundt");
+    ASSERT_TRUE(Run("aRedigerRunde"));
+    ExpectEditorOpen("opened");
+    EXPECT_TRUE(m->redigerOn);
+    EXPECT_EQ(m->Store.KbFilnavn, "Runde2\\Danmark rundt");
+    EXPECT_EQ(Text("quiznavnLabel"), "Runde2\\Danmark rundt");
+    EXPECT_EQ(Text("spmLabel"), "Der er lavet 12 påstande");
+    EXPECT_EQ(Text("labelSpm"), "Påstand");
+    EXPECT_TRUE(InEditor("Aedit")->isReadOnly());
+    EXPECT_EQ(InEditor("Aedit")->text(), m->Store.Kb.Svar[12][1].Str());
+    EXPECT_FALSE(Enabled("opretRundeTo"));
+    EXPECT_FALSE(Enabled("redigerRundeTo"));
+    ASSERT_TRUE(RunInEditor("aAfslut"));
+    ExpectWindowsBack("closed");
+}
 
 // --- the guard itself ----------------------------------------------------------------------------
 
