@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "authoring/editorforms.h"
+#include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
 #include "game/standardpanel.h"
 #include "game/tables/DeltagerSkema.h"
@@ -20,13 +21,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace app {
 
@@ -45,42 +44,6 @@ void AddDivider(QWidget* parent, QRect r)
 }
 
 } // namespace
-
-TWebAdresser LaesWebAdresser(const QString& optDir)
-{
-    TWebAdresser web;
-    QFile f(optDir + "Internet.txt");
-    if (!f.open(QIODevice::ReadOnly))
-        return web;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        const int eq = line.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QUrl url(line.mid(eq + 1).trimmed(), QUrl::StrictMode);
-        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
-            continue;
-        const QString value = url.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash);
-        if (key.compare("Soegeside", Qt::CaseInsensitive) == 0)
-            web.soegeSide = value;
-        else if (key.compare("Hjemmeside", Qt::CaseInsensitive) == 0)
-            web.hjemmeside = value;
-    }
-    return web;
-}
-
-QString SoegeAdresse(const QString& soegeSide, const QString& tekst)
-{
-    QUrl url(soegeSide);
-    url.setPath("/search");
-    QUrlQuery q;
-    // Encode everything a query value could otherwise be changed by.
-    q.addQueryItem("q", QString::fromLatin1(QUrl::toPercentEncoding(tekst)));
-    url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
-    return url.toString(QUrl::FullyEncoded);
-}
 
 Tmainform::Tmainform(const QString& dataDir)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -108,7 +71,12 @@ Tmainform::~Tmainform()
 // The other nine windows, in their order; each gets the neighbours it uses.
 void Tmainform::CreateForms()
 {
-    makeform = std::make_unique<authoring::Tmakeform>();
+    authoring::Tmakeform::TKald kald;
+    kald.SoegeSide = [this] { return Web.soegeSide; };
+    kald.Lukket = [this] { makeformClose(); };
+    kald.AddRunde2 = [this] { return AddRunde2(); };
+    kald.ChangeRunde2 = [this] { return ChangeRunde2(); };
+    makeform = std::make_unique<authoring::Tmakeform>(Store, &RammeGrundX, &ImageList, std::move(kald));
     quizform = std::make_unique<game::Tquizform>(nullptr, Stier.personDir, Stier.billedDir, PointTekst);
     quizform->move(frameGeometry().width() + 160, 60);
     quizform->show();
@@ -156,7 +124,7 @@ void Tmainform::FormCreate(const QString& dataDir)
     if (Opt.medBaggrund)
         pictures << Stier.billedDir + "/Baggrund06.bmp" << Stier.billedDir + "/Baggrund03.bmp" << Stier.billedDir + "/Baggrund05.bmp";
     platform::PreloadPictures(pictures);
-    Web = LaesWebAdresser(Stier.optDir);
+    Web = platform::LaesWebAdresser(Stier.optDir);
     HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
     move(Opt.Left, Opt.Top);
     opstart = true;
@@ -325,15 +293,18 @@ void Tmainform::DescribeActions()
     aNewQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
 
     aRedigerSpm = NewAction("aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", QKeySequence("Ctrl+Alt+S"), "Creativ", 6);
+    aRedigerSpm->OnExecute = [this] { aRedigerSpmExecute(); };
     aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
     aRedigerPanel = NewAction("aRedigerPanel", "Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", QKeySequence("Ctrl+Alt+P"), "Creativ", 2);
     aRedigerPanel->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
     aInsRunde = NewAction("aInsRunde", "Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", QKeySequence("Ctrl+Alt+I"), "Creativ", -1);
+    aInsRunde->OnExecute = [this] { aInsRundeExecute(); };
     aInsRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
     aRedigerRunde = NewAction("aRedigerRunde", "Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", QKeySequence("Ctrl+Alt+R"), "Creativ", -1);
+    aRedigerRunde->OnExecute = [this] { aRedigerRundeExecute(); };
     aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
     aVelkommen = NewAction("aVelkommen", "Velkommen", "Velkommen til Nifelt", QKeySequence(Qt::Key_F1), "Information", 21);
@@ -480,7 +451,7 @@ void Tmainform::mOpenQuizMappeClick()
 
 void Tmainform::URLspmExecute()
 {
-    platform::OpenUrl(SoegeAdresse(Web.soegeSide, spmMemo->toPlainText()));
+    platform::OpenUrl(platform::SoegeAdresse(Web.soegeSide, spmMemo->toPlainText()));
 }
 
 // --- persons on the board ----------------------------------------------------------------------
@@ -560,21 +531,177 @@ void Tmainform::NytQuizNavn(const QString& aName)
 // here once they are built; until then the windows come back at once.
 void Tmainform::aNewQuizExecute()
 {
-    quizform->hide();
-    hide();
-    struct Restore {
-        Tmainform* f;
-        ~Restore()
-        {
-            f->quizform->show();
-            f->show();
-            f->newOn = false;
-        }
-    } restore{this};
+    TSkjulVagt vagt = SkjulTilRedigering();
     if (platform::ShowModal(makeNameForm) != platform::mrOk)
         return;
-    newOn = true;
+    vagt.Saet(newOn);
     NytQuizNavn(makeNameForm->Navn());
+}
+
+TSkjulVagt Tmainform::SkjulTilRedigering()
+{
+    return TSkjulVagt({quizform.get(), this});
+}
+
+namespace {
+
+const QString kIkkePanel = QStringLiteral("Der er endnu ikke oprettet et panel.\rVælg menuen: Rediger panel.");
+
+// Runs fn with KbFilnavn set to navn. The name stays when fn gives true; when it gives false or
+// throws, KbFilnavn is back as it was.
+template <class F>
+bool MedNavn(QString& kbFilnavn, const QString& navn, F fn)
+{
+    const QString var = kbFilnavn;
+    kbFilnavn = navn;
+    bool ok = false;
+    try {
+        ok = fn();
+    } catch (...) {
+        kbFilnavn = var;
+        throw;
+    }
+    if (!ok)
+        kbFilnavn = var;
+    return ok;
+}
+
+} // namespace
+
+// "Rediger quiz spørgsmål": the picker chooses a quiz whose person panel is complete; the editor
+// opens on its last written question.
+void Tmainform::aRedigerSpmExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    vagt.Saet(redigerOn);
+    makeform->clearAll();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.hentKb(Store.Kb))
+        return;
+    if (!quiz::RedigerSpmKontrol(Store.Kb)) {
+        platform::info(kIkkePanel);
+        return;
+    }
+    makeform->VisSkrevne();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+    makeform->show();
+    vagt.Overdrag();
+}
+
+// The question editor was closed: nothing is authored any more, and the windows come back.
+void Tmainform::makeformClose()
+{
+    redigerOn = false;
+    newOn = false;
+    quizform->show();
+    show();
+}
+
+// The first round in Kb2 gives the second round its nine persons. The new round is written first;
+// only then are the record and the name the second round's, so a file that cannot be written
+// leaves the first round in Kb under its own name.
+void Tmainform::OpretTomRunde2()
+{
+    quiz::TNifelt runde2{};
+    quiz::InitialiserKb(runde2);
+    runde2.Runde = 2;
+    for (int i = 1; i <= 9; ++i)
+        runde2.Personer[i].SetBytes(Store.Kb2.Personer[i].Bytes());
+    MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] {
+        Store.gemKb(runde2);
+        return true;
+    });
+    Store.Kb = runde2;
+    makeform->StartForfra();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+}
+
+// "Indsæt runde 2": a finished quiz without a second round gets an empty one, and the editor opens
+// on its first statement.
+void Tmainform::aInsRundeExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.hentKb(Store.Kb2))
+        return;
+    if (!quiz::quizKontrol(Store.Kb2)) {
+        platform::info("Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz.");
+        return;
+    }
+    if (Store.Runde2Findes()) {
+        platform::info("Filen eksisterer allerede.\rVælg \"Rediger runde 2\".\rEller vælg en anden quiz, der mangler runde 2.");
+        return;
+    }
+    vagt.Saet(newOn);
+    OpretTomRunde2();
+    makeform->show();
+    vagt.Overdrag();
+}
+
+// "Rediger runde 2": the editor opens on the last written statement of the chosen quiz's second
+// round. The second round is read aside and becomes the working record only when the editor opens.
+void Tmainform::aRedigerRundeExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    vagt.Saet(redigerOn);
+    makeform->clearAll();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.Runde2Findes()) {
+        platform::info("Filen eksisterer ikke.\rVælg \"Indsæt runde 2\".\rEller vælg en anden quiz, der har en runde 2.");
+        return;
+    }
+    quiz::TNifelt runde2 = Store.Kb;
+    const bool laest = MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] {
+        if (!Store.hentKb(runde2))
+            return false;
+        if (!quiz::RedigerSpmKontrol(runde2)) {
+            platform::info(kIkkePanel);
+            return false;
+        }
+        return true;
+    });
+    if (!laest)
+        return;
+    Store.Kb = runde2;
+    makeform->VisSkrevne();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+    makeform->show();
+    vagt.Overdrag();
+}
+
+// The editor's "Opret runde 2": the editor holds a finished first round under its plain name.
+bool Tmainform::AddRunde2()
+{
+    if (Store.Runde2Findes()) {
+        platform::info("Der er allerede oprettet en runde 2.\rVælg \"Rediger runde 2\"\rfor at redigere den.");
+        return false;
+    }
+    if (!Store.hentKb(Store.Kb2))
+        return false;
+    OpretTomRunde2();
+    return true;
+}
+
+// The editor's "Rediger runde 2". The second round is read aside: only when it was read do the
+// record and the name become the second round's, so a failed read leaves the first round in the
+// editor, under its own name.
+bool Tmainform::ChangeRunde2()
+{
+    if (!Store.Runde2Findes()) {
+        platform::info("Filen eksisterer ikke.\rVælg \"Indsæt runde 2\"\rfor at oprette en runde 2 til quizen");
+        return false;
+    }
+    quiz::TNifelt runde2 = Store.Kb;
+    if (!MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] { return Store.hentKb(runde2); }))
+        return false;
+    Store.Kb = runde2;
+    makeform->clearAll();
+    makeform->VisSkrevne();
+    makeform->SetQuiznavn(Store.KbFilnavn);
+    return true;
 }
 
 // --- what the game shows on the control panel ---------------------------------------------------

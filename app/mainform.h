@@ -4,6 +4,7 @@
 // everything the program does, the score table, the nine person buttons, the verdict buttons, a
 // small mirror of the board and the question, the person's answer and the right answer.
 
+#include "app/skjulvagt.h"
 #include "game/forloeb.h"
 #include "game/timer.h"
 #include "game/visninger.h"
@@ -11,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/imagelist.h"
+#include "platform/core/webadresser.h"
 #include "quiz/quizstore.h"
 #include "quiz/settings.h"
 #include "toolkit/framed/PreFelter.h"
@@ -32,21 +34,6 @@ namespace info { class TinformationsForm; class Tegenskabsform; }
 
 namespace app {
 
-// Addresses the program opens in the desktop's browser.
-struct TWebAdresser {
-    QString soegeSide = QStringLiteral("https://www.google.com"); // the web search site
-    QString hjemmeside = QStringLiteral("https://www.nifelt.dk");  // the maker's home page
-};
-
-// Reads the addresses from the optional settings file "Internet.txt" (lines "Soegeside=..." and
-// "Hjemmeside=..."); a missing file, line or an address that is not http or https keeps the
-// default.
-TWebAdresser LaesWebAdresser(const QString& optDir);
-
-// The web search address for a text: the search site's "/search" with the text in the query
-// key "q", percent-encoded so that no character of the text can change the address.
-QString SoegeAdresse(const QString& soegeSide, const QString& tekst);
-
 class Tmainform : public QMainWindow, public game::PanelVisning {
     Q_OBJECT
 public:
@@ -64,7 +51,7 @@ public:
     quiz::TStier Stier;
     quiz::QuizStore Store; // Kb, Kb2, KbFilnavn, the quiz folder
     quiz::TIndstillinger Opt; // designName, position, timerInterval, medBaggrund
-    TWebAdresser Web;
+    platform::TWebAdresser Web;
     bool newOn = false;
     bool redigerOn = false;
 
@@ -80,6 +67,10 @@ public:
 
     // --- operations other windows call ---
     void NytQuizNavn(const QString& aName);
+    // The question editor's "Opret runde 2" and "Rediger runde 2": true when the editor now holds
+    // the second round, false after the host was told why not.
+    bool AddRunde2();
+    bool ChangeRunde2();
     void LoadPanel();
     void loadStandardPanel();
     void setBaggrunde(bool medImage);
@@ -96,6 +87,10 @@ public:
     void visButtonClick();
     void aEndQuizExecute();
     void aNewQuizExecute();
+    void aRedigerSpmExecute();
+    void aInsRundeExecute();
+    void aRedigerRundeExecute();
+    void makeformClose();
     void URLspmExecute();
     void mOpenQuizMappeClick();
 
@@ -122,6 +117,12 @@ private:
     platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint,
                                  const QKeySequence& shortcut, const QString& category, int picture);
     bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
+    // Hides the board and the control panel for an authoring command, until the guard's scope ends
+    // or the command hands over to the question editor.
+    TSkjulVagt SkjulTilRedigering();
+    // Creates the empty second round of the quiz KbFilnavn names from its first round in Kb2 and
+    // prepares the editor for its first statement.
+    void OpretTomRunde2();
 
     bool opstart = false;
 

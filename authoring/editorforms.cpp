@@ -4,15 +4,6 @@
 
 namespace authoring {
 
-Tmakeform::Tmakeform(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-{
-    setObjectName("makeform");
-    setWindowTitle("Opret spørgsmål");
-    platform::SetPixelFont(this, 13);
-    resize(640, 480);
-}
-
 TmakePanelForm::TmakePanelForm(QWidget* parent)
     : QDialog(parent)
 {

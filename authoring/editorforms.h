@@ -1,20 +1,10 @@
 #pragma once
-// The question editor and the person panel editor. They are created at start with the other
-// windows; their controls are built in later steps.
+// The person panel editor. It is created at start with the other windows; its controls are built
+// in a later step. The question editor is Tmakeform (makeform.h).
 
 #include <QDialog>
-#include <QWidget>
 
 namespace authoring {
-
-// The question editor (not modal).
-class Tmakeform : public QWidget {
-    Q_OBJECT
-public:
-    explicit Tmakeform(QWidget* parent = nullptr);
-    // Empties every input field of the editor.
-    void clearAll() {}
-};
 
 // The person panel editor (modal).
 class TmakePanelForm : public QDialog {

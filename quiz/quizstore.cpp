@@ -94,6 +94,12 @@ bool QuizStore::QuizFilFindes() const
     return GyldigtKbFilnavn(navn) && platform::FileExists(StiTil(navn));
 }
 
+bool QuizStore::Runde2Findes() const
+{
+    const QString navn = kRunde2Prefix + (KbFilnavn.isEmpty() ? kTestNavn : KbFilnavn);
+    return GyldigtKbFilnavn(navn) && platform::FileExists(StiTil(navn));
+}
+
 bool QuizStore::hentKb(TNifelt& kbVar)
 {
     const QString fil = QuizFil();

@@ -69,6 +69,10 @@ public:
     // True when the file of the current name exists (false for a name that cannot be one).
     bool QuizFilFindes() const;
 
+    // True when the quiz the current name names has a second round: the file of "Runde2\" + the
+    // name ("Test" when it is empty). False when the current name names a second round itself.
+    bool Runde2Findes() const;
+
 private:
     QString StiTil(const QString& kbFilnavn) const;
 };

@@ -3,6 +3,7 @@
 // the messages and the desktop scripted.
 
 #include "app/forms.h"
+#include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
 #include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
@@ -14,10 +15,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -76,8 +79,8 @@ protected:
         return d->result() == QDialog::Accepted ? platform::mrOk : platform::mrCancel;
     }
 
-    // Scripts the picker to choose the named quiz and the participants dialog to take two names.
-    void ScriptGame(const QString& quiz, const QString& navn1, const QString& navn2)
+    // Scripts the picker to choose the named quiz, with the button it shows for the command.
+    void ScriptPicker(const QString& quiz)
     {
         scripts["loadForm"] = [quiz](QDialog* d) {
             auto* f = static_cast<authoring::TloadForm*>(d);
@@ -89,6 +92,12 @@ protected:
             f->spilnavneListeClick();
             f->spilnavneListeDblClick();
         };
+    }
+
+    // Scripts the picker to choose the named quiz and the participants dialog to take two names.
+    void ScriptGame(const QString& quiz, const QString& navn1, const QString& navn2)
+    {
+        ScriptPicker(quiz);
         scripts["deltagerform"] = [navn1, navn2](QDialog* d) {
             static_cast<game::Tdeltagerform*>(d)->FormShow();
             Find<QLineEdit>(d, "delEdit1")->setText(navn1);
@@ -96,6 +105,28 @@ protected:
             Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
         };
     }
+
+    // --- the question editor ---
+    authoring::Tmakeform* Editor() { return m->Makeform(); }
+    template <class T = QLineEdit>
+    T* InEditor(const QString& name) { return Find<T>(Editor(), name); }
+    platform::TAction* EditorAct(const QString& name) { return Find<platform::TAction>(Editor(), name); }
+    // Types an item into the editor's seven fields (the concrete answers only when typed).
+    void SkrivEmne(const QString& spm, const std::array<QString, 3>& svar, const std::array<QString, 3>& formulering)
+    {
+        InEditor("spmEdit")->setText(spm);
+        const char* svarFelter[] = {"Aedit", "Bedit", "Cedit"};
+        const char* formFelter[] = {"EditA", "EditB", "EditC"};
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (!svar[j].isEmpty())
+                InEditor(svarFelter[j])->setText(svar[j]);
+            InEditor(formFelter[j])->setText(formulering[j]);
+        }
+    }
+    // A quiz file's path by its name below the quiz folder ("Dyr", "Runde2/Dyr").
+    QString QuizFil(const QString& rel) const { return dataDir + "/Spil/" + rel + ".opt"; }
+    // nifelt-quiz check's verdict on a quiz file: 0 playable, 1 not, 2 unreadable.
+    int Check(const QString& rel) const { return QProcess::execute(NIFELT_QUIZ_TOOL, {"check", QuizFil(rel)}); }
 
     // With NIFELT_SHOTS set to a folder, saves a picture of the control panel and the board there
     // (for looking at the windows at points of a game).

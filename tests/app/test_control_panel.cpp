@@ -187,21 +187,6 @@ TEST_F(ControlPanel, TheFirstShowAppliesTheBackgroundsOnlyOnce)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST(WebAddresses, ComeFromTheSettingsFileWhenTheyAreWebAddresses)
-{
-    QTemporaryDir dir;
-    const QString optDir = dir.path() + "/";
-    EXPECT_EQ(app::LaesWebAdresser(optDir).soegeSide, "https://www.google.com"); // no file
-    QFile f(optDir + "Internet.txt");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Soegeside=https://duckduckgo.com\r\nHjemmeside=file:///etc/passwd\r\n");
-    f.close();
-    const app::TWebAdresser web = app::LaesWebAdresser(optDir);
-    EXPECT_EQ(web.soegeSide, "https://duckduckgo.com");
-    EXPECT_EQ(web.hjemmeside, "https://www.nifelt.dk"); // not a web address: the default stays
-    EXPECT_EQ(app::SoegeAdresse(web.soegeSide, "a b"), "https://duckduckgo.com/search?q=a%20b");
-}
-
 TEST_F(ControlPanel, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses)
 {
     QDir(dataDir).rename("Egenskaber", "Egenskaber.flyttet"); // the folder is gone

@@ -244,3 +244,64 @@ TEST_F(GameFlow, AnErrorInAClickedButtonsHandlerIsShownAndThePanelGoesOn)
     EXPECT_TRUE(Display()->isVisible());
     EXPECT_EQ(Find<QLabel>(Display(), "spilInfo1")->text(), "Anna valgte " + Person(2));
 }
+
+TEST_F(GameFlow, ASecondRoundWrittenInTheEditorIsPlayedAfterTheFirst)
+{
+    // A finished quiz without a second round: the first sample quiz under another name.
+    quiz::TNifelt runde1{};
+    quiz::LaesQuizFil(dataDir + "/Spil/Danmark rundt.opt", runde1);
+    quiz::SkrivQuizFil(dataDir + "/Spil/Kopi.opt", runde1);
+    ScriptPicker("Kopi");
+    ASSERT_TRUE(Act("aInsRunde")->Execute());
+    ASSERT_TRUE(QFile::exists(dataDir + "/Spil/Runde2/Kopi.opt")); // created before any statement
+    EXPECT_TRUE(m->newOn);
+    EXPECT_EQ(Find<QLabel>(Editor(), "quiznavnLabel")->text(), "Runde2\\Kopi");
+    EXPECT_EQ(Find<QLabel>(Editor(), "spmLabel")->text(), "Påstand nummer 1");
+
+    const char* verdikter[] = {"actionJa", "actionNej", "actionDelvis"};
+    for (int n = 1; n <= 12; ++n) {
+        const QString tag = QStringLiteral("Påstand %1").arg(n);
+        ASSERT_TRUE(EditorAct(verdikter[(n - 1) % 3])->Execute()) << n;
+        SkrivEmne(tag + ".", {}, {tag + ": sådan er det.", tag + ": sådan er det ikke.", tag + ": lidt af hvert."});
+        ASSERT_TRUE(EditorAct("aGem")->Execute()) << n;
+    }
+    EXPECT_EQ(Find<QLabel>(Editor(), "spmLabel")->text(), "Der er lavet 12 påstande");
+    ASSERT_TRUE(EditorAct("aAfslut")->Execute());
+    EXPECT_FALSE(m->newOn);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(Check("Runde2/Kopi"), 0);
+    quiz::TNifelt runde2{};
+    quiz::LaesQuizFil(dataDir + "/Spil/Runde2/Kopi.opt", runde2);
+    for (int p = 1; p <= 9; ++p)
+        EXPECT_EQ(runde2.Personer[p].Str(), runde1.Personer[p].Str()) << p;
+
+    // Anna wins the first round on the diagonal; the second round follows with the statements.
+    ScriptGame("Kopi", "Anna", "Bo");
+    TScriptedRandom rnd({0});
+    ASSERT_TRUE(Act("aSelectQuiz")->Execute());
+    m->TimerTimer();
+    Turn(rnd, 5, 0, 1, true);
+    Turn(rnd, 1, 1, 1, false);
+    Turn(rnd, 9, 2, 1, true);
+    EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Kopi");
+    EXPECT_EQ(Kb().Runde, 2);
+
+    rnd.Push(4); // statement 5, whose verdict is "Nej"
+    platform::RunIdleUpdates();
+    Button("delBut2")->click();
+    EXPECT_EQ(Find<QPlainTextEdit>(Display(), "spmMemo")->toPlainText(), "Påstand 5.");
+    EXPECT_EQ(OnPanel<QPlainTextEdit>("spmMemo")->toPlainText(), "Påstand 5.");
+    for (int i = 0; i < 3; ++i)
+        rnd.Push(i);
+    m->spilTimerTimer();
+    EXPECT_EQ(Find<QLabel>(Display(), "LabelA")->text(), "Nej");
+    EXPECT_EQ(Find<QLabel>(Display(), "LabelB")->text(), "Ja");
+    EXPECT_EQ(Find<QLabel>(Display(), "LabelC")->text(), "Delvist");
+    rnd.Push(0); // the person gives the right formulation
+    m->spilTimerTimer();
+    EXPECT_EQ(Find<QPlainTextEdit>(Display(), "svarMemo")->toPlainText(), "Påstand 5: sådan er det.");
+    m->spilTimerTimer();
+    Button("ButtonEnig")->click();
+    EXPECT_EQ(OnBoard("svarLabel")->text(), "Nej");
+    EXPECT_TRUE(messages.Shown.empty());
+}

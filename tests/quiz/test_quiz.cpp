@@ -284,6 +284,29 @@ TEST_F(QuizFolder, TheRunde2PrefixSelectsTheSubfolder)
     EXPECT_EQ(kb.Runde, 2);
 }
 
+TEST_F(QuizFolder, TheSecondRoundOfTheCurrentQuizIsLookedForInTheSubfolder)
+{
+    Put(QStringLiteral("Dyr.opt"), RecordToBytes(testdata::FuldQuiz()));
+    Put(QStringLiteral("Runde2/Byer.opt"), RecordToBytes(testdata::FuldQuiz(2)));
+    const struct {
+        const char* navn;
+        bool findes;
+    } rows[] = {
+        {"Byer", true},
+        {"Dyr", false},          // a first round only
+        {"Runde2\\Byer", false}, // a second round has no second round
+        {"", false},             // "Test"
+    };
+    for (const auto& row : rows) {
+        store.KbFilnavn = QString::fromUtf8(row.navn);
+        EXPECT_EQ(store.Runde2Findes(), row.findes) << row.navn;
+    }
+    Put(QStringLiteral("Runde2/Test.opt"), RecordToBytes(testdata::FuldQuiz(2)));
+    store.KbFilnavn.clear();
+    EXPECT_TRUE(store.Runde2Findes());
+    EXPECT_TRUE(store.KbFilnavn.isEmpty()); // asking changes no name
+}
+
 TEST_F(QuizFolder, AnEmptyNameBecomesTestAndStaysSo)
 {
     int refreshed = 0;
