@@ -118,8 +118,10 @@ void Tmainform::CreateForms()
     makePanelForm = new authoring::TmakePanelForm(this);
     deltagerform = new game::Tdeltagerform(this, &RammeGrundX, &ImageList);
     showSpmForm = new game::TshowSpmForm(quizform.get());
-    informationsForm = std::make_unique<info::TinformationsForm>();
-    egenskabsform = new info::Tegenskabsform(this);
+    informationsForm = std::make_unique<info::TinformationsForm>(Stier.infoDir, Stier.optDir, &ImageList);
+    egenskabsform = new info::Tegenskabsform(this, &RammeGrundX, &ImageList,
+                                             [this](const QString& navn) { SetNewDesign(navn); },
+                                             [this](bool medImage) { setBaggrunde(medImage); });
 
     forloeb = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{*quizform, *this, *showSpmForm},
                                                     Timer, spilTimer, Stier.personDir,
@@ -341,7 +343,7 @@ void Tmainform::DescribeActions()
     aVelkommen->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
     aEgenskaber = NewAction("aEgenskaber", "Egenskaber...", "Bestem egenskaber: Ctrl+E", QKeySequence("Ctrl+E"), "Egenskaber", 23);
-    aEgenskaber->OnExecute = [this] { platform::ShowModal(egenskabsform); };
+    aEgenskaber->OnExecute = [this] { aEgenskaberExecute(); };
     aEgenskaber->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
     URLspm = NewAction("URLspm", "Google", "Søg i Google", QKeySequence("Ctrl+G"), "Internet", 15);
@@ -424,6 +426,7 @@ void Tmainform::FormShow()
     if (!opstart)
         return;
     opstart = false;
+    loadDesign();
     if (!QFileInfo(DataDir).isDir()) {
         // Nothing can be read without the data folder; say so once instead of failing per file.
         platform::info("Nifelts datamappe findes ikke:\r" + DataDir + "\rInstallér den med ./run.sh og start Nifelt igen.");
@@ -467,10 +470,59 @@ void Tmainform::setBaggrunde(bool medImage)
     quizform->SetBaggrundVenstre(b05);
 }
 
-void Tmainform::HelpInfoNew(const QString&)
+void Tmainform::HelpInfoNew(const QString& side)
 {
-    informationsForm->show();
-    informationsForm->raise();
+    informationsForm->HelpInfoNew(side);
+}
+
+// --- properties --------------------------------------------------------------------------------
+
+void Tmainform::SetNewDesign(const QString& aDesignNavn)
+{
+    if (aDesignNavn.compare(Opt.designName, Qt::CaseInsensitive) == 0)
+        return;
+    Opt.designName = aDesignNavn;
+    platform::ApplyStyle(aDesignNavn);
+}
+
+void Tmainform::loadDesign()
+{
+    if (Opt.designName.isEmpty())
+        Opt.designName = QStringLiteral("Sky");
+    egenskabsform->loadDesign(platform::StyleNames(), Opt.designName);
+}
+
+// Style and backgrounds chosen in the dialog are in force at once; "Ok" keeps them with the pause
+// time and writes the settings file, cancel brings back what was in force before.
+void Tmainform::aEgenskaberExecute()
+{
+    oldDesignName = Opt.designName;
+    oldMedBaggrund = Opt.medBaggrund;
+    const QString oldStyle = platform::ActiveStyle();
+    egenskabsform->SetVaerdier(Opt.medBaggrund, Opt.timerInterval);
+    if (platform::ShowModal(egenskabsform) == platform::mrOk) {
+        Opt.timerInterval = quiz::PauseFraDialog(egenskabsform->PenTekst(), Opt.timerInterval);
+        Opt.medBaggrund = egenskabsform->MedBaggrund();
+        Opt.Left = x();
+        Opt.Top = y();
+        // A settings file that cannot be written is reported; the choices stay in force.
+        try {
+            quiz::gemOpt(Stier.optFilnavn, Opt);
+        } catch (const std::exception& error) {
+            platform::HandleException(error);
+        }
+        return;
+    }
+    // Each on its own, so that one failing (a missing picture) does not keep back the other. The
+    // style that was in force comes back, also when the chosen name was one the style manager
+    // does not know (from a hand-edited settings file): asking for that name again would fail
+    // and leave the tried style on.
+    platform::RunGuarded([this] { setBaggrunde(oldMedBaggrund); });
+    platform::RunGuarded([this, oldStyle] {
+        Opt.designName = oldDesignName;
+        if (platform::ActiveStyle() != oldStyle)
+            platform::ApplyStyle(oldStyle);
+    });
 }
 
 void Tmainform::mOpenQuizMappeClick()

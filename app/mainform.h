@@ -84,6 +84,11 @@ public:
     void loadStandardPanel();
     void setBaggrunde(bool medImage);
     void HelpInfoNew(const QString& side);
+    // Applies a style by name when it differs from the one chosen (letter case ignored); an
+    // unknown name throws platform::EStyleError, and designName holds it anyway.
+    void SetNewDesign(const QString& aDesignNavn);
+    // Fills the properties dialog's style list and selects designName ("Sky" when empty).
+    void loadDesign();
 
     // --- handlers ---
     void FormShow();
@@ -98,6 +103,7 @@ public:
     void aNewQuizExecute();
     void URLspmExecute();
     void mOpenQuizMappeClick();
+    void aEgenskaberExecute();
 
     // --- what the game shows on the control panel (PanelVisning) ---
     void TekstFelt(int nr, const QString& s) override;
@@ -124,6 +130,9 @@ private:
     bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
 
     bool opstart = false;
+    // The style and background choice when the properties dialog opened, for its cancel.
+    QString oldDesignName;
+    bool oldMedBaggrund = true;
 
     // --- controls (window description in Describe) ---
     framed::TRammeGrundX RammeGrundX;
