@@ -160,7 +160,7 @@ void Tmainform::FormCreate(const QString& dataDir)
     platform::PreloadPictures(pictures);
     Web = LaesWebAdresser(Stier.optDir);
     HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
-    move(Opt.Left, Opt.Top);
+    platform::MoveFrameTo(this, {Opt.Left, Opt.Top});
     opstart = true;
 }
 

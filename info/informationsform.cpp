@@ -286,8 +286,8 @@ void TinformationsForm::hentOpt()
         if (s != QGuiApplication::primaryScreen())
             skaerme << s->availableGeometry();
     p = PaaSkaermen(p, skaerme, kYdreBredde, kMinYdreHoejde);
-    move(p.Left, p.Top);
     resize(kClientWidth, p.Height - kRammeHoejde);
+    platform::MoveFrameTo(this, {p.Left, p.Top});
 }
 
 void TinformationsForm::gemOpt()
