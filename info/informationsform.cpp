@@ -6,6 +6,7 @@
 #include "platform/core/address.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
+#include "platform/font.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -136,8 +137,11 @@ void TinformationsForm::Describe(const platform::TImageList* images)
     Web = new platform::TWebView(central);
     Web->setObjectName("Web");
     Web->SetHelpRoot(infoDir);
-    // The pages are read in a larger type than the window's own.
-    platform::SetPixelFont(Web, 14);
+    // The pages are read in a larger type than the window's own, in a family with a true bold.
+    platform::TFont sideFont;
+    sideFont.Name = QStringLiteral("DejaVu Sans");
+    sideFont.Height = 14;
+    Web->setFont(sideFont.ToQFont());
     auto* margin = new QVBoxLayout;
     margin->setContentsMargins(4, 4, 4, 4);
     margin->addWidget(Web);

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,7 +188,20 @@ TWebElement TWebView::ElementAt(QPoint viewportPos) const
 void TWebView::mouseMoveEvent(QMouseEvent* e)
 {
     QTextBrowser::mouseMoveEvent(e);
-    const TWebElement element = ElementAt(e->position().toPoint());
+    PointerOver(e->position().toPoint());
+}
+
+// Scrolling brings another element under a pointer that stands still.
+void TWebView::scrollContentsBy(int dx, int dy)
+{
+    QTextBrowser::scrollContentsBy(dx, dy);
+    if (viewport()->underMouse())
+        PointerOver(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void TWebView::PointerOver(QPoint viewportPos)
+{
+    const TWebElement element = ElementAt(viewportPos);
     if (element == source_)
         return;
     source_ = element;

@@ -74,6 +74,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void Open(const QUrl& url);
@@ -81,6 +82,7 @@ private:
     QUrl Resolve(const QString& pathOrAddress) const;
     QString FullAddress(const QString& href) const;
     QPoint ViewportPointOf(int position);
+    void PointerOver(QPoint viewportPos);
 
     QString root_;
     QUrl documentUrl_;
