@@ -382,8 +382,9 @@ void Tmainform::DescribeMenus()
     kreativ->addAction(aInsRunde);
     kreativ->addAction(aRedigerRunde);
 
-    auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side) {
+    auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side, const char* name) {
         QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
         if (picture >= 0)
             item->setIcon(QIcon(QPixmap::fromImage(ImageList.Image(picture))));
         connect(item, &QAction::triggered, this, platform::Guarded([this, side] { HelpInfoNew(side); }));
@@ -392,17 +393,17 @@ void Tmainform::DescribeMenus()
     information->addAction(aVelkommen);
     information->addSeparator();
     QMenu* infoQuiz = information->addMenu("Quiz");
-    helpItem(infoQuiz, "Ny Quiz", 8, "Ny Quiz");
+    helpItem(infoQuiz, "Ny Quiz", 8, "Ny Quiz", "mNyQuiz");
     QMenu* infoKreativ = information->addMenu("Det kreative");
-    helpItem(infoKreativ, "Opret ny Quiz", 5, "Opret ny Quiz");
+    helpItem(infoKreativ, "Opret ny Quiz", 5, "Opret ny Quiz", "mOpretnyQuiz");
     infoKreativ->addSeparator();
-    helpItem(infoKreativ, "Rediger quiz spørgsmål", 6, "Rediger quiz spm");
-    helpItem(infoKreativ, "Rediger panel", 2, "Rediger panel");
+    helpItem(infoKreativ, "Rediger quiz spørgsmål", 6, "Rediger quiz spm", "mRedigerquizsprgsml");
+    helpItem(infoKreativ, "Rediger panel", 2, "Rediger panel", "mRedigerpanel");
     infoKreativ->addSeparator();
-    helpItem(infoKreativ, "Indsæt runde 2", 5, "Insert runde2");
-    helpItem(infoKreativ, "Rediger runde 2", 6, "Rediger runde2");
+    helpItem(infoKreativ, "Indsæt runde 2", 5, "Insert runde2", "mIndstrunde2");
+    helpItem(infoKreativ, "Rediger runde 2", 6, "Rediger runde2", "mRedigerrunde2");
     information->addSeparator();
-    helpItem(information, "Kontrolpanelet", 22, "Kontrolpanelet");
+    helpItem(information, "Kontrolpanelet", 22, "Kontrolpanelet", "mKontrolpanelet");
 
     QMenu* andet = menuBar()->addMenu("Andet");
     andet->addAction(aEgenskaber);
