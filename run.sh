@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets Nifelt up and starts it: installs what is missing, builds, installs the data folder
-# into ~/Nifelt when it is not there yet, and starts the program.
+# into ~/Nifelt when it is not there yet (or adds the help pages and pictures an existing one
+# lacks), and starts the program.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -8,10 +9,6 @@ cd "$here"
 scripts/ensure-packages.sh
 scripts/build.sh
 
-data="$HOME/Nifelt"
-if [ ! -d "$data" ]; then
-  echo "Installing the data folder into $data"
-  cp -r build/data/Nifelt "$data"
-fi
+scripts/install-data.sh build/data/Nifelt "$HOME/Nifelt"
 
 exec build/app/nifelt "$@"

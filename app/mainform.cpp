@@ -86,8 +86,10 @@ void Tmainform::CreateForms()
     makePanelForm = new authoring::TmakePanelForm(this);
     deltagerform = new game::Tdeltagerform(this, &RammeGrundX, &ImageList);
     showSpmForm = new game::TshowSpmForm(quizform.get());
-    informationsForm = std::make_unique<info::TinformationsForm>();
-    egenskabsform = new info::Tegenskabsform(this);
+    informationsForm = std::make_unique<info::TinformationsForm>(Stier.infoDir, Stier.optDir, &ImageList);
+    egenskabsform = new info::Tegenskabsform(this, &RammeGrundX, &ImageList,
+                                             [this](const QString& navn) { SetNewDesign(navn); },
+                                             [this](bool medImage) { setBaggrunde(medImage); });
 
     forloeb = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{*quizform, *this, *showSpmForm},
                                                     Timer, spilTimer, Stier.personDir,
@@ -126,7 +128,7 @@ void Tmainform::FormCreate(const QString& dataDir)
     platform::PreloadPictures(pictures);
     Web = platform::LaesWebAdresser(Stier.optDir);
     HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
-    move(Opt.Left, Opt.Top);
+    platform::MoveFrameTo(this, {Opt.Left, Opt.Top});
     opstart = true;
 }
 
@@ -312,7 +314,7 @@ void Tmainform::DescribeActions()
     aVelkommen->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
     aEgenskaber = NewAction("aEgenskaber", "Egenskaber...", "Bestem egenskaber: Ctrl+E", QKeySequence("Ctrl+E"), "Egenskaber", 23);
-    aEgenskaber->OnExecute = [this] { platform::ShowModal(egenskabsform); };
+    aEgenskaber->OnExecute = [this] { aEgenskaberExecute(); };
     aEgenskaber->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
     URLspm = NewAction("URLspm", "Google", "Søg i Google", QKeySequence("Ctrl+G"), "Internet", 15);
@@ -351,8 +353,9 @@ void Tmainform::DescribeMenus()
     kreativ->addAction(aInsRunde);
     kreativ->addAction(aRedigerRunde);
 
-    auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side) {
+    auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side, const char* name) {
         QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
         if (picture >= 0)
             item->setIcon(QIcon(QPixmap::fromImage(ImageList.Image(picture))));
         connect(item, &QAction::triggered, this, platform::Guarded([this, side] { HelpInfoNew(side); }));
@@ -361,17 +364,17 @@ void Tmainform::DescribeMenus()
     information->addAction(aVelkommen);
     information->addSeparator();
     QMenu* infoQuiz = information->addMenu("Quiz");
-    helpItem(infoQuiz, "Ny Quiz", 8, "Ny Quiz");
+    helpItem(infoQuiz, "Ny Quiz", 8, "Ny Quiz", "mNyQuiz");
     QMenu* infoKreativ = information->addMenu("Det kreative");
-    helpItem(infoKreativ, "Opret ny Quiz", 5, "Opret ny Quiz");
+    helpItem(infoKreativ, "Opret ny Quiz", 5, "Opret ny Quiz", "mOpretnyQuiz");
     infoKreativ->addSeparator();
-    helpItem(infoKreativ, "Rediger quiz spørgsmål", 6, "Rediger quiz spm");
-    helpItem(infoKreativ, "Rediger panel", 2, "Rediger panel");
+    helpItem(infoKreativ, "Rediger quiz spørgsmål", 6, "Rediger quiz spm", "mRedigerquizsprgsml");
+    helpItem(infoKreativ, "Rediger panel", 2, "Rediger panel", "mRedigerpanel");
     infoKreativ->addSeparator();
-    helpItem(infoKreativ, "Indsæt runde 2", 5, "Insert runde2");
-    helpItem(infoKreativ, "Rediger runde 2", 6, "Rediger runde2");
+    helpItem(infoKreativ, "Indsæt runde 2", 5, "Insert runde2", "mIndstrunde2");
+    helpItem(infoKreativ, "Rediger runde 2", 6, "Rediger runde2", "mRedigerrunde2");
     information->addSeparator();
-    helpItem(information, "Kontrolpanelet", 22, "Kontrolpanelet");
+    helpItem(information, "Kontrolpanelet", 22, "Kontrolpanelet", "mKontrolpanelet");
 
     QMenu* andet = menuBar()->addMenu("Andet");
     andet->addAction(aEgenskaber);
@@ -395,6 +398,7 @@ void Tmainform::FormShow()
     if (!opstart)
         return;
     opstart = false;
+    loadDesign();
     if (!QFileInfo(DataDir).isDir()) {
         // Nothing can be read without the data folder; say so once instead of failing per file.
         platform::info("Nifelts datamappe findes ikke:\r" + DataDir + "\rInstallér den med ./run.sh og start Nifelt igen.");
@@ -438,10 +442,59 @@ void Tmainform::setBaggrunde(bool medImage)
     quizform->SetBaggrundVenstre(b05);
 }
 
-void Tmainform::HelpInfoNew(const QString&)
+void Tmainform::HelpInfoNew(const QString& side)
 {
-    informationsForm->show();
-    informationsForm->raise();
+    informationsForm->HelpInfoNew(side);
+}
+
+// --- properties --------------------------------------------------------------------------------
+
+void Tmainform::SetNewDesign(const QString& aDesignNavn)
+{
+    if (aDesignNavn.compare(Opt.designName, Qt::CaseInsensitive) == 0)
+        return;
+    Opt.designName = aDesignNavn;
+    platform::ApplyStyle(aDesignNavn);
+}
+
+void Tmainform::loadDesign()
+{
+    if (Opt.designName.isEmpty())
+        Opt.designName = QStringLiteral("Sky");
+    egenskabsform->loadDesign(platform::StyleNames(), Opt.designName);
+}
+
+// Style and backgrounds chosen in the dialog are in force at once; "Ok" keeps them with the pause
+// time and writes the settings file, cancel brings back what was in force before.
+void Tmainform::aEgenskaberExecute()
+{
+    oldDesignName = Opt.designName;
+    oldMedBaggrund = Opt.medBaggrund;
+    const QString oldStyle = platform::ActiveStyle();
+    egenskabsform->SetVaerdier(Opt.medBaggrund, Opt.timerInterval);
+    if (platform::ShowModal(egenskabsform) == platform::mrOk) {
+        Opt.timerInterval = quiz::PauseFraDialog(egenskabsform->PenTekst(), Opt.timerInterval);
+        Opt.medBaggrund = egenskabsform->MedBaggrund();
+        Opt.Left = x();
+        Opt.Top = y();
+        // A settings file that cannot be written is reported; the choices stay in force.
+        try {
+            quiz::gemOpt(Stier.optFilnavn, Opt);
+        } catch (const std::exception& error) {
+            platform::HandleException(error);
+        }
+        return;
+    }
+    // Each on its own, so that one failing (a missing picture) does not keep back the other. The
+    // style that was in force comes back, also when the chosen name was one the style manager
+    // does not know (from a hand-edited settings file): asking for that name again would fail
+    // and leave the tried style on.
+    platform::RunGuarded([this] { setBaggrunde(oldMedBaggrund); });
+    platform::RunGuarded([this, oldStyle] {
+        Opt.designName = oldDesignName;
+        if (platform::ActiveStyle() != oldStyle)
+            platform::ApplyStyle(oldStyle);
+    });
 }
 
 void Tmainform::mOpenQuizMappeClick()

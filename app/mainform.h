@@ -75,6 +75,11 @@ public:
     void loadStandardPanel();
     void setBaggrunde(bool medImage);
     void HelpInfoNew(const QString& side);
+    // Applies a style by name when it differs from the one chosen (letter case ignored); an
+    // unknown name throws platform::EStyleError, and designName holds it anyway.
+    void SetNewDesign(const QString& aDesignNavn);
+    // Fills the properties dialog's style list and selects designName ("Sky" when empty).
+    void loadDesign();
 
     // --- handlers ---
     void FormShow();
@@ -93,6 +98,7 @@ public:
     void makeformClose();
     void URLspmExecute();
     void mOpenQuizMappeClick();
+    void aEgenskaberExecute();
 
     // --- what the game shows on the control panel (PanelVisning) ---
     void TekstFelt(int nr, const QString& s) override;
@@ -125,6 +131,9 @@ private:
     void OpretTomRunde2();
 
     bool opstart = false;
+    // The style and background choice when the properties dialog opened, for its cancel.
+    QString oldDesignName;
+    bool oldMedBaggrund = true;
 
     // --- controls (window description in Describe) ---
     framed::TRammeGrundX RammeGrundX;

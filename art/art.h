@@ -56,8 +56,8 @@ inline constexpr int ActionIconCount = 26;
 // pixels (drawn on a 32 x 32 grid and scaled). Indices outside the list give a plain frame.
 //  0 save, 1 open document, 2 persons, 3 edit text, 4 fetch quiz, 5 new quiz, 6 edit questions,
 //  7 end quiz, 8 start quiz, 9 pause, 10 refresh, 11 edit quiz, 12 delete, 13 accept, 14 back,
-// 15 web search, 16 open folder, 17 forward, 18 information, 19 question, 20 favourite,
-// 21 welcome and help, 22 control panel, 23 properties, 24 web page, 25 close program.
+// 15 web search, 16 open folder, 17 first page, 18 last page, 19 back, 20 forward (the help
+// window's history), 21 welcome and help, 22 control panel, 23 properties, 24 web page, 25 close program.
 QImage ActionIcon(int index, int size = 32);
 
 } // namespace art

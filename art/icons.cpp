@@ -119,6 +119,22 @@ void Arrow(Pen& d, bool right, const QColor& c)
            c);
 }
 
+// The green arrows of the help window's history; with a bar at the tip for the first and the last
+// page.
+void HistoryArrow(Pen& d, bool right, bool bar)
+{
+    const qreal s = right ? 1 : -1;
+    auto X = [s](qreal x) { return 16 + s * (x - 16); };
+    const QColor green(0x2E, 0x9A, 0x48);
+    const qreal shift = bar ? -3 : 0; // room for the bar
+    d.Fill(Poly({QPointF(X(4 + shift), 12.5), QPointF(X(15 + shift), 12.5), QPointF(X(15 + shift), 5),
+                 QPointF(X(26 + shift), 16), QPointF(X(15 + shift), 27), QPointF(X(15 + shift), 19.5),
+                 QPointF(X(4 + shift), 19.5)}),
+           green);
+    if (bar)
+        d.Fill(right ? Rect(24.5, 5, 4, 22, 1) : Rect(3.5, 5, 4, 22, 1), green);
+}
+
 void QuestionMark(Pen& d, qreal cx, qreal cy, qreal s, const QColor& c)
 {
     QPainterPath q;
@@ -279,30 +295,18 @@ void Draw(QPainter& p, int index)
     case 16: // open folder
         Folder(d, true);
         break;
-    case 17: // forward
-        Arrow(d, true, QColor(0x2F, 0x6F, 0xC0));
+    case 17: // first page of the history
+        HistoryArrow(d, false, true);
         break;
-    case 18: // information
-        d.Fill(Circle(16, 16, 13.5), QColor(0x2F, 0x6F, 0xC0));
-        d.Fill(Circle(16, 9.5, 2.2), kPaper, 0);
-        d.Fill(Rect(14, 13.5, 4, 11, 1), kPaper, 0);
+    case 18: // last page of the history
+        HistoryArrow(d, true, true);
         break;
-    case 19: // question
-        d.Fill(Circle(16, 16, 13.5), QColor(0x7B, 0x3F, 0xA0));
-        QuestionMark(d, 16, 14.5, 1.0, kPaper);
+    case 19: // back in the history
+        HistoryArrow(d, false, false);
         break;
-    case 20: { // favourite: a star
-        QPainterPath star;
-        for (int i = 0; i < 10; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / 5;
-            const double r = (i % 2) ? 6 : 14;
-            const QPointF pt(16 + r * std::cos(a), 17 + r * std::sin(a));
-            i == 0 ? star.moveTo(pt) : star.lineTo(pt);
-        }
-        star.closeSubpath();
-        d.Fill(star, QColor(0xF8, 0xD0, 0x30));
+    case 20: // forward in the history
+        HistoryArrow(d, true, false);
         break;
-    }
     case 21: { // welcome and help: a life buoy
         QPainterPath ring;
         ring.addEllipse(QPointF(16, 16), 13.5, 13.5);

@@ -7,7 +7,7 @@
 // The rules of which item is shown and what is offered live in TSpmTilstand (spmtilstand.h); the
 // window shows that state and turns the host's clicks into its operations.
 
-#include "authoring/spmtilstand.h"
+#include "authoring/core/spmtilstand.h"
 #include "platform/action.h"
 #include "platform/imagelist.h"
 #include "quiz/quizstore.h"

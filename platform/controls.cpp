@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -160,6 +162,51 @@ void CentreOnScreen(QWidget* window)
     const QRect area = screen->availableGeometry();
     const QSize size = w->frameGeometry().size();
     w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+namespace {
+
+// Waits for the window's frame to become known, then moves the frame to its place, once.
+class TFramePlacer : public QObject {
+public:
+    TFramePlacer(QWidget* window, QPoint pos)
+        : QObject(window)
+        , window_(window)
+        , pos_(pos)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // The frame shows up once the window manager has framed the window: its first paint.
+        if (watched == window_ && e->type() != QEvent::DeferredDelete && window_->isVisible()
+            && window_->frameGeometry() != window_->geometry()) {
+            window_->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                if (window_ && window_->pos() != pos_)
+                    window_->move(pos_);
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPoint pos_;
+};
+
+} // namespace
+
+void MoveFrameTo(QWidget* window, QPoint pos)
+{
+    for (QObject* c : window->children())
+        if (auto* old = dynamic_cast<TFramePlacer*>(c))
+            delete old;
+    window->move(pos);
+    if (!window->isVisible() || window->frameGeometry() == window->geometry())
+        new TFramePlacer(window, pos);
 }
 
 } // namespace platform

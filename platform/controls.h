@@ -72,4 +72,10 @@ TImage* NewStretchedPicture(QWidget* parent, QRect geometry, const QImage& img);
 // their show event, after QDialog's own placement over the parent, so each show is centred.
 void CentreOnScreen(QWidget* window);
 
+// Puts a top-level window's frame (title bar and border) with its top-left corner at pos, as
+// x() and y() give it back, so that a saved position brings the window back to the same place.
+// Before a window is first on screen the window system does not know its frame yet and takes the
+// position for the client area; the place is corrected once, as soon as the frame is known.
+void MoveFrameTo(QWidget* window, QPoint pos);
+
 } // namespace platform

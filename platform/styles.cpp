@@ -40,6 +40,7 @@ QPalette::ColorRole RoleByName(const QString& n, bool& ok)
         {"Light", QPalette::Light}, {"Midlight", QPalette::Midlight}, {"Dark", QPalette::Dark},
         {"Mid", QPalette::Mid}, {"Shadow", QPalette::Shadow}, {"PlaceholderText", QPalette::PlaceholderText},
         {"ToolTipBase", QPalette::ToolTipBase}, {"ToolTipText", QPalette::ToolTipText},
+        {"Link", QPalette::Link}, {"LinkVisited", QPalette::LinkVisited},
     };
     for (const auto& [key, role] : roles) {
         if (n == QLatin1String(key)) {

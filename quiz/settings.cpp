@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/core/user.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quiz {
@@ -55,6 +56,20 @@ std::vector<QByteArray> SplitLines(const QByteArray& bytes)
 
 } // namespace
 
+std::int32_t KlemPause(std::int32_t ms)
+{
+    return std::clamp(ms, kPauseMin, kPauseMax);
+}
+
+std::int32_t PauseFraDialog(const QString& sekunder, std::int32_t gammel)
+{
+    bool ok = false;
+    const int s = sekunder.trimmed().toInt(&ok);
+    if (!ok || s < kPauseMin / 1000 || s > kPauseMax / 1000)
+        return gammel;
+    return s * 1000;
+}
+
 TOptLaesning LaesOpt(const QByteArray& bytes)
 {
     TOptLaesning r;
@@ -78,7 +93,7 @@ TOptLaesning LaesOpt(const QByteArray& bytes)
         r.HarDesign = true;
         r.Vaerdier.Left = number(2);
         r.Vaerdier.Top = number(3);
-        r.Vaerdier.timerInterval = number(4);
+        r.Vaerdier.timerInterval = KlemPause(number(4));
         // The flag is kept as a byte: only its low eight bits count.
         r.Vaerdier.medBaggrund = (number(5) & 0xFF) != 0;
     } catch (const platform::EConvertError& e) {

@@ -5,7 +5,8 @@
 // The settings file has five lines, each ending in CR LF (the last one too), in Windows-1252:
 //   1 the style name   2 the control panel's left edge   3 its top edge
 //   4 the pause time in milliseconds   5 "1" with coloured backgrounds, "0" without
-// Lines after the fifth are ignored.
+// Lines after the fifth are ignored. The pause time is brought into the range the properties
+// dialog offers when it is read.
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +41,18 @@ struct TIndstillinger {
     bool medBaggrund = true;
     bool operator==(const TIndstillinger&) const = default;
 };
+
+// The pause time's range in milliseconds: the properties dialog offers 2 to 9 seconds.
+inline constexpr std::int32_t kPauseMin = 2000;
+inline constexpr std::int32_t kPauseMax = 9000;
+
+// A pause time brought into that range. A hand-edited 0 would make the question's phases
+// instant and a negative one would stop the question timer before the verdict buttons come.
+std::int32_t KlemPause(std::int32_t ms);
+
+// The pause time the properties dialog's seconds field gives: its whole number of seconds times
+// 1000 when that lies in the range, else the old pause time, which then stays in force.
+std::int32_t PauseFraDialog(const QString& sekunder, std::int32_t gammel);
 
 // What a settings file held. Reading stops at the first missing or faulty line: the values read
 // before it are in Vaerdier, the rest keep the defaults, and Fejl says what was wrong.

@@ -2,7 +2,7 @@
 // the newest item" do in each state, the wording of both modes, the verdict buttons, and how an
 // item goes between the fields and the record.
 
-#include "authoring/spmtilstand.h"
+#include "authoring/core/spmtilstand.h"
 #include "tests/quiz/quizdata.h"
 
 #include <gtest/gtest.h>

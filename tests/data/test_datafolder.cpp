@@ -8,7 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -114,6 +120,86 @@ TEST(DataFolder, SecondRoundsAnswerWithTheVerdictsRightOneFirst)
         }
         EXPECT_EQ(rightVerdicts.size(), 3) << q.name.toStdString() << " uses every verdict";
     }
+}
+
+// What one help page links to and shows.
+struct Side {
+    QStringList links; // addresses of the links, as written
+    QStringList pictures; // pictures inside a link
+    QStringList barePictures; // pictures outside any link
+    QString text;
+};
+
+Side LaesSide(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = f.readAll();
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(bytes));
+    Side side;
+    side.text = doc.toPlainText();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString href = f.isAnchor() ? f.anchorHref() : QString();
+            if (f.isImageFormat())
+                (href.isEmpty() ? side.barePictures : side.pictures) << f.toImageFormat().name();
+            if (!href.isEmpty() && !side.links.contains(href))
+                side.links << href;
+        }
+    }
+    return side;
+}
+
+// The help pages under the names the program opens them by: each one reachable from
+// "Velkommen.html", every link and picture there, pictures of the windows taken by the build.
+TEST(DataFolder, TheHelpPagesLinkToEachOtherAndTheirPicturesAreThere)
+{
+    const QString dir = kData + "/Information/Tekstfiler/";
+    const QStringList topics = {"Velkommen", "Kontrolpanelet", "Ny Quiz", "Opret ny Quiz", "Rediger quiz spm",
+                                "Rediger panel", "Insert runde2", "Rediger runde2"};
+    std::map<QString, Side> sider;
+    int inLinks = 0, bare = 0;
+    for (const QString& topic : topics) {
+        const QString file = topic + ".html";
+        ASSERT_TRUE(QFileInfo::exists(dir + file)) << file.toStdString();
+        const Side side = LaesSide(dir + file);
+        for (const QString& picture : side.pictures + side.barePictures) {
+            const QImage img(dir + picture);
+            EXPECT_FALSE(img.isNull()) << file.toStdString() << ": " << picture.toStdString();
+            EXPECT_LE(img.width(), 500) << picture.toStdString() << " fits the window";
+        }
+        inLinks += int(side.pictures.size());
+        bare += int(side.barePictures.size());
+        for (const char* word : {"TODO", "Lorem", "XXX", "FIXME"})
+            EXPECT_FALSE(side.text.contains(word, Qt::CaseInsensitive)) << file.toStdString() << ": " << word;
+        sider[file] = side;
+    }
+    EXPECT_GE(inLinks, 1);
+    EXPECT_GE(bare, 1);
+
+    // Every link leads to a help page or to the web; following them from "Velkommen.html" reaches
+    // every page.
+    std::set<QString> naaet = {"Velkommen.html"};
+    std::vector<QString> kø = {"Velkommen.html"};
+    while (!kø.empty()) {
+        const QString file = kø.back();
+        kø.pop_back();
+        for (const QString& href : sider[file].links) {
+            const QUrl url = QUrl::fromLocalFile(dir + file).resolved(QUrl(href));
+            if (url.scheme() == "https" || url.scheme() == "http")
+                continue;
+            ASSERT_TRUE(url.isLocalFile()) << file.toStdString() << ": " << href.toStdString();
+            const QString target = QFileInfo(url.toLocalFile()).fileName();
+            EXPECT_EQ(QFileInfo(url.toLocalFile()).absolutePath() + "/", QFileInfo(dir).absolutePath() + "/")
+                << file.toStdString() << ": " << href.toStdString();
+            ASSERT_TRUE(sider.count(target)) << file.toStdString() << " links to " << href.toStdString();
+            if (naaet.insert(target).second)
+                kø.push_back(target);
+        }
+    }
+    EXPECT_EQ(naaet.size(), std::size_t(topics.size()));
 }
 
 } // namespace

@@ -198,3 +198,28 @@ TEST_F(SettingsFile, ASettingsFileThatCannotBeWrittenIsAnInOutError)
     ASSERT_TRUE(QDir(stier.optDir).removeRecursively());
     EXPECT_THROW(gemOpt(stier.optFilnavn, TIndstillinger {}), platform::EInOutError);
 }
+
+// A hand-edited pause of 0 made the phases instant and a negative one stopped the question timer,
+// so the game hung before "Enig" and "Uenig": the pause is brought into the dialog's range.
+TEST_F(SettingsFile, ThePauseIsBroughtIntoTheDialogsRangeWhenRead)
+{
+    const std::vector<std::pair<QByteArray, std::int32_t>> cases = {
+        {"0", 2000}, {"-1", 2000}, {"-2147483648", 2000}, {"1999", 2000}, {"2000", 2000},
+        {"3500", 3500}, {"9000", 9000}, {"9001", 9000}, {"2147483647", 9000},
+    };
+    for (const auto& [linje, ms] : cases) {
+        Put("Sky\r\n80\r\n60\r\n" + linje + "\r\n1\r\n");
+        EXPECT_EQ(Hent().timerInterval, ms) << linje.toStdString();
+        EXPECT_TRUE(rec.Shown.empty()) << linje.toStdString();
+    }
+}
+
+TEST(Pause, TheDialogsSecondsGiveThePauseAndAnythingElseKeepsTheOldOne)
+{
+    const std::vector<std::pair<QString, std::int32_t>> cases = {
+        {"2", 2000}, {"7", 7000}, {"9", 9000}, {" 5 ", 5000},
+        {"1", 6000}, {"10", 6000}, {"0", 6000}, {"-3", 6000}, {"", 6000}, {"x", 6000}, {"5.5", 6000},
+    };
+    for (const auto& [tekst, ms] : cases)
+        EXPECT_EQ(PauseFraDialog(tekst, 6000), ms) << tekst.toStdString();
+}

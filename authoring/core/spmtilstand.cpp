@@ -1,4 +1,4 @@
-#include "authoring/spmtilstand.h"
+#include "authoring/core/spmtilstand.h"
 
 namespace authoring {
 

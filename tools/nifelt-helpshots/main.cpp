@@ -1,0 +1,140 @@
+// nifelt-helpshots: pictures of the program's real windows for the help pages, so the pages
+// always show the windows as they are built.
+//
+//   nifelt-helpshots DIR    creates the windows on the data folder DIR, plays the first steps of
+//                           a game of a sample quiz, and writes the pictures as PNG files into
+//                           DIR/Information/Tekstfiler/billeder (created when missing)
+//
+// Runs on Qt's offscreen platform. Nothing else in DIR is written: the windows are destroyed
+// without being closed, so no settings file is saved.
+
+#include "app/forms.h"
+#include "authoring/namelist.h"
+#include "authoring/quizdialogs.h"
+#include "game/windows/deltagerform.h"
+#include "game/windows/quizform.h"
+#include "info/infoforms.h"
+#include "platform/action.h"
+#include "platform/core/random.h"
+#include "platform/font.h"
+#include "platform/modal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString g_out;
+bool g_ok = true;
+
+// Saves a window's picture, scaled down to at most maxWidth pixels across.
+void Save(QWidget* w, const QString& name, int maxWidth)
+{
+    platform::RunIdleUpdates();
+    QApplication::processEvents();
+    QPixmap shot = w->grab();
+    if (shot.width() > maxWidth)
+        shot = shot.scaledToWidth(maxWidth, Qt::SmoothTransformation);
+    const QString path = g_out + "/" + name;
+    if (!shot.save(path, "PNG")) {
+        std::fprintf(stderr, "nifelt-helpshots: cannot write %s\n", qPrintable(path));
+        g_ok = false;
+    }
+}
+
+template <class T>
+T* Child(QObject* root, const char* name)
+{
+    T* found = root->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "nifelt-helpshots: no control %s\n", name);
+        std::exit(1);
+    }
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: nifelt-helpshots DIR\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    platform::RegisterFonts();
+    platform::TFont font;
+    font.Height = 13;
+    QApplication::setFont(font.ToQFont());
+
+    const QString data = QString::fromLocal8Bit(argv[1]);
+    g_out = data + "/Information/Tekstfiler/billeder";
+    if (!QDir(data).exists() || !QDir().mkpath(g_out)) {
+        std::fprintf(stderr, "nifelt-helpshots: cannot use the data folder %s\n", argv[1]);
+        return 1;
+    }
+
+    // The dialogs are answered as a host would: the first sample quiz, two names.
+    const QString quiz = QStringLiteral("Danmark rundt");
+    platform::SetModalHandler([&](QDialog* d) {
+        d->setResult(QDialog::Rejected);
+        auto answer = [d] { return d->result() == QDialog::Accepted ? platform::mrOk : platform::mrCancel; };
+        if (d->objectName() == "loadForm") {
+            auto* f = static_cast<authoring::TloadForm*>(d);
+            f->FormShow();
+            auto* liste = Child<authoring::TNavneListe>(f, "spilnavneListe");
+            const auto items = liste->findItems(quiz, Qt::MatchExactly);
+            if (items.isEmpty())
+                return platform::mrCancel;
+            liste->setCurrentItem(items[0]);
+            f->spilnavneListeClick();
+            Save(f, "hent-quiz.png", 420);
+            f->spilnavneListeDblClick();
+            return answer();
+        }
+        if (d->objectName() == "deltagerform") {
+            static_cast<game::Tdeltagerform*>(d)->FormShow();
+            Child<QLineEdit>(d, "delEdit1")->setText("Anna");
+            Child<QLineEdit>(d, "delEdit2")->setText("Bo");
+            Save(d, "deltagere.png", 420);
+            Child<platform::TAction>(d, "aInsertDeltagere")->Execute();
+            return answer();
+        }
+        return platform::mrCancel;
+    });
+
+    app::TForms forms = app::CreateForms(data);
+    // The same pictures on every build (the control panel seeds from the clock when it is made).
+    platform::RandSeed(11);
+    app::Tmainform* m = forms.mainform.get();
+    m->show();
+    forms.quizform->show();
+    Save(m, "kontrolpanel.png", 500);
+    Save(forms.quizform, "spilleplade.png", 500);
+
+    auto* nameForm = Child<authoring::TmakeNameForm>(m, "makeNameForm");
+    nameForm->FormShow();
+    Child<QLineEdit>(nameForm, "nameEdit")->setText("Min første quiz");
+    Save(nameForm, "ny-quiz-navn.png", 420);
+
+    auto* egenskaber = Child<info::Tegenskabsform>(m, "egenskabsform");
+    egenskaber->SetVaerdier(m->Opt.medBaggrund, m->Opt.timerInterval);
+    Save(egenskaber, "egenskaber.png", 464);
+
+    // A turn of a game up to the moment the participant gives the verdict.
+    Child<platform::TAction>(m, "aSelectQuiz")->Execute();
+    m->spilSpil(5);
+    for (int phase = 0; phase < 3; ++phase)
+        m->spilTimerTimer();
+    Save(m, "kontrolpanel-spil.png", 500);
+    Save(forms.quizform, "spoergsmaal.png", 500);
+
+    forms.mainform.reset();
+    return g_ok ? 0 : 1;
+}
