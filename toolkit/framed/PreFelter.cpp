@@ -114,8 +114,6 @@ void TPreFelter::SetTabStop(bool v)
 
 TImageCanvas& TPreFelter::Canvas()
 {
-    if (scratch_)
-        return *scratch_;
     const int w = std::max(1, width()), h = std::max(1, height());
     if (!canvas_ || canvas_->Width() != w || canvas_->Height() != h) {
         canvas_ = std::make_unique<TImageCanvas>(w, h, FColor);
@@ -136,9 +134,14 @@ void TPreFelter::Invalidate()
     update();
 }
 
+TCanvas& TPreFelter::DrawingCanvas()
+{
+    return screen_ ? *screen_ : Canvas();
+}
+
 void TPreFelter::Redraw()
 {
-    TImageCanvas& c = Canvas();
+    TCanvas& c = DrawingCanvas();
     c.ClearClip();
     c.Brush.Style = platform::TBrushStyle::bsSolid;
     c.Brush.Color = FColor;
@@ -154,37 +157,26 @@ void TPreFelter::Repaint()
     update();
 }
 
-bool TPreFelter::DrawsThroughSharedImage() const
+bool TPreFelter::DrawsStraightOnScreen() const
 {
     // Only a plain panel whose image nobody asked for: the grids draw single fields into their
     // own image between paints and need it kept.
     return !canvas_ && typeid(*this) == typeid(TPreFelter);
 }
 
-TImageCanvas& TPreFelter::SharedImage(int w, int h)
-{
-    static std::unique_ptr<TImageCanvas> shared;
-    if (!shared || shared->Width() < w || shared->Height() < h) {
-        const int sw = shared ? std::max(shared->Width(), w) : w;
-        const int sh = shared ? std::max(shared->Height(), h) : h;
-        shared = std::make_unique<TImageCanvas>(sw, sh);
-    }
-    return *shared;
-}
-
 void TPreFelter::paintEvent(QPaintEvent*)
 {
-    // A plain panel is drawn in full at every paint through one image that all such panels
-    // share, instead of keeping an image of its own: the windows hold many large panels, and
-    // their memory made the program slow to start.
-    if (DrawsThroughSharedImage()) {
-        const int w = std::max(1, width()), h = std::max(1, height());
-        scratch_ = &SharedImage(w, h);
+    // A plain panel is drawn in full at every paint, straight onto the screen, instead of keeping
+    // an image of its own: the windows hold many large panels, and their images made the program
+    // slow to start and large in memory. The drawing is the same as into an image.
+    if (DrawsStraightOnScreen()) {
+        TCanvas screen(this);
+        screen_ = &screen;
+        struct Done {
+            TPreFelter* p;
+            ~Done() { p->screen_ = nullptr; p->dirty_ = true; }
+        } done{this};
         Redraw();
-        scratch_ = nullptr;
-        dirty_ = true;
-        QPainter p(this);
-        p.drawImage(QPoint(0, 0), SharedImage(w, h).Image(), QRect(0, 0, w, h));
         return;
     }
     TImageCanvas& c = Canvas();
@@ -235,7 +227,7 @@ void TPreFelter::Paint()
 
 void TPreFelter::MakeCompo()
 {
-    TImageCanvas& c = Canvas();
+    TCanvas& c = DrawingCanvas();
     if (FRammeYdre)
         FRammeYdre->MakeRamme(c, FGrundRekt, PanelTilstand(), FFocus);
     MakeBitmapGrund();
@@ -244,12 +236,39 @@ void TPreFelter::MakeCompo()
     MakeBitmapIndre();
 }
 
+// On screen Qt clips a paint to the part that needs it, and a stretched picture drawn in clipped
+// pieces comes out a shade different here and there from one drawn whole. So the picture is
+// stretched whole, a band of rows at a time, into a small image, which is then copied onto the
+// screen: the same pixels as in the panel's own image, without an image of the whole panel.
+void TPreFelter::StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBitmap& bmp)
+{
+    if (r.IsEmpty())
+        return;
+    constexpr int kBandRows = 32;
+    const QImage picture = bmp.DrawingImage();
+    QImage band(r.Width(), std::min(kBandRows, r.Height()), QImage::Format_ARGB32_Premultiplied);
+    for (int top = r.Top; top < r.Bottom; top += band.height()) {
+        band.fill(Qt::transparent);
+        {
+            QPainter p(&band);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.translate(-r.Left, -top);
+            p.drawImage(r.ToQRect(), picture);
+        }
+        const int rows = std::min(band.height(), r.Bottom - top);
+        screen.DrawImage(r.Left, top, rows == band.height() ? band : band.copy(0, 0, band.width(), rows));
+    }
+}
+
 void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r)
 {
     if (bmp.Empty())
         return;
-    TImageCanvas& c = Canvas();
-    c.StretchDraw(r, bmp);
+    TCanvas& c = DrawingCanvas();
+    if (screen_)
+        StretchDrawOnScreen(c, r, bmp);
+    else
+        c.StretchDraw(r, bmp);
     // Disabled: a 50 % grey chequerboard over the picture, right and bottom edges included.
     if (FBitmapUaGray && !FEnabled)
         c.Chequer({r.Left, r.Top, r.Right + 1, r.Bottom + 1}, platform::clGray);
@@ -268,7 +287,7 @@ void TPreFelter::MakeBitmapIndre()
 void TPreFelter::KunRamme()
 {
     // Without an image of its own the panel shows new frames by painting again in full.
-    if (!FCompoPainted || DrawsThroughSharedImage()) {
+    if (!FCompoPainted || DrawsStraightOnScreen()) {
         Invalidate();
         return;
     }

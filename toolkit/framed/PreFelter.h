@@ -8,7 +8,7 @@
 // The panel draws into an image of its own size (its Canvas) and shows that image when Qt asks
 // it to paint. A full paint happens when the panel has been invalidated; the field grids also
 // redraw single fields into the image at once, between full paints. A plain panel whose Canvas
-// nobody asked for keeps no image: it draws in full at each paint through one shared image.
+// nobody asked for keeps no image: it draws itself in full straight onto the screen at each paint.
 
 #include "toolkit/framed/RammeX.h"
 
@@ -144,6 +144,9 @@ protected:
 
 private:
     void PaintBitmap(const TBitmap& bmp, const TRect& r);
+    static void StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBitmap& bmp);
+    // Where the panel draws: the screen during a plain panel's paint, otherwise its Canvas.
+    TCanvas& DrawingCanvas();
 
     TRammeGrundX* FRammeYdre = nullptr;
     TRammeIndreX* FRammeIndre = nullptr;
@@ -154,11 +157,10 @@ private:
     bool FEnabled = true;
     bool FTabStop = false;
 
-    bool DrawsThroughSharedImage() const;
-    static TImageCanvas& SharedImage(int w, int h);
+    bool DrawsStraightOnScreen() const;
 
     std::unique_ptr<TImageCanvas> canvas_;
-    TImageCanvas* scratch_ = nullptr; // the shared image, while a plain panel paints through it
+    TCanvas* screen_ = nullptr; // the panel on screen, while a plain panel paints
     bool dirty_ = true;
 };
 
