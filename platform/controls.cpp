@@ -19,7 +19,7 @@ TImage::TImage(QWidget* parent)
 void TImage::SetPicture(const TBitmap& bmp)
 {
     picture_ = bmp;
-    drawn_ = picture_.Empty() ? QImage() : picture_.DrawingImage();
+    drawn_ = QImage();
     update();
 }
 
@@ -47,14 +47,15 @@ void TImage::Clear()
 
 QRect TImage::PictureRect() const
 {
-    if (drawn_.isNull())
+    if (picture_.Empty())
         return {};
+    const QSize own(picture_.Width(), picture_.Height());
     if (!Stretch)
-        return Center ? QRect((width() - drawn_.width()) / 2, (height() - drawn_.height()) / 2, drawn_.width(), drawn_.height())
-                      : QRect(0, 0, drawn_.width(), drawn_.height());
+        return Center ? QRect((width() - own.width()) / 2, (height() - own.height()) / 2, own.width(), own.height())
+                      : QRect(QPoint(0, 0), own);
     if (!Proportional)
         return rect();
-    QSize s = drawn_.size().scaled(size(), Qt::KeepAspectRatio);
+    QSize s = own.scaled(size(), Qt::KeepAspectRatio);
     if (s.width() < 1 || s.height() < 1)
         return {};
     return Center ? QRect((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height())
@@ -63,11 +64,23 @@ QRect TImage::PictureRect() const
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (drawn_.isNull())
+    const QRect r = PictureRect();
+    if (r.isEmpty())
         return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(r.size()) * dpr).toSize();
+    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != dpr) {
+        // Scaled whole into a picture of its own, then copied: the same pixels as scaling it
+        // onto the screen in one go.
+        drawn_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn_.setDevicePixelRatio(dpr);
+        drawn_.fill(Qt::transparent);
+        QPainter scale(&drawn_);
+        scale.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        scale.drawImage(QRect(QPoint(0, 0), r.size()), picture_.DrawingImage());
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(PictureRect(), drawn_);
+    p.drawImage(r.topLeft(), drawn_);
 }
 
 TImageButton::TImageButton(QWidget* parent)

@@ -36,7 +36,10 @@ protected:
 
 private:
     TBitmap picture_;
-    QImage drawn_; // the picture with its transparency applied, kept for painting
+    // The picture as it lands on screen: its transparency applied and scaled to PictureRect, made
+    // at the first paint after a change of picture or size. Only that small copy is kept beside
+    // the picture itself.
+    QImage drawn_;
 };
 
 // A push button whose picture stands above its caption, which wraps onto several lines.
