@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace platform {
 
 TImage::TImage(QWidget* parent)
@@ -62,6 +64,22 @@ QRect TImage::PictureRect() const
                   : QRect(QPoint(0, 0), s);
 }
 
+// The picture with its transparency applied. Transparent pictures are keyed into one image that
+// all picture controls share, so the boards' portraits do not each allocate (and fault in) a copy
+// of their own at every scaling.
+QImage TImage::DrawingPicture() const
+{
+    if (!picture_.Transparent)
+        return picture_.Image();
+    static QImage shared;
+    if (shared.width() < picture_.Width() || shared.height() < picture_.Height())
+        shared = QImage(std::max(shared.width(), picture_.Width()), std::max(shared.height(), picture_.Height()),
+                        QImage::Format_ARGB32);
+    picture_.KeyInto(shared);
+    // A view of the keyed part, without copying it.
+    return QImage(shared.constBits(), picture_.Width(), picture_.Height(), shared.bytesPerLine(), QImage::Format_ARGB32);
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     const QRect r = PictureRect();
@@ -77,7 +95,7 @@ void TImage::paintEvent(QPaintEvent*)
         drawn_.fill(Qt::transparent);
         QPainter scale(&drawn_);
         scale.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        scale.drawImage(QRect(QPoint(0, 0), r.size()), picture_.DrawingImage());
+        scale.drawImage(QRect(QPoint(0, 0), r.size()), DrawingPicture());
     }
     QPainter p(this);
     p.drawImage(r.topLeft(), drawn_);

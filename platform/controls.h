@@ -35,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QImage DrawingPicture() const;
+
     TBitmap picture_;
     // The picture as it lands on screen: its transparency applied and scaled to PictureRect, made
     // at the first paint after a change of picture or size. Only that small copy is kept beside
