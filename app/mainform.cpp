@@ -84,8 +84,9 @@ QString SoegeAdresse(const QString& soegeSide, const QString& tekst)
 Tmainform::Tmainform(const QString& dataDir)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // The command pictures are drawn when a menu, button or dialog first shows one.
     for (int i = 0; i < art::ActionIconCount; ++i)
-        ImageList.Add(art::ActionIcon(i, 32));
+        ImageList.AddLater([i] { return art::ActionIcon(i, 32); });
     Describe();
     FormCreate(dataDir);
     CreateForms();
@@ -372,7 +373,7 @@ void Tmainform::DescribeMenus()
     quiz->addSeparator();
     quiz->addAction(aEndQuiz);
     quiz->addSeparator();
-    mOpenQuizMappe = quiz->addAction(QIcon(QPixmap::fromImage(ImageList.Image(16))), "Åben quiz-mappen");
+    mOpenQuizMappe = quiz->addAction(ImageList.Icon(16), "Åben quiz-mappen");
     mOpenQuizMappe->setObjectName("mOpenQuizMappe");
     connect(mOpenQuizMappe, &QAction::triggered, this, platform::Guarded([this] { mOpenQuizMappeClick(); }));
     quiz->addSeparator();
@@ -390,7 +391,7 @@ void Tmainform::DescribeMenus()
     auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side) {
         QAction* item = menu->addAction(caption);
         if (picture >= 0)
-            item->setIcon(QIcon(QPixmap::fromImage(ImageList.Image(picture))));
+            item->setIcon(ImageList.Icon(picture));
         connect(item, &QAction::triggered, this, platform::Guarded([this, side] { HelpInfoNew(side); }));
     };
     QMenu* information = menuBar()->addMenu("Information");
