@@ -87,8 +87,11 @@ Tmainform::Tmainform(const QString& dataDir)
     // The command pictures are drawn when a menu, button or dialog first shows one.
     for (int i = 0; i < art::ActionIconCount; ++i)
         ImageList.AddLater([i] { return art::ActionIcon(i, 32); });
+    // The settings come before the controls: their style is in force when the controls are made,
+    // so they are styled once instead of again when the style changes.
+    ReadSettings(dataDir);
     Describe();
-    FormCreate(dataDir);
+    FormCreate();
     CreateForms();
 }
 
@@ -138,11 +141,11 @@ const game::TSpil& Tmainform::Spil() const
     return forloeb->Spil();
 }
 
-// Start-up: the random generator, the caption, the folder paths and the settings.
-void Tmainform::FormCreate(const QString& dataDir)
+// Start-up, before the controls are made: the random generator, the folder paths, the settings
+// with their style, and the pictures of the first show.
+void Tmainform::ReadSettings(const QString& dataDir)
 {
     platform::Randomize();
-    setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
     DataDir = dataDir;
     Stier = quiz::DannStier(dataDir);
     Store.spilDir = Stier.spilDir;
@@ -157,6 +160,12 @@ void Tmainform::FormCreate(const QString& dataDir)
         pictures << Stier.billedDir + "/Baggrund06.bmp" << Stier.billedDir + "/Baggrund03.bmp" << Stier.billedDir + "/Baggrund05.bmp";
     platform::PreloadPictures(pictures);
     Web = LaesWebAdresser(Stier.optDir);
+}
+
+// Start-up, once the controls are made: the caption, the home page's hint and the position.
+void Tmainform::FormCreate()
+{
+    setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
     HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
     move(Opt.Left, Opt.Top);
     opstart = true;
