@@ -36,6 +36,27 @@ QImage StripedRamp(int w, int h)
     return img;
 }
 
+// The panel as painted on screen, where Qt paints only what needs it: here everything but the
+// hole, as around a control lying on the panel. The hole stays black.
+QImage OnScreen(TPreFelter& p, const QRect& hole)
+{
+    QImage img(p.size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    p.render(&img, {}, QRegion(p.rect()).subtracted(hole));
+    return img;
+}
+
+// The same panel drawn into its own image, with the hole black.
+QImage OwnImage(TPreFelter& p, const QRect& hole)
+{
+    p.Repaint();
+    QImage img = p.Canvas().Image().convertToFormat(QImage::Format_RGB32);
+    for (int y = hole.top(); y <= hole.bottom(); ++y)
+        for (int x = hole.left(); x <= hole.right(); ++x)
+            img.setPixel(x, y, qRgb(0, 0, 0));
+    return img;
+}
+
 } // namespace
 
 TEST(PreFelterPaint, APlainPanelOnScreenMatchesItsOwnImage)
@@ -80,16 +101,42 @@ TEST(PreFelterPaint, APlainPanelOnScreenMatchesItsOwnImage)
             p->SetBitmapUaGray(k.greyedOut);
             p->SetEnabled(!k.greyedOut);
         }
-        drawn.Repaint();
-        // On screen Qt paints only what needs it: here everything but the hole, as around a
-        // control lying on the panel. Inside the hole both stay black.
-        QImage expected = drawn.Canvas().Image().convertToFormat(QImage::Format_RGB32);
-        QImage onScreen(k.size, QImage::Format_RGB32);
-        onScreen.fill(Qt::black);
-        for (int y = k.hole.top(); y <= k.hole.bottom(); ++y)
-            for (int x = k.hole.left(); x <= k.hole.right(); ++x)
-                expected.setPixel(x, y, qRgb(0, 0, 0));
-        shown.render(&onScreen, {}, QRegion(shown.rect()).subtracted(k.hole));
-        EXPECT_EQ(onScreen, expected) << k.name;
+        EXPECT_EQ(OnScreen(shown, k.hole), OwnImage(drawn, k.hole)) << k.name;
+    }
+}
+
+TEST(PreFelterPaint, APlainPanelOnScreenShowsItsColourWhereNothingElseCoversIt)
+{
+    QImage seeThrough(30, 20, QImage::Format_ARGB32);
+    seeThrough.fill(qRgba(200, 30, 30, 90));
+    struct Case {
+        const char* name;
+        bool frameFill;      // the outer frame fills its rectangle
+        TColor fillColour;   // in this colour
+        QImage background;
+    };
+    const Case cases[] = {
+        {"a frame filling in a colour", true, platform::clTeal, {}},
+        {"a frame filling in no colour", true, platform::clNone, {}},
+        {"a frame filling in no colour over a picture", true, platform::clNone, Ramp(50, 40)},
+        {"an empty frame over a picture", false, platform::clTeal, Ramp(50, 40)},
+        {"an empty frame over a see-through picture", false, platform::clTeal, seeThrough},
+        {"an empty frame alone", false, platform::clTeal, {}},
+    };
+    for (const Case& k : cases) {
+        TRammeGrundX frame;
+        frame.SetBredde(3);
+        frame.SetMedFeltFarve(k.frameFill);
+        frame.SetFarveFelt(k.fillColour);
+        const TBitmap background(k.background);
+        const QRect hole(30, 20, 25, 11);
+        TPreFelter shown, drawn;
+        for (TPreFelter* p : {&shown, &drawn}) {
+            p->resize(97, 73);
+            p->SetColor(platform::clYellow);
+            p->SetRammeYdre(&frame);
+            p->SetBitmapGrund(&background);
+        }
+        EXPECT_EQ(OnScreen(shown, hole), OwnImage(drawn, hole)) << k.name;
     }
 }

@@ -145,10 +145,36 @@ void TPreFelter::Redraw()
     c.ClearClip();
     c.Brush.Style = platform::TBrushStyle::bsSolid;
     c.Brush.Color = FColor;
-    c.FillRect({0, 0, std::max(1, width()), std::max(1, height())});
+    const TRect all{0, 0, std::max(1, width()), std::max(1, height())};
+    if (screen_) {
+        // On screen the colour goes only where the panel's own drawing will not cover it.
+        const TRect covered = CoveredByPaint();
+        for (const TRect& part : {TRect{all.Left, all.Top, all.Right, covered.Top},
+                                  TRect{all.Left, covered.Bottom, all.Right, all.Bottom},
+                                  TRect{all.Left, covered.Top, covered.Left, covered.Bottom},
+                                  TRect{covered.Right, covered.Top, all.Right, covered.Bottom}})
+            c.FillRect(part);
+    } else {
+        c.FillRect(all);
+    }
     Paint();
     dirty_ = false;
     UpdateClientMargins();
+}
+
+// The part of a plain panel that its paint covers with opaque colour whatever lies below: the
+// outer frame's fill (its rectangle without the right column and bottom row), else an opaque
+// background picture. Empty when there is none.
+TRect TPreFelter::CoveredByPaint()
+{
+    if (!FCompoBeregnet)
+        BeregnCompo();
+    auto opaque = [](TColor c) { return platform::ToQColor(c).alpha() == 255; };
+    if (FRammeYdre && !FRammeYdre->SomListe() && FRammeYdre->MedFeltFarve() && opaque(FRammeYdre->FarveFelt()))
+        return {FGrundRekt.Left, FGrundRekt.Top, FGrundRekt.Right, FGrundRekt.Bottom};
+    if (!FBitmapGrund.Empty() && !FBitmapGrund.Transparent && !FBitmapGrund.Image().hasAlphaChannel())
+        return FIndreRekt;
+    return {};
 }
 
 void TPreFelter::Repaint()

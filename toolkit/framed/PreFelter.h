@@ -145,6 +145,7 @@ protected:
 private:
     void PaintBitmap(const TBitmap& bmp, const TRect& r);
     static void StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBitmap& bmp);
+    TRect CoveredByPaint();
     // Where the panel draws: the screen during a plain panel's paint, otherwise its Canvas.
     TCanvas& DrawingCanvas();
 
