@@ -2,7 +2,7 @@
 // (control panel and board window, on a private copy of the installed data folder) and for two
 // yardsticks, side by side in one run: a minimal Qt Widgets program with one empty window, and a
 // typical one (a main window of the control panel's size with menus, a status bar, labels, buttons
-// and a read-only text box). Each case runs 10 times and the repetitions of the three programs are
+// and a read-only text box). Each program starts 30 times and the starts of the three programs are
 // interleaved in random order, so a busy machine slows them alike; read the medians.
 //
 // Besides the time, each repetition reports the program's peak resident memory ("peak_rss_MB",
@@ -119,22 +119,30 @@ void BM_Startup_MinimalQtWindow(benchmark::State& state) { Run(state, NIFELT_BEN
 void BM_Startup_TypicalQtWindow(benchmark::State& state) { Run(state, NIFELT_BENCH_TYPICAL); }
 void BM_Startup_Nifelt(benchmark::State& state) { Run(state, NIFELT_BENCH_PROGRAM); }
 
-BENCHMARK(BM_Startup_MinimalQtWindow)->UseManualTime()->Iterations(1)->Repetitions(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Startup_TypicalQtWindow)->UseManualTime()->Iterations(1)->Repetitions(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Startup_Nifelt)->UseManualTime()->Iterations(1)->Repetitions(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_MinimalQtWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_TypicalQtWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_Nifelt)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Gives the flag its default unless the command line sets it.
+void DefaultFlag(std::vector<char*>& args, const char* name, char* setting)
+{
+    for (std::size_t i = 1; i < args.size(); ++i)
+        if (std::strncmp(args[i], name, std::strlen(name)) == 0)
+            return;
+    args.push_back(setting);
+}
 
 } // namespace
 
-// The repetitions are interleaved unless the command line says otherwise.
+// By default each program starts 30 times, the three programs' starts interleaved in random
+// order; --benchmark_repetitions and --benchmark_enable_random_interleaving change that.
 int main(int argc, char** argv)
 {
     std::vector<char*> args(argv, argv + argc);
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || std::strncmp(argv[i], "--benchmark_enable_random_interleaving", 38) == 0;
+    static char repetitions[] = "--benchmark_repetitions=30";
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (!given)
-        args.push_back(interleave);
+    DefaultFlag(args, "--benchmark_repetitions", repetitions);
+    DefaultFlag(args, "--benchmark_enable_random_interleaving", interleave);
     int n = int(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&n, args.data());
