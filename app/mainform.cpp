@@ -93,6 +93,9 @@ Tmainform::Tmainform(const QString& dataDir)
     Describe();
     FormCreate();
     CreateForms();
+    // The window takes its fixed size now rather than when it is first shown, so it is made on
+    // screen at its size instead of being made at a default size and resized.
+    layout()->activate();
 }
 
 Tmainform::~Tmainform()
