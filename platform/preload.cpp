@@ -1,5 +1,9 @@
 #include "platform/preload.h"
 
+#include "platform/bmp.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <future>
@@ -30,9 +34,22 @@ void PreloadPictures(const QStringList& paths)
     }
     std::thread([work = std::move(work)]() mutable {
         for (auto& [path, promise] : work) {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            promise.set_value(reader.read());
+            // The shipped pictures are plain bitmaps, read here directly; anything else goes
+            // through Qt's readers.
+            QFile file(path);
+            QImage img;
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = file.readAll();
+                img = ReadPlainBmp(bytes);
+                if (img.isNull()) {
+                    QBuffer buffer;
+                    buffer.setData(bytes);
+                    QImageReader reader(&buffer);
+                    reader.setDecideFormatFromContent(true);
+                    img = reader.read();
+                }
+            }
+            promise.set_value(img);
         }
     }).detach();
 }

@@ -1,0 +1,16 @@
+#pragma once
+// A quick reader for the pictures the data folder ships: uncompressed 24-bit Windows bitmaps.
+// It gives exactly the image Qt's own reader gives for them (RGB32, same pixels and resolution),
+// in a fraction of the time, so the start of the program spends less on its pictures.
+
+#include <QByteArray>
+#include <QImage>
+
+namespace platform {
+
+// The picture of a file's bytes when they hold an uncompressed 24-bit Windows bitmap; a null
+// image for anything else (another depth, compression, a broken or short file), which callers
+// leave to Qt's reader.
+QImage ReadPlainBmp(const QByteArray& bytes);
+
+} // namespace platform
