@@ -272,17 +272,27 @@ void TPreFelter::StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBit
         return;
     constexpr int kBandRows = 32;
     const QImage picture = bmp.DrawingImage();
-    QImage band(r.Width(), std::min(kBandRows, r.Height()), QImage::Format_ARGB32_Premultiplied);
-    for (int top = r.Top; top < r.Bottom; top += band.height()) {
-        band.fill(Qt::transparent);
+    // An opaque picture covers every pixel of its band, so the band needs no clearing and is
+    // copied onto the screen as it is. The band images are kept for all panels' paints.
+    const bool opaque = !picture.hasAlphaChannel();
+    static QImage bands[2];
+    QImage& band = bands[opaque ? 0 : 1];
+    const int rows = std::min(kBandRows, r.Height());
+    if (band.width() < r.Width() || band.height() < rows)
+        band = QImage(std::max(band.width(), r.Width()), std::max(band.height(), rows),
+                      opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    for (int top = r.Top; top < r.Bottom; top += rows) {
+        const int n = std::min(rows, r.Bottom - top);
+        if (!opaque)
+            band.fill(Qt::transparent);
         {
             QPainter p(&band);
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
             p.translate(-r.Left, -top);
             p.drawImage(r.ToQRect(), picture);
         }
-        const int rows = std::min(band.height(), r.Bottom - top);
-        screen.DrawImage(r.Left, top, rows == band.height() ? band : band.copy(0, 0, band.width(), rows));
+        // The part of the band this picture filled, without copying it.
+        screen.DrawImage(r.Left, top, QImage(band.constBits(), r.Width(), n, band.bytesPerLine(), band.format()));
     }
 }
 
