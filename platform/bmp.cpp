@@ -1,7 +1,10 @@
 #include "platform/bmp.h"
 
+#include <QIODevice>
+
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -13,41 +16,44 @@ std::int32_t S32(const uchar* p) { return std::int32_t(U32(p)); }
 
 } // namespace
 
-QImage ReadPlainBmp(const QByteArray& bytes)
+QImage ReadPlainBmp(QIODevice& device)
 {
-    // File header (14 bytes), then a BITMAPINFOHEADER (40 bytes) or a later, longer version.
-    constexpr qsizetype kFileHeader = 14;
-    if (bytes.size() < kFileHeader + 40 || bytes[0] != 'B' || bytes[1] != 'M')
+    // File header (14 bytes), then a BITMAPINFOHEADER (40 bytes).
+    constexpr int kHeaders = 14 + 40;
+    uchar head[kHeaders];
+    if (device.read(reinterpret_cast<char*>(head), kHeaders) != kHeaders || head[0] != 'B' || head[1] != 'M')
         return {};
-    const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
-    const std::uint32_t offBits = U32(d + 10);
-    const uchar* info = d + kFileHeader;
-    const std::uint32_t infoSize = U32(info);
+    const std::uint32_t offBits = U32(head + 10);
+    const uchar* info = head + 14;
     const std::int32_t width = S32(info + 4);
     const std::int32_t height = S32(info + 8);
-    const std::uint16_t planes = U16(info + 12);
-    const std::uint16_t bits = U16(info + 14);
-    const std::uint32_t compression = U32(info + 16);
     // Only the plain case: BITMAPINFOHEADER, one plane, 24 bits, no compression, sane sizes.
-    if (infoSize != 40 || planes != 1 || bits != 24 || compression != 0 || width <= 0 || height == 0
-        || width > 32767 || height > 32767 || height < -32767)
+    if (U32(info) != 40 || U16(info + 12) != 1 || U16(info + 14) != 24 || U32(info + 16) != 0 || width <= 0
+        || width > 32767 || height == 0 || height > 32767 || height < -32767 || offBits < kHeaders)
+        return {};
+    if (offBits > kHeaders && !device.skip(offBits - kHeaders))
         return {};
     const int w = width;
     const int h = height < 0 ? -height : height;
     const qsizetype stride = ((qsizetype(w) * 24 + 31) / 32) * 4;
-    if (offBits < kFileHeader + infoSize || qsizetype(offBits) + stride * h > bytes.size())
-        return {};
 
     QImage img(w, h, QImage::Format_RGB32);
     if (img.isNull())
         return {};
-    const uchar* rows = d + offBits;
-    for (int y = 0; y < h; ++y) {
-        // Rows are stored bottom-up unless the height is negative.
-        const uchar* in = rows + stride * (height > 0 ? h - 1 - y : y);
-        auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+    // The rows are read a few at a time through one small buffer.
+    const int chunkRows = int(std::max<qsizetype>(1, 65536 / stride));
+    std::vector<uchar> buffer(std::size_t(stride * std::min(chunkRows, h)));
+    for (int row = 0; row < h;) {
+        const int n = std::min(chunkRows, h - row);
+        if (device.read(reinterpret_cast<char*>(buffer.data()), stride * n) != stride * n)
+            return {};
+        for (int i = 0; i < n; ++i, ++row) {
+            // Rows are stored bottom-up unless the height is negative.
+            auto* out = reinterpret_cast<QRgb*>(img.scanLine(height > 0 ? h - 1 - row : row));
+            const uchar* in = buffer.data() + stride * i;
+            for (int x = 0; x < w; ++x, in += 3)
+                out[x] = qRgb(in[2], in[1], in[0]);
+        }
     }
     img.setDotsPerMeterX(S32(info + 24));
     img.setDotsPerMeterY(S32(info + 28));

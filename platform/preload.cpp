@@ -2,7 +2,6 @@
 
 #include "platform/bmp.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -36,18 +35,13 @@ void PreloadPictures(const QStringList& paths)
         for (auto& [path, promise] : work) {
             // The shipped pictures are plain bitmaps, read here directly; anything else goes
             // through Qt's readers.
-            QFile file(path);
             QImage img;
-            if (file.open(QIODevice::ReadOnly)) {
-                const QByteArray bytes = file.readAll();
-                img = ReadPlainBmp(bytes);
-                if (img.isNull()) {
-                    QBuffer buffer;
-                    buffer.setData(bytes);
-                    QImageReader reader(&buffer);
-                    reader.setDecideFormatFromContent(true);
-                    img = reader.read();
-                }
+            if (QFile file(path); file.open(QIODevice::ReadOnly))
+                img = ReadPlainBmp(file);
+            if (img.isNull()) {
+                QImageReader reader(path);
+                reader.setDecideFormatFromContent(true);
+                img = reader.read();
             }
             promise.set_value(img);
         }

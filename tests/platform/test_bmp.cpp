@@ -59,6 +59,13 @@ QImage QtReads(const QByteArray& bytes)
     return reader.read();
 }
 
+QImage QuickReads(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadPlainBmp(buffer);
+}
+
 } // namespace
 
 TEST(Bmp, APlainBitmapReadsExactlyAsQtReadsIt)
@@ -84,10 +91,11 @@ TEST(Bmp, APlainBitmapReadsExactlyAsQtReadsIt)
         {"rows padded by three bytes", Bitmap24(5, 4)},
         {"stored top-down", Bitmap24(6, 5, true)},
         {"another resolution", Bitmap24(3, 3, false, 2835)},
+        {"more rows than one read takes", Bitmap24(700, 120)},
         {"a picture Qt wrote", fromQt},
     };
     for (const Case& k : cases) {
-        const QImage quick = ReadPlainBmp(k.bytes);
+        const QImage quick = QuickReads(k.bytes);
         const QImage qt = QtReads(k.bytes);
         ASSERT_FALSE(qt.isNull()) << k.name;
         EXPECT_EQ(quick.format(), qt.format()) << k.name;
@@ -121,5 +129,5 @@ TEST(Bmp, AnythingButAPlain24BitBitmapIsLeftToQt)
         {"a file shorter than its headers", QByteArray("BM\x10\0\0\0", 6)},
     };
     for (const Case& k : cases)
-        EXPECT_TRUE(ReadPlainBmp(k.bytes).isNull()) << k.name;
+        EXPECT_TRUE(QuickReads(k.bytes).isNull()) << k.name;
 }
