@@ -89,13 +89,21 @@ void TImage::paintEvent(QPaintEvent*)
     const QSize pixels = (QSizeF(r.size()) * dpr).toSize();
     if (drawn_.size() != pixels || drawn_.devicePixelRatio() != dpr) {
         // Scaled whole into a picture of its own, then copied: the same pixels as scaling it
-        // onto the screen in one go.
+        // onto the screen in one go. The rows are scaled a band at a time: Qt hands a drawing of
+        // many rows to helper threads and waits for them, which costs more than it saves here.
         drawn_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        drawn_.setDevicePixelRatio(dpr);
         drawn_.fill(Qt::transparent);
-        QPainter scale(&drawn_);
-        scale.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        scale.drawImage(QRect(QPoint(0, 0), r.size()), DrawingPicture());
+        const QImage picture = DrawingPicture();
+        constexpr int kBandRows = 48;
+        for (int top = 0; top < pixels.height(); top += kBandRows) {
+            QImage band(drawn_.scanLine(top), pixels.width(), std::min(kBandRows, pixels.height() - top),
+                        drawn_.bytesPerLine(), drawn_.format());
+            QPainter scale(&band);
+            scale.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            scale.translate(0, -top);
+            scale.drawImage(QRectF(QPointF(0, 0), QSizeF(r.size()) * dpr), picture);
+        }
+        drawn_.setDevicePixelRatio(dpr);
     }
     QPainter p(this);
     p.drawImage(r.topLeft(), drawn_);
