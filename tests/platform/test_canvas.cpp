@@ -227,3 +227,41 @@ TEST(ImageList, ALaterIconLooksExactlyLikeAnIconOfThePicture)
         }
     }
 }
+
+TEST(Canvas, AStretchedPictureComesOutAsOneDrawingOfTheWhole)
+{
+    QImage ramp(37, 29, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb((x * 41 + y * 7) % 256, (y * 23) % 256, (x * y * 3) % 256));
+    struct Case {
+        const char* name;
+        TRect r;
+        bool clipped; // a clip on the canvas before the drawing
+        double opacity;
+    };
+    const Case cases[] = {
+        {"a few rows", {3, 4, 60, 40}, false, 1.0},
+        {"many rows, grown", {2, 1, 150, 170}, false, 1.0},
+        {"many rows, shrunk from a tall picture", {0, 0, 20, 120}, false, 1.0},
+        {"inside a clip", {2, 1, 150, 170}, true, 1.0},
+        {"half see-through", {5, 5, 100, 130}, false, 0.5},
+    };
+    for (const Case& k : cases) {
+        TImageCanvas c(160, 180, clOlive);
+        if (k.clipped)
+            c.SetClipRect({10, 20, 120, 150});
+        c.StretchDrawImage(k.r, ramp, k.opacity);
+        QImage expected(160, 180, QImage::Format_RGB32);
+        expected.fill(ToQColor(clOlive));
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            if (k.clipped)
+                p.setClipRect(QRect(10, 20, 110, 130));
+            p.setOpacity(k.opacity);
+            p.drawImage(k.r.ToQRect(), ramp);
+        }
+        EXPECT_EQ(c.Image(), expected) << k.name;
+    }
+}
