@@ -7,7 +7,8 @@
 //
 // Besides the time, each repetition reports the program's peak resident memory ("peak_rss_MB",
 // the child's ru_maxrss from wait4()). The display is whatever QT_QPA_PLATFORM / DISPLAY give
-// (offscreen when unset).
+// (offscreen when unset). NIFELT_BENCH_OTHER=/path/to/nifelt times another build of the program as
+// well (BM_Startup_NifeltOther), interleaved with the rest: before and after a change in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -145,6 +146,11 @@ int main(int argc, char** argv)
     DefaultFlag(args, "--benchmark_enable_random_interleaving", interleave);
     int n = int(args.size());
     args.push_back(nullptr);
+    if (const char* other = std::getenv("NIFELT_BENCH_OTHER"); other && *other) {
+        static const std::string path = other;
+        benchmark::RegisterBenchmark("BM_Startup_NifeltOther", [](benchmark::State& state) { Run(state, path.c_str()); })
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data()))
         return 1;
