@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -182,6 +183,12 @@ void SetPixelFont(QWidget* w, int px, bool bold)
     f.Height = px;
     f.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
     w->setFont(f.ToQFont());
+}
+
+void PrepareDrawingBuffer(QWidget* window)
+{
+    if (QBackingStore* store = window->window()->backingStore())
+        store->resize(window->window()->size());
 }
 
 void CentreOnScreen(QWidget* window)

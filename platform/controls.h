@@ -72,6 +72,11 @@ QPlainTextEdit* NewReadOnlyMemo(QWidget* parent, QRect geometry, int px);
 // A picture stretched over the whole rectangle (the divider strips between groups).
 TImage* NewStretchedPicture(QWidget* parent, QRect geometry, const QImage& img);
 
+// Makes a shown window's drawing buffer now instead of at its first paint. On X11 making it takes
+// a round trip to the X server; made at start-up, before any window has sent its first picture,
+// that trip does not wait behind another window's picture.
+void PrepareDrawingBuffer(QWidget* window);
+
 // Moves a window to the middle of the screen: the screen its parent window is on (where the host
 // works), else its own, within the part the desktop's panels leave free. Dialogs call it from
 // their show event, after QDialog's own placement over the parent, so each show is centred.

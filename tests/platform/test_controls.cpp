@@ -1,8 +1,9 @@
-// The picture control and the drawing copy of a bitmap.
+// The picture control, the drawing copy of a bitmap and a window's drawing buffer.
 
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 
+#include <QBackingStore>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -116,4 +117,16 @@ TEST(Bitmap, DrawingImageTakesOutTheTransparentColourAndKeepsTheRest)
             EXPECT_EQ(drawn.format(), QImage::Format_ARGB32) << k.name;
         }
     }
+}
+
+TEST(Window, ItsDrawingBufferCanBeMadeBeforeTheFirstPaint)
+{
+    QWidget window;
+    window.resize(173, 91);
+    PrepareDrawingBuffer(&window); // not on screen yet: nothing to make, and no harm
+    window.show();
+    QWidget* child = new QWidget(&window);
+    PrepareDrawingBuffer(child); // a control stands for its window
+    ASSERT_NE(window.backingStore(), nullptr);
+    EXPECT_EQ(window.backingStore()->size(), QSize(173, 91));
 }
