@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nifelt"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -13,7 +13,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
 #include "platform/modal.h"
-#include "platform/preload.h"
 #include "platform/core/random.h"
 #include "platform/styles.h"
 
@@ -144,8 +143,8 @@ const game::TSpil& Tmainform::Spil() const
     return forloeb->Spil();
 }
 
-// Start-up, before the controls are made: the random generator, the folder paths, the settings
-// with their style, and the pictures of the first show.
+// Start-up, before the controls are made: the random generator, the folder paths and the settings
+// with their style.
 void Tmainform::ReadSettings(const QString& dataDir)
 {
     platform::Randomize();
@@ -155,13 +154,6 @@ void Tmainform::ReadSettings(const QString& dataDir)
     // A save that was cut off (a crash, a power cut) leaves its hidden temporary file behind.
     quiz::FjernEfterladteTempFiler(Stier.spilDir);
     quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
-    // The pictures of the first show are decoded on the second core while the windows are built.
-    QStringList pictures;
-    for (const QString& navn : game::kStandardPanel)
-        pictures << Stier.personDir + "/" + navn + ".bmp";
-    if (Opt.medBaggrund)
-        pictures << Stier.billedDir + "/Baggrund06.bmp" << Stier.billedDir + "/Baggrund03.bmp" << Stier.billedDir + "/Baggrund05.bmp";
-    platform::PreloadPictures(pictures);
     Web = LaesWebAdresser(Stier.optDir);
 }
 

@@ -1,9 +1,11 @@
 #include "platform/bmp.h"
 
-#include <QIODevice>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -16,12 +18,17 @@ std::int32_t S32(const uchar* p) { return std::int32_t(U32(p)); }
 
 } // namespace
 
-QImage ReadPlainBmp(QIODevice& device)
+QImage ReadPlainBmp(const QString& path)
 {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
+                                                               &std::fclose);
+    if (!file)
+        return {};
+    auto read = [&](uchar* to, qsizetype n) { return std::fread(to, 1, std::size_t(n), file.get()) == std::size_t(n); };
     // File header (14 bytes), then a BITMAPINFOHEADER (40 bytes).
     constexpr int kHeaders = 14 + 40;
     uchar head[kHeaders];
-    if (device.read(reinterpret_cast<char*>(head), kHeaders) != kHeaders || head[0] != 'B' || head[1] != 'M')
+    if (!read(head, kHeaders) || head[0] != 'B' || head[1] != 'M')
         return {};
     const std::uint32_t offBits = U32(head + 10);
     const uchar* info = head + 14;
@@ -31,7 +38,7 @@ QImage ReadPlainBmp(QIODevice& device)
     if (U32(info) != 40 || U16(info + 12) != 1 || U16(info + 14) != 24 || U32(info + 16) != 0 || width <= 0
         || width > 32767 || height == 0 || height > 32767 || height < -32767 || offBits < kHeaders)
         return {};
-    if (offBits > kHeaders && !device.skip(offBits - kHeaders))
+    if (offBits > kHeaders && std::fseek(file.get(), long(offBits), SEEK_SET) != 0)
         return {};
     const int w = width;
     const int h = height < 0 ? -height : height;
@@ -45,7 +52,7 @@ QImage ReadPlainBmp(QIODevice& device)
     std::vector<uchar> buffer(std::size_t(stride * std::min(chunkRows, h)));
     for (int row = 0; row < h;) {
         const int n = std::min(chunkRows, h - row);
-        if (device.read(reinterpret_cast<char*>(buffer.data()), stride * n) != stride * n)
+        if (!read(buffer.data(), stride * n))
             return {};
         for (int i = 0; i < n; ++i, ++row) {
             // Rows are stored bottom-up unless the height is negative.

@@ -2,9 +2,6 @@
 
 #include "platform/bmp.h"
 
-#include <QFile>
-#include <QImageReader>
-
 #include <future>
 #include <map>
 #include <mutex>
@@ -33,17 +30,7 @@ void PreloadPictures(const QStringList& paths)
     }
     std::thread([work = std::move(work)]() mutable {
         for (auto& [path, promise] : work) {
-            // The shipped pictures are plain bitmaps, read here directly; anything else goes
-            // through Qt's readers.
-            QImage img;
-            if (QFile file(path); file.open(QIODevice::ReadOnly))
-                img = ReadPlainBmp(file);
-            if (img.isNull()) {
-                QImageReader reader(path);
-                reader.setDecideFormatFromContent(true);
-                img = reader.read();
-            }
-            promise.set_value(img);
+            promise.set_value(ReadPlainBmp(path));
         }
     }).detach();
 }

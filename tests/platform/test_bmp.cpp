@@ -3,6 +3,8 @@
 #include "platform/bmp.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -59,11 +61,14 @@ QImage QtReads(const QByteArray& bytes)
     return reader.read();
 }
 
-QImage QuickReads(QByteArray bytes)
+QImage QuickReads(const QByteArray& bytes)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadPlainBmp(buffer);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("picture.bmp"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    return ReadPlainBmp(file.fileName());
 }
 
 } // namespace
@@ -130,4 +135,5 @@ TEST(Bmp, AnythingButAPlain24BitBitmapIsLeftToQt)
     };
     for (const Case& k : cases)
         EXPECT_TRUE(QuickReads(k.bytes).isNull()) << k.name;
+    EXPECT_TRUE(ReadPlainBmp(QTemporaryDir().filePath("mangler.bmp")).isNull()) << "no file";
 }
