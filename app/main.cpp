@@ -5,11 +5,13 @@
 #include "app/startupprobe.h"
 #include "game/windows/quizform.h"
 #include "platform/application.h"
+#include "platform/controls.h"
 #include "platform/core/datafolder.h"
 #include "platform/font.h"
 
 int main(int argc, char** argv)
 {
+    app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nifelt"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -22,5 +24,7 @@ int main(int argc, char** argv)
     app::TForms forms = app::CreateForms(platform::DataDir());
     app::TStartupProbe::InstallIfRequested(forms.mainform.get(), forms.quizform);
     forms.mainform->show();
+    for (QWidget* window : {static_cast<QWidget*>(forms.mainform.get()), static_cast<QWidget*>(forms.quizform)})
+        platform::PrepareDrawingBuffer(window);
     return app.exec();
 }

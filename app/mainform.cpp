@@ -15,7 +15,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
 #include "platform/modal.h"
-#include "platform/preload.h"
 #include "platform/core/random.h"
 #include "platform/styles.h"
 
@@ -48,11 +47,18 @@ void AddDivider(QWidget* parent, QRect r)
 Tmainform::Tmainform(const QString& dataDir)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // The command pictures are drawn when a menu, button or dialog first shows one.
     for (int i = 0; i < art::ActionIconCount; ++i)
-        ImageList.Add(art::ActionIcon(i, 32));
+        ImageList.AddLater([i] { return art::ActionIcon(i, 32); });
+    // The settings come before the controls: their style is in force when the controls are made,
+    // so they are styled once instead of again when the style changes.
+    ReadSettings(dataDir);
     Describe();
-    FormCreate(dataDir);
+    FormCreate();
     CreateForms();
+    // The window takes its fixed size now rather than when it is first shown, so it is made on
+    // screen at its size instead of being made at a default size and resized.
+    layout()->activate();
 }
 
 Tmainform::~Tmainform()
@@ -108,25 +114,24 @@ const game::TSpil& Tmainform::Spil() const
     return forloeb->Spil();
 }
 
-// Start-up: the random generator, the caption, the folder paths and the settings.
-void Tmainform::FormCreate(const QString& dataDir)
+// Start-up, before the controls are made: the random generator, the folder paths and the settings
+// with their style.
+void Tmainform::ReadSettings(const QString& dataDir)
 {
     platform::Randomize();
-    setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
     DataDir = dataDir;
     Stier = quiz::DannStier(dataDir);
     Store.spilDir = Stier.spilDir;
     // A save that was cut off (a crash, a power cut) leaves its hidden temporary file behind.
     quiz::FjernEfterladteTempFiler(Stier.spilDir);
     quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
-    // The pictures of the first show are decoded on the second core while the windows are built.
-    QStringList pictures;
-    for (const QString& navn : game::kStandardPanel)
-        pictures << Stier.personDir + "/" + navn + ".bmp";
-    if (Opt.medBaggrund)
-        pictures << Stier.billedDir + "/Baggrund06.bmp" << Stier.billedDir + "/Baggrund03.bmp" << Stier.billedDir + "/Baggrund05.bmp";
-    platform::PreloadPictures(pictures);
     Web = platform::LaesWebAdresser(Stier.optDir);
+}
+
+// Start-up, once the controls are made: the caption, the home page's hint and the position.
+void Tmainform::FormCreate()
+{
+    setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
     HjemmesideURL->SetHint("Gå til " + QUrl(Web.hjemmeside).host());
     platform::MoveFrameTo(this, {Opt.Left, Opt.Top});
     opstart = true;
@@ -338,7 +343,7 @@ void Tmainform::DescribeMenus()
     quiz->addSeparator();
     quiz->addAction(aEndQuiz);
     quiz->addSeparator();
-    mOpenQuizMappe = quiz->addAction(QIcon(QPixmap::fromImage(ImageList.Image(16))), "Åben quiz-mappen");
+    mOpenQuizMappe = quiz->addAction(ImageList.Icon(16), "Åben quiz-mappen");
     mOpenQuizMappe->setObjectName("mOpenQuizMappe");
     connect(mOpenQuizMappe, &QAction::triggered, this, platform::Guarded([this] { mOpenQuizMappeClick(); }));
     quiz->addSeparator();
@@ -357,7 +362,7 @@ void Tmainform::DescribeMenus()
         QAction* item = menu->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
         if (picture >= 0)
-            item->setIcon(QIcon(QPixmap::fromImage(ImageList.Image(picture))));
+            item->setIcon(ImageList.Icon(picture));
         connect(item, &QAction::triggered, this, platform::Guarded([this, side] { HelpInfoNew(side); }));
     };
     QMenu* information = menuBar()->addMenu("Information");

@@ -114,7 +114,8 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void FormCreate(const QString& dataDir);
+    void ReadSettings(const QString& dataDir);
+    void FormCreate();
     void CreateForms();
     void Describe();
     void DescribeActions();

@@ -72,7 +72,7 @@ void TAction::SetImageIndex(int i, const TImageList* list)
 {
     imageIndex_ = i;
     if (list && i >= 0 && i < list->Count())
-        setIcon(QIcon(QPixmap::fromImage(list->Image(i))));
+        setIcon(list->Icon(i));
     else
         setIcon(QIcon());
 }

@@ -94,17 +94,26 @@ QImage TBitmap::DrawingImage() const
     const QImage& img = Image();
     if (!Transparent || img.isNull())
         return img;
-    const TColor key = EffectiveTransparentColor();
-    QImage out = img.convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyRgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key));
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0x00FFFFFF) == (keyRgb & 0x00FFFFFF))
-                line[x] = 0;
-        }
-    }
+    QImage out(img.size(), QImage::Format_ARGB32);
+    KeyInto(out);
     return out;
+}
+
+void TBitmap::KeyInto(QImage& out) const
+{
+    const QImage& img = Image();
+    const TColor key = EffectiveTransparentColor();
+    const QRgb keyRgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0x00FFFFFF;
+    // One pass: the picture is RGB32 (opaque) or ARGB32, so each pixel is copied with its alpha
+    // (full for RGB32) unless it has the key colour.
+    const QRgb opaque = img.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+    const int w = img.width(), h = img.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = (in[x] & 0x00FFFFFF) == keyRgb ? 0u : in[x] | opaque;
+    }
 }
 
 void TBitmap::LoadFromFile(const QString& path)

@@ -51,6 +51,9 @@ public:
     const QImage& Image() const;
     // The picture as drawn: with the transparent colour turned into transparency.
     QImage DrawingImage() const;
+    // The same into `out`, an ARGB32 image at least as large as the picture (its top-left part
+    // is written); for Transparent bitmaps only.
+    void KeyInto(QImage& out) const;
 
 private:
     void Flush() const;

@@ -222,10 +222,18 @@ void TCanvas::StretchDrawImage(const TRect& r, const QImage& img, double opacity
     if (img.isNull() || r.IsEmpty())
         return;
     QPainter& p = Painter();
-    p.save();
-    p.setOpacity(opacity);
-    p.drawImage(r.ToQRect(), img);
-    p.restore();
+    // A band of rows at a time: Qt hands a stretched drawing of many rows to helper threads and
+    // waits for them, which costs more than it saves for the pictures drawn here. Each row comes
+    // out as in one drawing of the whole.
+    constexpr int kBandRows = 48;
+    for (int top = r.Top; top < r.Bottom; top += kBandRows) {
+        p.save();
+        p.setOpacity(opacity);
+        if (r.Height() > kBandRows)
+            p.setClipRect(QRect(r.Left, top, r.Width(), std::min(kBandRows, r.Bottom - top)), Qt::IntersectClip);
+        p.drawImage(r.ToQRect(), img);
+        p.restore();
+    }
 }
 
 int TCanvas::TextWidth(const QString& s)

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -21,7 +24,7 @@ TImage::TImage(QWidget* parent)
 void TImage::SetPicture(const TBitmap& bmp)
 {
     picture_ = bmp;
-    drawn_ = picture_.Empty() ? QImage() : picture_.DrawingImage();
+    drawn_ = QImage();
     update();
 }
 
@@ -49,27 +52,64 @@ void TImage::Clear()
 
 QRect TImage::PictureRect() const
 {
-    if (drawn_.isNull())
+    if (picture_.Empty())
         return {};
+    const QSize own(picture_.Width(), picture_.Height());
     if (!Stretch)
-        return Center ? QRect((width() - drawn_.width()) / 2, (height() - drawn_.height()) / 2, drawn_.width(), drawn_.height())
-                      : QRect(0, 0, drawn_.width(), drawn_.height());
+        return Center ? QRect((width() - own.width()) / 2, (height() - own.height()) / 2, own.width(), own.height())
+                      : QRect(QPoint(0, 0), own);
     if (!Proportional)
         return rect();
-    QSize s = drawn_.size().scaled(size(), Qt::KeepAspectRatio);
+    QSize s = own.scaled(size(), Qt::KeepAspectRatio);
     if (s.width() < 1 || s.height() < 1)
         return {};
     return Center ? QRect((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height())
                   : QRect(QPoint(0, 0), s);
 }
 
+// The picture with its transparency applied. Transparent pictures are keyed into one image that
+// all picture controls share, so the boards' portraits do not each allocate (and fault in) a copy
+// of their own at every scaling.
+QImage TImage::DrawingPicture() const
+{
+    if (!picture_.Transparent)
+        return picture_.Image();
+    static QImage shared;
+    if (shared.width() < picture_.Width() || shared.height() < picture_.Height())
+        shared = QImage(std::max(shared.width(), picture_.Width()), std::max(shared.height(), picture_.Height()),
+                        QImage::Format_ARGB32);
+    picture_.KeyInto(shared);
+    // A view of the keyed part, without copying it.
+    return QImage(shared.constBits(), picture_.Width(), picture_.Height(), shared.bytesPerLine(), QImage::Format_ARGB32);
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (drawn_.isNull())
+    const QRect r = PictureRect();
+    if (r.isEmpty())
         return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(r.size()) * dpr).toSize();
+    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != dpr) {
+        // Scaled whole into a picture of its own, then copied: the same pixels as scaling it
+        // onto the screen in one go. The rows are scaled a band at a time: Qt hands a drawing of
+        // many rows to helper threads and waits for them, which costs more than it saves here.
+        drawn_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn_.fill(Qt::transparent);
+        const QImage picture = DrawingPicture();
+        constexpr int kBandRows = 48;
+        for (int top = 0; top < pixels.height(); top += kBandRows) {
+            QImage band(drawn_.scanLine(top), pixels.width(), std::min(kBandRows, pixels.height() - top),
+                        drawn_.bytesPerLine(), drawn_.format());
+            QPainter scale(&band);
+            scale.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            scale.translate(0, -top);
+            scale.drawImage(QRectF(QPointF(0, 0), QSizeF(r.size()) * dpr), picture);
+        }
+        drawn_.setDevicePixelRatio(dpr);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(PictureRect(), drawn_);
+    p.drawImage(r.topLeft(), drawn_);
 }
 
 TImageButton::TImageButton(QWidget* parent)
@@ -145,6 +185,12 @@ void SetPixelFont(QWidget* w, int px, bool bold)
     f.Height = px;
     f.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
     w->setFont(f.ToQFont());
+}
+
+void PrepareDrawingBuffer(QWidget* window)
+{
+    if (QBackingStore* store = window->window()->backingStore())
+        store->resize(window->window()->size());
 }
 
 void CentreOnScreen(QWidget* window)

@@ -35,8 +35,13 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QImage DrawingPicture() const;
+
     TBitmap picture_;
-    QImage drawn_; // the picture with its transparency applied, kept for painting
+    // The picture as it lands on screen: its transparency applied and scaled to PictureRect, made
+    // at the first paint after a change of picture or size. Only that small copy is kept beside
+    // the picture itself.
+    QImage drawn_;
 };
 
 // A push button whose picture stands above its caption, which wraps onto several lines.
@@ -66,6 +71,11 @@ QLabel* NewLabel(QWidget* parent, const QString& text, int px, QRect geometry, Q
 QPlainTextEdit* NewReadOnlyMemo(QWidget* parent, QRect geometry, int px);
 // A picture stretched over the whole rectangle (the divider strips between groups).
 TImage* NewStretchedPicture(QWidget* parent, QRect geometry, const QImage& img);
+
+// Makes a shown window's drawing buffer now instead of at its first paint. On X11 making it takes
+// a round trip to the X server; made at start-up, before any window has sent its first picture,
+// that trip does not wait behind another window's picture.
+void PrepareDrawingBuffer(QWidget* window);
 
 // Moves a window to the middle of the screen: the screen its parent window is on (where the host
 // works), else its own, within the part the desktop's panels leave free. Dialogs call it from

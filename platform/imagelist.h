@@ -5,8 +5,11 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
+#include <QIcon>
 #include <QImage>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -28,9 +31,15 @@ public:
 
     // Adds a picture, scaled to the list's size when it differs; gives its index.
     int Add(const QImage& img);
+    // Adds a picture that `make` draws when it is first needed (taken out, drawn or shown as an
+    // icon), so pictures nobody looks at cost nothing; otherwise as Add.
+    int AddLater(std::function<QImage()> make);
     // Adds a picture whose pixels of the given colour are transparent.
     int AddMasked(const QImage& img, TColor transparent);
-    const QImage& Image(int index) const { return images_.at(std::size_t(index)); }
+    const QImage& Image(int index) const;
+    // The picture as an icon, as QIcon(QPixmap::fromImage(Image(index))) gives it, but made only
+    // when the icon is first painted or asked for a size; it stays valid without the list.
+    QIcon Icon(int index) const;
 
     // The style GetBitmap uses, and the colour dsSelected mixes in (clNone: the system
     // highlight colour).
@@ -46,10 +55,17 @@ public:
     // the list gives a white picture; the result is false then.
     bool GetBitmap(int index, TBitmap& bmp) const;
 
+    // One picture of the list, made on demand when it was added with AddLater.
+    struct Entry {
+        QImage image;
+        std::function<QImage()> make;
+        const QImage& Get();
+    };
+
 private:
     int width_;
     int height_;
-    std::vector<QImage> images_;
+    std::vector<std::shared_ptr<Entry>> images_;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/preload.h"
 
-#include <QImageReader>
+#include "platform/bmp.h"
 
 #include <future>
 #include <map>
@@ -30,9 +30,7 @@ void PreloadPictures(const QStringList& paths)
     }
     std::thread([work = std::move(work)]() mutable {
         for (auto& [path, promise] : work) {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            promise.set_value(reader.read());
+            promise.set_value(ReadPlainBmp(path));
         }
     }).detach();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Reads picture files on a worker thread ahead of their use, so the start of the program can
-// decode its pictures while the windows are being built. A preloaded picture is handed out once;
-// a path that was not preloaded (or could not be read) is simply read again by the caller.
+// decode its pictures while the window system starts and the windows are being built. Only plain
+// Windows bitmaps (the pictures the program ships) are read ahead, without Qt's image readers, so
+// this may start before the application object exists. A preloaded picture is handed out once;
+// a path that was not preloaded (or is not a plain bitmap, or could not be read) is simply read
+// by the caller.
 
 #include <QImage>
 #include <QString>
@@ -13,7 +16,7 @@ namespace platform {
 void PreloadPictures(const QStringList& paths);
 
 // The picture of a preloaded path, waiting for it when it is still being read, and forgets it.
-// A null image when the path was not preloaded or the file could not be read.
+// A null image when the path was not preloaded, is not a plain bitmap or could not be read.
 QImage TakePreloaded(const QString& path);
 
 } // namespace platform

@@ -35,19 +35,22 @@ std::uint32_t Hash(std::uint32_t x, std::uint32_t y)
 TBitmap SkemaBaggrund()
 {
     // Money green linen: a fine diagonal weave with a little grain, light enough that the
-    // table still reads as money green.
-    constexpr int N = 170;
-    QImage img(N, N, QImage::Format_ARGB32);
-    for (int y = 0; y < N; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < N; ++x) {
-            const int vaev = ((x + y) % 6 < 3 ? 3 : -3) + ((x - y + 6 * N) % 8 < 4 ? 2 : -2);
-            const int korn = int(Hash(std::uint32_t(x), std::uint32_t(y)) % 7) - 3;
-            const int d = vaev + korn;
-            line[x] = qRgba(std::clamp(192 + d, 0, 255), std::clamp(220 + d, 0, 255), std::clamp(192 + d, 0, 255), 255);
+    // table still reads as money green. Woven once; the tables share the picture.
+    static const QImage weave = [] {
+        constexpr int N = 170;
+        QImage img(N, N, QImage::Format_ARGB32);
+        for (int y = 0; y < N; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < N; ++x) {
+                const int vaev = ((x + y) % 6 < 3 ? 3 : -3) + ((x - y + 6 * N) % 8 < 4 ? 2 : -2);
+                const int korn = int(Hash(std::uint32_t(x), std::uint32_t(y)) % 7) - 3;
+                const int d = vaev + korn;
+                line[x] = qRgba(std::clamp(192 + d, 0, 255), std::clamp(220 + d, 0, 255), std::clamp(192 + d, 0, 255), 255);
+            }
         }
-    }
-    return TBitmap(img);
+        return img;
+    }();
+    return TBitmap(weave);
 }
 
 void OpsaetPointTekst(TCompoTekst& T)

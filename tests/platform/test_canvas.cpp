@@ -2,6 +2,12 @@
 #include "platform/canvas.h"
 #include "platform/imagelist.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -152,4 +158,110 @@ TEST(ImageList, GetBitmapGivesThePictureOnWhiteNormallyOrBlended)
     EXPECT_NEAR(b.Image().pixelColor(3, 0).red(), 128, 2);
 
     EXPECT_FALSE(list.GetBitmap(1, b));
+}
+
+namespace {
+
+// A 40 x 40 picture with a transparent corner and a few colours, scaled to the list's size.
+QImage IconPicture()
+{
+    QImage img(40, 40, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.fillRect(4, 4, 30, 20, QColor(200, 40, 40));
+    p.fillRect(10, 20, 24, 16, QColor(40, 90, 200, 160));
+    return img;
+}
+
+} // namespace
+
+TEST(ImageList, APictureAddedForLaterIsDrawnOnlyWhenFirstNeeded)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TImageList&)> use;
+        bool drawn; // the picture had to be made
+    };
+    const Case cases[] = {
+        {"counting the list", [](const TImageList& l) { (void)l.Count(); }, false},
+        {"taking an icon", [](const TImageList& l) { (void)l.Icon(0); }, false},
+        {"asking an icon for its sizes", [](const TImageList& l) { (void)l.Icon(0).availableSizes(); }, true},
+        {"taking the picture", [](const TImageList& l) { (void)l.Image(0); }, true},
+        {"drawing it", [](const TImageList& l) { TImageCanvas c(32, 32); l.Draw(c, 0, 0, 0); }, true},
+    };
+    for (const Case& k : cases) {
+        int made = 0;
+        TImageList list(32, 32);
+        EXPECT_EQ(list.AddLater([&made] { ++made; return IconPicture(); }), 0);
+        k.use(list);
+        EXPECT_EQ(made, k.drawn ? 1 : 0) << k.name;
+        (void)list.Image(0);
+        (void)list.Image(0);
+        EXPECT_EQ(made, 1) << k.name << ": drawn once";
+    }
+}
+
+TEST(ImageList, ALaterIconLooksExactlyLikeAnIconOfThePicture)
+{
+    TImageList now(32, 32), later(32, 32);
+    now.Add(IconPicture());
+    later.AddLater(IconPicture);
+    EXPECT_EQ(later.Image(0), now.Image(0)) << "scaled to the list's size like any picture";
+
+    const QIcon plain(QPixmap::fromImage(now.Image(0)));
+    const QIcon lazy = later.Icon(0);
+    later.Clear(); // the icon outlives its place in the list
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (int size : {16, 24, 32, 48}) {
+            EXPECT_EQ(lazy.actualSize(QSize(size, size), mode), plain.actualSize(QSize(size, size), mode)) << size;
+            EXPECT_EQ(lazy.pixmap(size, mode).toImage(), plain.pixmap(size, mode).toImage()) << mode << " " << size;
+            QImage a(40, 40, QImage::Format_ARGB32_Premultiplied), b(a.size(), a.format());
+            a.fill(Qt::white);
+            b.fill(Qt::white);
+            QPainter pa(&a), pb(&b);
+            lazy.paint(&pa, QRect(3, 5, size, size - 4), Qt::AlignCenter, mode);
+            plain.paint(&pb, QRect(3, 5, size, size - 4), Qt::AlignCenter, mode);
+            pa.end();
+            pb.end();
+            EXPECT_EQ(a, b) << "painted, mode " << mode << " size " << size;
+        }
+    }
+}
+
+TEST(Canvas, AStretchedPictureComesOutAsOneDrawingOfTheWhole)
+{
+    QImage ramp(37, 29, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb((x * 41 + y * 7) % 256, (y * 23) % 256, (x * y * 3) % 256));
+    struct Case {
+        const char* name;
+        TRect r;
+        bool clipped; // a clip on the canvas before the drawing
+        double opacity;
+    };
+    const Case cases[] = {
+        {"a few rows", {3, 4, 60, 40}, false, 1.0},
+        {"many rows, grown", {2, 1, 150, 170}, false, 1.0},
+        {"many rows, shrunk from a tall picture", {0, 0, 20, 120}, false, 1.0},
+        {"inside a clip", {2, 1, 150, 170}, true, 1.0},
+        {"half see-through", {5, 5, 100, 130}, false, 0.5},
+    };
+    for (const Case& k : cases) {
+        TImageCanvas c(160, 180, clOlive);
+        if (k.clipped)
+            c.SetClipRect({10, 20, 120, 150});
+        c.StretchDrawImage(k.r, ramp, k.opacity);
+        QImage expected(160, 180, QImage::Format_RGB32);
+        expected.fill(ToQColor(clOlive));
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            if (k.clipped)
+                p.setClipRect(QRect(10, 20, 110, 130));
+            p.setOpacity(k.opacity);
+            p.drawImage(k.r.ToQRect(), ramp);
+        }
+        EXPECT_EQ(c.Image(), expected) << k.name;
+    }
 }

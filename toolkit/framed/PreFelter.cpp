@@ -113,8 +113,6 @@ void TPreFelter::SetTabStop(bool v)
 
 TImageCanvas& TPreFelter::Canvas()
 {
-    if (scratch_)
-        return *scratch_;
     const int w = std::max(1, width()), h = std::max(1, height());
     if (!canvas_ || canvas_->Width() != w || canvas_->Height() != h) {
         canvas_ = std::make_unique<TImageCanvas>(w, h, FColor);
@@ -135,16 +133,47 @@ void TPreFelter::Invalidate()
     update();
 }
 
+TCanvas& TPreFelter::DrawingCanvas()
+{
+    return screen_ ? *screen_ : Canvas();
+}
+
 void TPreFelter::Redraw()
 {
-    TImageCanvas& c = Canvas();
+    TCanvas& c = DrawingCanvas();
     c.ClearClip();
     c.Brush.Style = platform::TBrushStyle::bsSolid;
     c.Brush.Color = FColor;
-    c.FillRect({0, 0, std::max(1, width()), std::max(1, height())});
+    const TRect all{0, 0, std::max(1, width()), std::max(1, height())};
+    if (screen_) {
+        // On screen the colour goes only where the panel's own drawing will not cover it.
+        const TRect covered = CoveredByPaint();
+        for (const TRect& part : {TRect{all.Left, all.Top, all.Right, covered.Top},
+                                  TRect{all.Left, covered.Bottom, all.Right, all.Bottom},
+                                  TRect{all.Left, covered.Top, covered.Left, covered.Bottom},
+                                  TRect{covered.Right, covered.Top, all.Right, covered.Bottom}})
+            c.FillRect(part);
+    } else {
+        c.FillRect(all);
+    }
     Paint();
     dirty_ = false;
     UpdateClientMargins();
+}
+
+// The part of a plain panel that its paint covers with opaque colour whatever lies below: the
+// outer frame's fill (its rectangle without the right column and bottom row), else an opaque
+// background picture. Empty when there is none.
+TRect TPreFelter::CoveredByPaint()
+{
+    if (!FCompoBeregnet)
+        BeregnCompo();
+    auto opaque = [](TColor c) { return platform::ToQColor(c).alpha() == 255; };
+    if (FRammeYdre && !FRammeYdre->SomListe() && FRammeYdre->MedFeltFarve() && opaque(FRammeYdre->FarveFelt()))
+        return {FGrundRekt.Left, FGrundRekt.Top, FGrundRekt.Right, FGrundRekt.Bottom};
+    if (!FBitmapGrund.Empty() && !FBitmapGrund.Transparent && !FBitmapGrund.Image().hasAlphaChannel())
+        return FIndreRekt;
+    return {};
 }
 
 void TPreFelter::Repaint()
@@ -153,36 +182,25 @@ void TPreFelter::Repaint()
     update();
 }
 
-bool TPreFelter::DrawsThroughSharedImage() const
+bool TPreFelter::DrawsStraightOnScreen() const
 {
     // Only a panel whose image nobody asked for, and only when its kind allows it.
     return !canvas_ && MaaDeleBillede();
 }
 
-TImageCanvas& TPreFelter::SharedImage(int w, int h)
-{
-    static std::unique_ptr<TImageCanvas> shared;
-    if (!shared || shared->Width() < w || shared->Height() < h) {
-        const int sw = shared ? std::max(shared->Width(), w) : w;
-        const int sh = shared ? std::max(shared->Height(), h) : h;
-        shared = std::make_unique<TImageCanvas>(sw, sh);
-    }
-    return *shared;
-}
-
 void TPreFelter::paintEvent(QPaintEvent*)
 {
-    // A plain panel is drawn in full at every paint through one image that all such panels
-    // share, instead of keeping an image of its own: the windows hold many large panels, and
-    // their memory made the program slow to start.
-    if (DrawsThroughSharedImage()) {
-        const int w = std::max(1, width()), h = std::max(1, height());
-        scratch_ = &SharedImage(w, h);
+    // A plain panel is drawn in full at every paint, straight onto the screen, instead of keeping
+    // an image of its own: the windows hold many large panels, and their images made the program
+    // slow to start and large in memory. The drawing is the same as into an image.
+    if (DrawsStraightOnScreen()) {
+        TCanvas screen(this);
+        screen_ = &screen;
+        struct Done {
+            TPreFelter* p;
+            ~Done() { p->screen_ = nullptr; p->dirty_ = true; }
+        } done{this};
         Redraw();
-        scratch_ = nullptr;
-        dirty_ = true;
-        QPainter p(this);
-        p.drawImage(QPoint(0, 0), SharedImage(w, h).Image(), QRect(0, 0, w, h));
         return;
     }
     TImageCanvas& c = Canvas();
@@ -233,7 +251,7 @@ void TPreFelter::Paint()
 
 void TPreFelter::MakeCompo()
 {
-    TImageCanvas& c = Canvas();
+    TCanvas& c = DrawingCanvas();
     if (FRammeYdre)
         FRammeYdre->MakeRamme(c, FGrundRekt, PanelTilstand(), FFocus);
     MakeBitmapGrund();
@@ -242,12 +260,49 @@ void TPreFelter::MakeCompo()
     MakeBitmapIndre();
 }
 
+// On screen Qt clips a paint to the part that needs it, and a stretched picture drawn in clipped
+// pieces comes out a shade different here and there from one drawn whole. So the picture is
+// stretched whole, a band of rows at a time, into a small image, which is then copied onto the
+// screen: the same pixels as in the panel's own image, without an image of the whole panel.
+void TPreFelter::StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBitmap& bmp)
+{
+    if (r.IsEmpty())
+        return;
+    constexpr int kBandRows = 32;
+    const QImage picture = bmp.DrawingImage();
+    // An opaque picture covers every pixel of its band, so the band needs no clearing and is
+    // copied onto the screen as it is. The band images are kept for all panels' paints.
+    const bool opaque = !picture.hasAlphaChannel();
+    static QImage bands[2];
+    QImage& band = bands[opaque ? 0 : 1];
+    const int rows = std::min(kBandRows, r.Height());
+    if (band.width() < r.Width() || band.height() < rows)
+        band = QImage(std::max(band.width(), r.Width()), std::max(band.height(), rows),
+                      opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    for (int top = r.Top; top < r.Bottom; top += rows) {
+        const int n = std::min(rows, r.Bottom - top);
+        if (!opaque)
+            band.fill(Qt::transparent);
+        {
+            QPainter p(&band);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.translate(-r.Left, -top);
+            p.drawImage(r.ToQRect(), picture);
+        }
+        // The part of the band this picture filled, without copying it.
+        screen.DrawImage(r.Left, top, QImage(band.constBits(), r.Width(), n, band.bytesPerLine(), band.format()));
+    }
+}
+
 void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r)
 {
     if (bmp.Empty())
         return;
-    TImageCanvas& c = Canvas();
-    c.StretchDraw(r, bmp);
+    TCanvas& c = DrawingCanvas();
+    if (screen_)
+        StretchDrawOnScreen(c, r, bmp);
+    else
+        c.StretchDraw(r, bmp);
     // Disabled: a 50 % grey chequerboard over the picture, right and bottom edges included.
     if (FBitmapUaGray && !FEnabled)
         c.Chequer({r.Left, r.Top, r.Right + 1, r.Bottom + 1}, platform::clGray);
@@ -266,7 +321,7 @@ void TPreFelter::MakeBitmapIndre()
 void TPreFelter::KunRamme()
 {
     // Without an image of its own the panel shows new frames by painting again in full.
-    if (!FCompoPainted || DrawsThroughSharedImage()) {
+    if (!FCompoPainted || DrawsStraightOnScreen()) {
         Invalidate();
         return;
     }

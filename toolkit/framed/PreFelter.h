@@ -8,7 +8,7 @@
 // The panel draws into an image of its own size (its Canvas) and shows that image when Qt asks
 // it to paint. A full paint happens when the panel has been invalidated; the field grids also
 // redraw single fields into the image at once, between full paints. A plain panel whose Canvas
-// nobody asked for keeps no image: it draws in full at each paint through one shared image.
+// nobody asked for keeps no image: it draws itself in full straight onto the screen at each paint.
 
 #include "toolkit/framed/RammeX.h"
 
@@ -109,10 +109,10 @@ protected:
     // Keyboard focus arrives or leaves.
     virtual void DoEnter();
     virtual void DoExit();
-    // Whether the panel may paint through the image all plain panels share instead of keeping
-    // one of its own. A panel that draws only in Paint may; a kind that draws into its image
-    // between full paints (the field grids redraw single fields at once) must keep its image,
-    // as the shared one is drawn over by the next panel that paints, and says no.
+    // Whether the panel may paint straight onto the screen instead of keeping an image of its
+    // own. A panel that draws only in Paint, never through Canvas(), may; a kind that draws into
+    // its image between full paints (the field grids redraw single fields at once) must keep
+    // its image, and says no.
     virtual bool MaaDeleBillede() const { return true; }
 
     void BeregnCompo();
@@ -149,6 +149,10 @@ protected:
 
 private:
     void PaintBitmap(const TBitmap& bmp, const TRect& r);
+    static void StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBitmap& bmp);
+    TRect CoveredByPaint();
+    // Where the panel draws: the screen during a plain panel's paint, otherwise its Canvas.
+    TCanvas& DrawingCanvas();
 
     TRammeGrundX* FRammeYdre = nullptr;
     TRammeIndreX* FRammeIndre = nullptr;
@@ -159,11 +163,10 @@ private:
     bool FEnabled = true;
     bool FTabStop = false;
 
-    bool DrawsThroughSharedImage() const;
-    static TImageCanvas& SharedImage(int w, int h);
+    bool DrawsStraightOnScreen() const;
 
     std::unique_ptr<TImageCanvas> canvas_;
-    TImageCanvas* scratch_ = nullptr; // the shared image, while a plain panel paints through it
+    TCanvas* screen_ = nullptr; // the panel on screen, while a plain panel paints
     bool dirty_ = true;
 };
 
