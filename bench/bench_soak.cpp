@@ -1,8 +1,9 @@
 // An evening's show in one process: 200 whole games through the real windows (offscreen), both
 // sample quizzes, both rounds, a mix of verdicts, every seventh game ended early with
 // "Afslut igangværende quiz". The random draws come from a fixed seed and the timer handlers are
-// called directly, so a game takes as long as the program's own work. Reports the time per game
-// and the resident memory after games 10, 50, 100 and 200.
+// called directly, so a game takes as long as the program's own work. Every 20 games the style
+// is switched and the help window opened on a page and closed. Reports the time per game and
+// the resident memory after games 10, 50, 100 and 200.
 
 #include "app/forms.h"
 #include "game/windows/deltagerform.h"
@@ -12,6 +13,8 @@
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "platform/modal.h"
+#include "platform/styles.h"
+#include "info/infoforms.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -106,6 +109,17 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // What a host does between games now and then: another style, a look at the help.
+    void Pause(int n)
+    {
+        const QStringList styles = platform::StyleNames();
+        m_->SetNewDesign(styles[n % styles.size()]);
+        m_->HelpInfoNew(n % 2 ? "Velkommen" : "Kontrolpanelet");
+        QCoreApplication::processEvents();
+        m_->Informationsform()->close();
+        QCoreApplication::processEvents();
+    }
+
     int rounds2 = 0; // games that reached their second round
 
 private:
@@ -150,6 +164,8 @@ void BM_SoakOf200Games(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         for (int game = 1; game <= 200; ++game) {
             show.Game(game % 2 ? "Danmark rundt" : "Natur og viden", game % 7 == 0, rnd);
+            if (game % 20 == 0)
+                show.Pause(game / 20);
             if (game == 10 || game == 50 || game == 100 || game == 200)
                 state.counters["rss_MB_after_" + std::to_string(game)] = ResidentMB();
         }
