@@ -412,16 +412,22 @@ void Tmainform::FormShow()
     setBaggrunde(Opt.medBaggrund);
 }
 
-void Tmainform::closeEvent(QCloseEvent* e)
+// Writes the settings with the window's place; a failure is shown, not thrown.
+void Tmainform::GemIndstillinger()
 {
     Opt.Left = x();
     Opt.Top = y();
-    // A settings file that cannot be written is reported, and the program still ends.
     try {
         quiz::gemOpt(Stier.optFilnavn, Opt);
     } catch (const std::exception& error) {
         platform::HandleException(error);
     }
+}
+
+void Tmainform::closeEvent(QCloseEvent* e)
+{
+    // A settings file that cannot be written is reported, and the program still ends.
+    GemIndstillinger();
     e->accept();
     QApplication::quit();
 }
@@ -480,14 +486,8 @@ void Tmainform::aEgenskaberExecute()
     if (platform::ShowModal(egenskabsform) == platform::mrOk) {
         Opt.timerInterval = quiz::PauseFraDialog(egenskabsform->PenTekst(), Opt.timerInterval);
         Opt.medBaggrund = egenskabsform->MedBaggrund();
-        Opt.Left = x();
-        Opt.Top = y();
         // A settings file that cannot be written is reported; the choices stay in force.
-        try {
-            quiz::gemOpt(Stier.optFilnavn, Opt);
-        } catch (const std::exception& error) {
-            platform::HandleException(error);
-        }
+        GemIndstillinger();
         return;
     }
     // Each on its own, so that one failing (a missing picture) does not keep back the other. The

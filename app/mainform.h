@@ -121,6 +121,7 @@ private:
     void DescribeActions();
     void DescribeMenus();
     void SetPersoner(const std::array<QString, 9>& navne);
+    void GemIndstillinger();
     platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint,
                                  const QKeySequence& shortcut, const QString& category, int picture);
     bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
