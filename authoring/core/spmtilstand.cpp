@@ -155,18 +155,16 @@ void TSpmTilstand::EfterGem(const quiz::TNifelt& kb)
 {
     if (spmAntal == spmNo)
         ++spmAntal;
-    if (spmAntal > kAntal) {
-        AlleSkrevet(kb);
-        IkkeUdskrevet = false;
-        rundeEtLavet = true;
-        return;
-    }
-    spmNo = spmAntal;
-    VisNummer(kb, spmNo);
-    IkkeUdskrevet = true;
+    TilNyeste(kb, false);
 }
 
 void TSpmTilstand::Naeste(const quiz::TNifelt& kb)
+{
+    TilNyeste(kb, true);
+}
+
+// The newest item to write, or the all-twelve state when every item is written.
+void TSpmTilstand::TilNyeste(const quiz::TNifelt& kb, bool efterNaeste)
 {
     if (spmAntal > kAntal) {
         AlleSkrevet(kb);
@@ -175,7 +173,7 @@ void TSpmTilstand::Naeste(const quiz::TNifelt& kb)
         return;
     }
     spmNo = spmAntal;
-    VisNummer(kb, spmNo, true);
+    VisNummer(kb, spmNo, efterNaeste);
     IkkeUdskrevet = true;
 }
 

@@ -111,6 +111,7 @@ public:
     bool RedigerRundeToMulig() const { return rundeEtLavet && rundeToEksisterer && !rundeRedigeres; }
 
 private:
+    void TilNyeste(const quiz::TNifelt& kb, bool efterNaeste);
     void VisNummer(const quiz::TNifelt& kb, int n, bool efterNaeste = false);
     void AlleSkrevet(const quiz::TNifelt& kb);
 };
