@@ -32,6 +32,10 @@
 #include <random>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 void CopyTree(const QString& from, const QString& to)
@@ -55,6 +59,19 @@ double ResidentMB()
         std::fclose(f);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Bytes the program holds from the heap right now, in megabytes: what a leak makes grow, as
+// against the resident size, which also counts freed memory the heap keeps and code pages read
+// when a window is first used.
+double HeapInUseMB()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 mi = mallinfo2();
+    return double(mi.uordblks + mi.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
 }
 
 template <class T>
@@ -167,7 +184,10 @@ void BM_SoakOf200Games(benchmark::State& state)
             if (game % 20 == 0)
                 show.Pause(game / 20);
             if (game == 10 || game == 50 || game == 100 || game == 200)
+            {
                 state.counters["rss_MB_after_" + std::to_string(game)] = ResidentMB();
+                state.counters["heap_MB_after_" + std::to_string(game)] = HeapInUseMB();
+            }
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["ms_per_game"] = seconds * 1000.0 / 200.0;

@@ -6,6 +6,7 @@
 #include "platform/core/address.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
+#include "platform/core/memory.h"
 #include "platform/font.h"
 
 #include <QCloseEvent>
@@ -269,7 +270,10 @@ void TinformationsForm::closeEvent(QCloseEvent* e)
     } catch (const std::exception& error) {
         platform::HandleException(error);
     }
+    // A closed help window keeps nothing: the next opening always navigates to its page.
     NulstilHistorik();
+    Web->Release();
+    platform::GiveBackFreeMemoryLater();
     e->accept();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/styles.h"
 
+#include "platform/core/memory.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
@@ -115,11 +117,13 @@ void ApplyStyle(const QString& name)
     if (*found->resource == 0) {
         app->setStyleSheet(QString());
         QApplication::setPalette(standard);
-        return;
+    } else {
+        const QString res = QString::fromLatin1(found->resource);
+        QApplication::setPalette(LoadPalette(res, standard));
+        app->setStyleSheet(ReadResource(":/styles/" + res + ".qss"));
     }
-    const QString res = QString::fromLatin1(found->resource);
-    QApplication::setPalette(LoadPalette(res, standard));
-    app->setStyleSheet(ReadResource(":/styles/" + res + ".qss"));
+    // The previous style's sheets and pictures are gone now.
+    GiveBackFreeMemoryLater();
 }
 
 } // namespace platform

@@ -58,6 +58,16 @@ void TWebView::Navigate(const QString& pathOrAddress)
     Open(Resolve(pathOrAddress));
 }
 
+void TWebView::Release()
+{
+    mouseOver_ = nullptr;
+    source_ = {};
+    documentUrl_ = QUrl();
+    hasDocument_ = false;
+    clear();
+    document()->setBaseUrl(QUrl());
+}
+
 void TWebView::Open(const QUrl& url)
 {
     const TAddressTarget target = ClassifyAddress(url, root_);

@@ -39,6 +39,10 @@ public:
     // Navigates to a file path or an address; a relative one is a file of the help folder.
     void Navigate(const QString& pathOrAddress);
 
+    // Lets go of the page on show and the pictures read for it (a closed window keeps nothing);
+    // the view is empty until the next navigation.
+    void Release();
+
     // The address of the document on show (a file address), empty before the first.
     QString DocumentAddress() const { return documentUrl_.toString(QUrl::FullyEncoded); }
     // True while a document is loaded; false from the start of a navigation until it completes.

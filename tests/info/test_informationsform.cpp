@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -269,4 +270,35 @@ TEST_F(InformationWindow, APositionFileThatCannotBeWrittenIsReportedAndTheWindow
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(messages.Errors().size(), 1u);
     EXPECT_EQ(Toolbar(), "Nulstil: 0 -----");
+}
+
+// An evening of help pages must not pile up: a closed window lets go of its page and the pictures
+// read for it, and the next opening shows its page in full again.
+TEST_F(InformationWindow, AClosedWindowKeepsNoPageAndTheNextOpeningShowsItsPage)
+{
+    // A picture the document holds (read, or decoded) as against an empty answer of the view.
+    auto Kept = [this](const QUrl& url) {
+        const QVariant v = Web()->document()->resource(QTextDocument::ImageResource, url);
+        return v.typeId() != QMetaType::QByteArray || !v.toByteArray().isEmpty();
+    };
+    const QUrl picture = QUrl::fromLocalFile(infoDir + "billeder/panel.png");
+    form->HelpInfoNew("Velkommen");
+    ASSERT_FALSE(Web()->PointOfPicture(0).isNull());
+    EXPECT_TRUE(Kept(picture));
+
+    form->close();
+    EXPECT_FALSE(Web()->HasDocument());
+    EXPECT_TRUE(Web()->document()->isEmpty());
+    EXPECT_EQ(Web()->DocumentAddress(), "");
+    // Not kept: asked for again, the picture would have to be read again, and it is gone now.
+    const QString saved = tmp.path() + "/panel.png";
+    ASSERT_TRUE(QFile::rename(picture.toLocalFile(), saved));
+    EXPECT_FALSE(Kept(picture));
+    ASSERT_TRUE(QFile::rename(saved, picture.toLocalFile()));
+
+    form->HelpInfoNew("Velkommen");
+    EXPECT_EQ(Page(), "Velkommen.html");
+    EXPECT_FALSE(Web()->PointOfPicture(0).isNull());
+    EXPECT_FALSE(Web()->PointOfText("en ny quiz").isNull());
+    EXPECT_TRUE(messages.Shown.empty());
 }
