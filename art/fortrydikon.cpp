@@ -19,34 +19,26 @@ QImage FortrydIkon(int size)
 
     const QColor line(0x26, 0x2B, 0x36);
     const QColor blue(0x2F, 0x6F, 0xC0);
-    const auto pen = [&](const QColor& c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    const QColor paper(0xFB, 0xFB, 0xF6);
 
-    // A board square with a cross being taken back, lower right.
-    p.setPen(pen(line, 1.4));
-    p.setBrush(QColor(0xFB, 0xFB, 0xF6));
-    p.drawRoundedRect(QRectF(15.5, 15.5, 13, 13), 1.5, 1.5);
-    QPainterPath kryds;
-    kryds.moveTo(19, 19);
-    kryds.lineTo(25, 25);
-    kryds.moveTo(25, 19);
-    kryds.lineTo(19, 25);
-    p.setPen(pen(QColor(0xD7, 0x26, 0x3D), 2.4));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(kryds);
+    // A blue disc, as the other game commands have theirs ...
+    p.setPen(QPen(line, 1.6));
+    p.setBrush(blue);
+    p.drawEllipse(QPointF(16, 16), 13.5, 13.5);
 
-    // The arrow: from the right it bends up and back to the left, its head pointing left.
+    // ... with a white arrow that bends back to the left: the step taken back.
     QPainterPath bue;
-    bue.moveTo(27, 13);
-    bue.cubicTo(27, 4, 15, 3, 9, 9);
-    p.setPen(pen(line, 6.2));
-    p.drawPath(bue);
-    p.setPen(pen(blue, 3.6));
+    bue.moveTo(22.5, 23);
+    bue.cubicTo(25.5, 17, 22, 10.5, 15, 10.5);
+    bue.lineTo(13, 10.5);
+    p.setPen(QPen(paper, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(bue);
     QPainterPath spids;
-    spids.addPolygon(QPolygonF({QPointF(3, 8), QPointF(13, 3.5), QPointF(12, 15)}));
+    spids.addPolygon(QPolygonF({QPointF(6.5, 10.5), QPointF(14, 5), QPointF(14, 16)}));
     spids.closeSubpath();
-    p.setPen(pen(line, 1.4));
-    p.setBrush(blue);
+    p.setPen(QPen(paper, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(paper);
     p.drawPath(spids);
     return img;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The picture of "Fortryd sidste svar": a blue arrow bending back to the left over a small board
-// square, in the style of the command pictures (art.h).
+// The picture of "Fortryd sidste svar": a white arrow bending back to the left on a blue disc, in
+// the style of the command pictures (art.h).
 
 #include <QImage>
 
