@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace app {
 
 using platform::TAction;
@@ -29,11 +31,22 @@ void Tmainform::DescribeSpilSikring()
 }
 
 // The game is kept in the settings folder as it goes; a game that ends normally takes it along.
-// A file that cannot be written or removed is reported, and the game goes on.
+// A file that cannot be written is told once, not at every verdict of a show, until a write
+// succeeds again; the game goes on either way.
 void Tmainform::ForbindSpilSikring()
 {
-    forloeb->OnGem = [this](const game::TSpilTilstand& t) {
-        platform::RunGuarded([&] { game::GemSpilTilstand(Stier.optDir, t); });
+    auto fejlVist = std::make_shared<bool>(false);
+    forloeb->OnGem = [this, fejlVist](const game::TSpilTilstand& t) {
+        try {
+            game::GemSpilTilstand(Stier.optDir, t);
+            *fejlVist = false;
+        } catch (const std::exception& e) {
+            if (*fejlVist)
+                return;
+            *fejlVist = true;
+            platform::info("Spillet kunne ikke gemmes, så det kan ikke fortsættes, hvis Nifelt stopper:\r"
+                           + platform::ExceptionText(e));
+        }
     };
     forloeb->OnSlut = [this] { platform::RunGuarded([this] { game::FjernSpilTilstand(Stier.optDir); }); };
 }

@@ -320,3 +320,22 @@ TEST_F(SpilSikring, AKeptGameIsRemovedWhenDeclinedAndRefusedWithAMessageWhenItCa
         platform::WriteWholeFileAtomic(QuizFil("Danmark rundt"), quiz);
     }
 }
+
+// Guards against an error box at every verdict of a show when the settings folder cannot be
+// written, and against the game stopping because of it.
+TEST_F(SpilSikring, AKeptGameThatCannotBeWrittenIsToldOnceAndTheGamePlaysOn)
+{
+    ASSERT_TRUE(QDir(dataDir + "/Egenskaber").removeRecursively());
+    QFile blokerer(dataDir + "/Egenskaber"); // a file where the folder should be
+    ASSERT_TRUE(blokerer.open(QIODevice::WriteOnly));
+    blokerer.close();
+    Start();
+    Traek(0);
+    Traek(1);
+    ASSERT_EQ(messages.Infos().size(), 1u);
+    EXPECT_TRUE(messages.Infos()[0].startsWith("Spillet kunne ikke gemmes, så det kan ikke fortsættes, hvis Nifelt stopper:\r"));
+    EXPECT_TRUE(m->quizOn());
+    EXPECT_EQ(m->Spil().FeltValue[4], 2);
+    Fortryd(); // taking back does not need the file
+    EXPECT_EQ(m->Spil().FeltValue[4], 0);
+}
