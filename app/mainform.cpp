@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
+#include <QTimer>
 #include <QUrl>
 
 namespace app {
@@ -102,6 +103,7 @@ void Tmainform::CreateForms()
                                                     [this] { return Opt.timerInterval; });
     Timer.OnTimer = [this] { TimerTimer(); };
     spilTimer.OnTimer = [this] { spilTimerTimer(); };
+    ForbindSpilSikring();
 }
 
 bool Tmainform::quizOn() const
@@ -334,6 +336,8 @@ void Tmainform::DescribeActions()
     kritikURL = NewAction("kritikURL", "Kritik af Nifelt", "Send ros og kritik af programmet", {}, "Internet", 24);
     kritikURL->OnExecute = [this] { platform::OpenUrl(Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt"); };
     kritikURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+
+    DescribeSpilSikring();
 }
 
 void Tmainform::DescribeMenus()
@@ -348,6 +352,8 @@ void Tmainform::DescribeMenus()
     connect(mOpenQuizMappe, &QAction::triggered, this, platform::Guarded([this] { mOpenQuizMappeClick(); }));
     quiz->addSeparator();
     quiz->addAction(aLukProgram);
+    quiz->addSeparator();
+    quiz->addAction(aFortryd);
 
     QMenu* kreativ = menuBar()->addMenu("Det kreative");
     kreativ->addAction(aNewQuiz);
@@ -410,6 +416,8 @@ void Tmainform::FormShow()
         return;
     }
     setBaggrunde(Opt.medBaggrund);
+    // A game cut off last time is offered once both windows are on the screen.
+    QTimer::singleShot(0, this, platform::Guarded([this] { TilbydGenoptagelse(); }));
 }
 
 // Writes the settings with the window's place; a failure is shown, not thrown.
@@ -540,6 +548,7 @@ void Tmainform::loadStandardPanel()
 
 void Tmainform::aSelectQuizExecute()
 {
+    forloeb->GlemFortrydelser();
     ClearSpmSvar();
     quizform->SetSvarLabel(QString());
     quizform->InfoMemoClear();

@@ -99,6 +99,10 @@ public:
     void URLspmExecute();
     void mOpenQuizMappeClick();
     void aEgenskaberExecute();
+    // "Fortryd sidste svar" and picking up a game cut off last time (spilsikring.cpp).
+    void aFortrydExecute();
+    // At start-up: offers to continue a kept game; runs once.
+    void TilbydGenoptagelse();
 
     // --- what the game shows on the control panel (PanelVisning) ---
     void TekstFelt(int nr, const QString& s) override;
@@ -131,6 +135,11 @@ private:
     // Creates the empty second round of the quiz KbFilnavn names from its first round in Kb2 and
     // prepares the editor for its first statement.
     void OpretTomRunde2();
+    // The take-back command, and the game kept on disk as it goes (spilsikring.cpp).
+    void DescribeSpilSikring();
+    void ForbindSpilSikring();
+    void Genoptag(const game::TSpilTilstand& t);
+    bool genoptagTilbudt = false;
 
     bool opstart = false;
     // The style and background choice when the properties dialog opened, for its cancel.
@@ -174,6 +183,7 @@ private:
     platform::TAction* URLspm = nullptr;
     platform::TAction* HjemmesideURL = nullptr;
     platform::TAction* kritikURL = nullptr;
+    platform::TAction* aFortryd = nullptr;
     QAction* mOpenQuizMappe = nullptr;
 
     // --- the other windows, in their order of creation. Top-level windows are owned here;

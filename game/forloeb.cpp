@@ -9,12 +9,13 @@ namespace game {
 TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
                            QString personDir, std::function<int()> pauseTid)
     : store_(store)
-    , vis_(vis)
     , annonceTimer_(annonceTimer)
     , spilTimer_(spilTimer)
     , personDir_(std::move(personDir))
     , pauseTid_(std::move(pauseTid))
-    , regler_(store, vis.braet, vis.panel)
+    , optager_(vis, personDir_)
+    , vis_(optager_.Visninger())
+    , regler_(store, vis_.braet, vis_.panel)
 {
     annonceTimer_.SetInterval(kAnnonceringMs);
     regler_.StartAnnoncering = [this] {
@@ -60,9 +61,18 @@ bool TSpilForloeb::HentQuiz()
 
 void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
 {
+    historik_.clear();
     venterDom_ = false;
-    if (regler_.insertSpillere(navn1, navn2))
+    // The start command has emptied the control panel's boxes, and the question display is
+    // hidden between games; the board is cleared by insertSpillere.
+    TVist& vist = optager_.vist;
+    vist.panelSpm.clear();
+    vist.panelSvar.clear();
+    vist.spmVist = false;
+    if (regler_.insertSpillere(navn1, navn2)) {
         regler_.startSpil(false);
+        Gem();
+    }
 }
 
 void TSpilForloeb::TimerTimer()
@@ -135,10 +145,16 @@ void TSpilForloeb::Dom(bool enig)
 {
     if (!quizOn())
         return;
+    historik_.push_back(Tilstand());
     venterDom_ = false;
     vis_.spm.Skjul();
     vis_.braet.InfoMemoAdd(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
     regler_.spilSvar(enig);
+    // The second round has started inside spilSvar, so this is also the new round's start.
+    if (quizOn())
+        Gem();
+    else
+        Slut();
 }
 
 void TSpilForloeb::AfslutSpil()
@@ -158,6 +174,74 @@ void TSpilForloeb::AfslutSpil()
     vis_.braet.resetAlt(false);
     vis_.spm.Skjul();
     regler_.quizOn = false;
+    historik_.clear();
+    Slut();
+}
+
+void TSpilForloeb::Gem()
+{
+    if (OnGem)
+        OnGem(Tilstand());
+}
+
+void TSpilForloeb::Slut()
+{
+    if (OnSlut)
+        OnSlut();
+}
+
+TSpilTilstand TSpilForloeb::Tilstand() const
+{
+    TSpilTilstand t;
+    t.Spil = regler_.Spil;
+    t.quizOn = regler_.quizOn;
+    t.rigtigeSvar = regler_.rigtigeSvar;
+    t.timerCount = timerCount_;
+    t.venterDom = venterDom_;
+    t.annoncering = annonceTimer_.Active();
+    t.spmKoerer = spilTimer_.Active();
+    t.spmInterval = spilTimer_.Interval();
+    t.KbFilnavn = store_.KbFilnavn;
+    t.Kb = store_.Kb;
+    t.vist = optager_.vist;
+    return t;
+}
+
+void TSpilForloeb::Gendan(const TSpilTilstand& t)
+{
+    annonceTimer_.Stop();
+    spilTimer_.Stop();
+    regler_.Spil = t.Spil;
+    regler_.quizOn = t.quizOn;
+    regler_.rigtigeSvar = t.rigtigeSvar;
+    timerCount_ = t.timerCount;
+    venterDom_ = t.venterDom;
+    store_.KbFilnavn = t.KbFilnavn;
+    store_.Kb = t.Kb;
+    optager_.Tegn(t.vist, t.KbFilnavn);
+    if (t.annoncering) {
+        annonceTimer_.SetInterval(kAnnonceringMs);
+        annonceTimer_.Start();
+    }
+    if (t.spmKoerer) {
+        spilTimer_.SetInterval(t.spmInterval);
+        spilTimer_.Start();
+    }
+}
+
+bool TSpilForloeb::KanFortryde() const
+{
+    return !historik_.empty() && Fase() != TFase::Spoergsmaal;
+}
+
+void TSpilForloeb::Fortryd()
+{
+    if (!KanFortryde())
+        return;
+    TSpilTilstand t = std::move(historik_.back());
+    historik_.pop_back();
+    Gendan(t);
+    Gem(); // the kept game follows it back
 }
 
 } // namespace game

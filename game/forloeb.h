@@ -5,6 +5,7 @@
 // through the timer seam, so it runs and is tested without widgets.
 
 #include "game/spil.h"
+#include "game/tilstand.h"
 #include "game/timer.h"
 #include "game/visninger.h"
 #include "quiz/quizstore.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace game {
 
@@ -26,11 +28,7 @@ enum class TFase {
 
 class TSpilForloeb {
 public:
-    struct Visninger {
-        BraetVisning& braet;
-        PanelVisning& panel;
-        SpmVisning& spm;
-    };
+    using Visninger = TVisninger;
     // annonceTimer: the one-shot announcement; spilTimer: the question's phases. personDir: the
     // portrait folder; pauseTid gives the pause between the answers and the person's answer.
     TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer, QString personDir,
@@ -63,19 +61,47 @@ public:
     // hidden. The timers run out by themselves (a phase tick with no game stops its timer).
     void AfslutSpil();
 
+    // --- the whole state, taking back verdicts, picking a game up again ---
+
+    // The game as it stands, with what the windows show of it.
+    TSpilTilstand Tilstand() const;
+    // Puts the game back to t and draws both windows from it; the timers follow (the
+    // announcement still to come, a question still unfolding). The persons on the squares are
+    // the caller's (they are the quiz's and do not change during a game).
+    void Gendan(const TSpilTilstand& t);
+    // True while a verdict of this game can be taken back and no question unfolds.
+    bool KanFortryde() const;
+    // Takes back the last verdict: the game is as it was just before it was given.
+    void Fortryd();
+    // How many verdicts can be taken back in a row.
+    int AntalFortrydelser() const { return int(historik_.size()); }
+    // Forgets the verdicts of the last game (a new game is being chosen).
+    void GlemFortrydelser() { historik_.clear(); }
+
+    // Runs with the state at the start of each round and after every verdict that leaves the game
+    // running (also after a verdict was taken back): the place to keep it.
+    std::function<void(const TSpilTilstand&)> OnGem;
+    // Runs when a game ends normally: it was won, or ended early.
+    std::function<void()> OnSlut;
+
 private:
+    void Gem();
+    void Slut();
+
     QString Person(int n) const;
     QString Spiller() const;
 
     quiz::QuizStore& store_;
-    Visninger vis_;
     TTimer& annonceTimer_;
     TTimer& spilTimer_;
     QString personDir_;
     std::function<int()> pauseTid_;
+    TVistOptager optager_; // between the flow and the windows: remembers what they show
+    Visninger vis_; // the windows, through optager_
     TSpilRegler regler_;
     int timerCount_ = 0;
     bool venterDom_ = false; // the prompt was shown and no verdict given since
+    std::vector<TSpilTilstand> historik_; // the game just before each verdict, the last one last
 };
 
 } // namespace game

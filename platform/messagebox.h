@@ -4,7 +4,7 @@
 namespace platform {
 
 // Shows messages in modal boxes from now on: an information box or an error box with a single
-// OK button, over the active window.
+// OK button, over the active window; questions in a box with the buttons "Ja" and "Nej".
 void InstallMessageBoxes();
 
 } // namespace platform

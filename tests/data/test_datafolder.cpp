@@ -51,6 +51,9 @@ TEST(DataFolder, HasEveryFolderAndNoStrayFilesInTheQuizFolder)
             EXPECT_EQ(fi.size(), qint64(quiz::kNifeltSize)) << fi.filePath().toStdString();
         }
     }
+    // The program writes the settings folder; a shipped file there (a game kept by the tool that
+    // plays a game for the help pictures) would greet every new user.
+    EXPECT_TRUE(QDir(kData + "/Egenskaber").entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
 }
 
 TEST(DataFolder, HasAPortraitForEveryPersonAndTheBoardPictures)

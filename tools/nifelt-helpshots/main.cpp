@@ -110,6 +110,9 @@ int main(int argc, char** argv)
     });
 
     app::TForms forms = app::CreateForms(data);
+    // The game played for the pictures is not kept in DIR's settings folder.
+    forms.mainform->Forloeb().OnGem = {};
+    forms.mainform->Forloeb().OnSlut = {};
     // The same pictures on every build (the control panel seeds from the clock when it is made).
     platform::RandSeed(11);
     app::Tmainform* m = forms.mainform.get();

@@ -1,0 +1,51 @@
+#pragma once
+// The running game kept on disk, so that a game cut off by a crash or a power cut can be picked
+// up again: the whole state (tilstand.h) in the settings folder, written atomically after every
+// verdict and at the start of each round, removed when a game ends normally.
+//
+// The file is this program's own: a fixed heading, a version, the state, and a SHA-256 digest of
+// all that. A file that is empty, cut short, altered, of another version or holding numbers no
+// game can have is refused as damaged; one whose quiz file is gone or no longer holds the quiz the
+// game was played with is refused too.
+
+#include "game/tilstand.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace game {
+
+// The file's name in the settings folder.
+inline const QString kSpilTilstandFil = QStringLiteral("Spiltilstand.dat");
+
+QString SpilTilstandSti(const QString& optDir);
+
+// The file image of a state.
+QByteArray SkrivSpilTilstand(const TSpilTilstand& t);
+// The state in a file image; nothing for a damaged or foreign one.
+std::optional<TSpilTilstand> LaesSpilTilstand(const QByteArray& bytes);
+
+// Writes the state to the settings folder, replacing the file in one step. Throws EInOutError.
+void GemSpilTilstand(const QString& optDir, const TSpilTilstand& t);
+// Removes the kept game, if any.
+void FjernSpilTilstand(const QString& optDir);
+
+// What start-up finds in the settings folder.
+struct TGemtSpil {
+    enum class TArt {
+        Intet, // no kept game
+        Tilbud, // a game that can be picked up: Tekst asks the host
+        Afvist, // a kept game that cannot be used: Tekst says why
+    };
+    TArt Art = TArt::Intet;
+    TSpilTilstand Tilstand;
+    QString Tekst;
+};
+
+// Looks for a kept game (removing what interrupted writes of it left behind) and checks it
+// against its quiz file in spilDir.
+TGemtSpil FindGemtSpil(const QString& optDir, const QString& spilDir);
+
+} // namespace game

@@ -1,0 +1,286 @@
+// A game's whole state without windows: taking back verdicts one by one, across the start of the
+// second round and the end of the game; the kept game's file read back as it was written, and
+// files that are damaged, foreign or of a changed quiz refused.
+
+#include "game/forloeb.h"
+#include "game/gemtspil.h"
+#include "optagere.h"
+#include "platform/core/files.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
+#include "quiz/quizstore.h"
+#include "tests/quiz/quizdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace game;
+using platform::TScriptedRandom;
+
+namespace {
+
+// A game of "Dyr" (with a second round) between Anna, who gets the cross, and Bo.
+class Tilstand : public ::testing::Test {
+protected:
+    Tilstand()
+    {
+        EXPECT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));
+        EXPECT_TRUE(QDir(data.path()).mkpath("Egenskaber"));
+        spilDir = data.path() + "/Spil";
+        optDir = data.path() + "/Egenskaber";
+        store.spilDir = spilDir;
+        Save("Runde2\\Dyr", testdata::FuldQuiz(2));
+        Save("Dyr", testdata::FuldQuiz(1));
+        quiz::TNifelt fugle = testdata::FuldQuiz(1);
+        fugle.Spm[1] = QString("Hvor bor mågen?");
+        Save("Fugle", fugle);
+        store.KbFilnavn = "Dyr";
+    }
+
+    void Save(const QString& navn, const quiz::TNifelt& kb)
+    {
+        store.KbFilnavn = navn;
+        store.gemKb(kb);
+    }
+
+    void Start()
+    {
+        store.KbFilnavn = "Dyr";
+        ASSERT_TRUE(flow.HentQuiz());
+        braet.SetQuiznavn(store.KbFilnavn); // as the start command does
+        TScriptedRandom coin({0});
+        flow.NytSpil("Anna", "Bo");
+        flow.TimerTimer();
+    }
+
+    // What the stand-in windows show, as text.
+    QStringList Vinduer() const
+    {
+        QStringList v{braet.info1, braet.info2, braet.pointLabel, braet.svarLabel, braet.quiznavn};
+        v << QStringList(braet.memo.begin(), braet.memo.end());
+        v << QStringList(braet.tabel.begin(), braet.tabel.end());
+        for (const auto& [felt, mark] : braet.marks)
+            v << QString("mark %1=%2").arg(felt).arg(mark);
+        v << QStringList(panel.tabel.begin(), panel.tabel.end()) << QStringList(panel.mirror.begin(), panel.mirror.end());
+        v << panel.spm << panel.svar << QString::number(panel.dom);
+        v << spm.overskrift << spm.spm << spm.svar << spm.prompt << spm.billede << QString::number(spm.synlig);
+        v << QStringList(spm.svarmuligheder.begin(), spm.svarmuligheder.end());
+        return v;
+    }
+
+    struct Foer {
+        TSpilTilstand tilstand;
+        QStringList vinduer;
+    };
+
+    // One turn up to the verdict, with the person's formulation svarNo; then, given a list,
+    // what stands just before the verdict is kept in it before the verdict is given.
+    void Turn(int felt, int spmDraw, int svarNo, bool enig, std::vector<Foer>* foer = nullptr)
+    {
+        TScriptedRandom rnd({spmDraw, 0, 1, 2});
+        flow.spilSpil(felt);
+        flow.spilTimerTimer();
+        rnd.Push(svarNo == 1 ? 0 : 1);
+        if (svarNo != 1)
+            rnd.Push(svarNo - 2);
+        flow.spilTimerTimer();
+        flow.spilTimerTimer();
+        ASSERT_EQ(flow.Fase(), TFase::VenterDom);
+        if (foer)
+            foer->push_back({flow.Tilstand(), Vinduer()});
+        flow.Dom(enig);
+    }
+
+    // The first round won by Anna's row 1-2-3, the second by Bo's row 1-2-3, with a wrong verdict
+    // and a square left free on the way.
+    void HeleSpillet(std::vector<Foer>* foer)
+    {
+        Turn(1, 0, 1, true, foer); // Anna 1
+        Turn(4, 1, 1, true, foer); // Bo 4
+        Turn(2, 2, 1, true, foer); // Anna 2
+        Turn(7, 3, 2, true, foer); // Bo agrees with a wrong answer: 7 to Anna
+        Turn(3, 4, 1, true, foer); // Anna 3: a row, the second round starts
+        Turn(1, 0, 1, true, foer); // Bo 1
+        Turn(4, 1, 1, true, foer); // Anna 4
+        Turn(2, 2, 1, true, foer); // Bo 2
+        Turn(5, 3, 1, true, foer); // Anna 5
+        Turn(3, 4, 1, true, foer); // Bo 3: a row ends the game
+    }
+
+    QTemporaryDir data;
+    QString spilDir, optDir;
+    quiz::QuizStore store;
+    gametest::Braet braet;
+    gametest::Panel panel;
+    gametest::Spm spm;
+    TManuelTimer annonce, fase;
+    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, "/portraetter", [] { return 5000; }};
+    platform::TMessageRecorder messages;
+};
+
+} // namespace
+
+// Guards against a take-back that misses part of the game (a point, a square, the round, the quiz
+// record, a line of the information list) or stops at the start of a round or at the end.
+TEST_F(Tilstand, VerdictsAreTakenBackOneByOneToTheFirstAcrossTheSecondRoundAndTheEnd)
+{
+    Start();
+    std::vector<Foer> foer;
+    HeleSpillet(&foer);
+    ASSERT_FALSE(flow.quizOn());
+    ASSERT_EQ(foer.size(), 10u);
+    ASSERT_EQ(flow.AntalFortrydelser(), 10);
+
+    for (int k = int(foer.size()) - 1; k >= 0; --k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(flow.KanFortryde());
+        flow.Fortryd();
+        EXPECT_TRUE(flow.Tilstand() == foer[std::size_t(k)].tilstand);
+        EXPECT_EQ(Vinduer(), foer[std::size_t(k)].vinduer);
+        EXPECT_EQ(flow.Fase(), TFase::VenterDom);
+        EXPECT_EQ(store.KbFilnavn, k >= 5 ? "Runde2\\Dyr" : "Dyr");
+        EXPECT_EQ(store.Kb.Runde, k >= 5 ? 2 : 1);
+    }
+    EXPECT_FALSE(flow.KanFortryde());
+
+    // Played again from the first verdict, the game comes out as before.
+    flow.Dom(true);
+    std::vector<Foer> igen;
+    Turn(4, 1, 1, true, &igen);
+    EXPECT_TRUE(igen[0].tilstand == foer[1].tilstand);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+// Guards against a take-back that is offered while a question unfolds, or that survives the end of
+// a game by the host or the start of a new one.
+TEST_F(Tilstand, TakingBackIsPossibleFromTheFirstVerdictUntilTheGameIsEndedOrANewOneStarts)
+{
+    Start();
+    EXPECT_FALSE(flow.KanFortryde()); // nothing judged yet
+    Turn(1, 0, 1, true);
+    EXPECT_TRUE(flow.KanFortryde());
+    TScriptedRandom rnd({1});
+    flow.spilSpil(2);
+    EXPECT_FALSE(flow.KanFortryde()); // the question unfolds
+    flow.AfslutSpil();
+    EXPECT_FALSE(flow.KanFortryde());
+    flow.Fortryd(); // does nothing
+    EXPECT_FALSE(flow.quizOn());
+
+    Start();
+    Turn(1, 0, 1, true);
+    Start();
+    EXPECT_EQ(flow.AntalFortrydelser(), 0);
+}
+
+// Guards against a file image that loses or changes any part of the state.
+TEST_F(Tilstand, TheFileImageGivesBackEveryStateOfAGame)
+{
+    Start();
+    std::vector<Foer> foer;
+    HeleSpillet(&foer);
+    for (const Foer& f : foer) {
+        const auto laest = LaesSpilTilstand(SkrivSpilTilstand(f.tilstand));
+        ASSERT_TRUE(laest.has_value());
+        EXPECT_TRUE(*laest == f.tilstand);
+    }
+}
+
+// Guards against a crash or a wrong game from a file that is not a sound kept game of the quiz
+// as it is now, and against an offer that names the wrong quiz or score.
+TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
+{
+    Start();
+    Turn(1, 0, 1, true);
+    Turn(4, 1, 2, true); // Bo agrees with a wrong answer: 4 to Anna
+    const TSpilTilstand god = flow.Tilstand();
+    const QByteArray billede = SkrivSpilTilstand(god);
+    const auto med = [&](const std::function<void(TSpilTilstand&)>& aendr) {
+        TSpilTilstand t = god;
+        aendr(t);
+        return SkrivSpilTilstand(t);
+    };
+    QByteArray vendt = billede;
+    vendt[vendt.size() / 2] = char(vendt[vendt.size() / 2] ^ 0x20);
+
+    const QString beskadiget = "Et afbrudt spil kan ikke genoptages:\rfilen med spillets tilstand er beskadiget.";
+    struct Case {
+        const char* what;
+        QByteArray fil;
+        TGemtSpil::TArt art;
+        QString tekst;
+    };
+    const std::vector<Case> cases = {
+        {"sound", billede, TGemtSpil::TArt::Tilbud,
+         "Et spil blev ikke spillet færdigt, sidst Nifelt kørte.\r\rQuiz: \"Dyr\"\rAnna: 8 point\rBo: 0 point\r\r"
+         "Vil du fortsætte spillet?"},
+        {"empty", QByteArray(), TGemtSpil::TArt::Afvist, beskadiget},
+        {"cut short", billede.left(billede.size() - 40), TGemtSpil::TArt::Afvist, beskadiget},
+        {"one byte changed", vendt, TGemtSpil::TArt::Afvist, beskadiget},
+        {"another program's file", "Nifelt spiltilstand\nnoget helt andet", TGemtSpil::TArt::Afvist, beskadiget},
+        {"turn 7", med([](TSpilTilstand& t) { t.Spil.Tur = 7; }), TGemtSpil::TArt::Afvist, beskadiget},
+        {"square value 9", med([](TSpilTilstand& t) { t.Spil.FeltValue[5] = 9; }), TGemtSpil::TArt::Afvist, beskadiget},
+        {"negative points", med([](TSpilTilstand& t) { t.Spil.Point[2] = -4; }), TGemtSpil::TArt::Afvist, beskadiget},
+        {"question 13", med([](TSpilTilstand& t) { t.Spil.spmNummer = 13; }), TGemtSpil::TArt::Afvist, beskadiget},
+        {"no game running", med([](TSpilTilstand& t) { t.quizOn = false; }), TGemtSpil::TArt::Afvist, beskadiget},
+        {"portrait outside the folder", med([](TSpilTilstand& t) { t.vist.portraet = "../../hemmelig.bmp"; }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+        {"round 2 record under a first round's name", med([](TSpilTilstand& t) { t.Kb.Runde = 2; }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+        {"another quiz's name", med([](TSpilTilstand& t) { t.KbFilnavn = "Fugle"; }), TGemtSpil::TArt::Afvist,
+         "Det afbrudte spil med quizen \"Fugle\" kan ikke genoptages:\rquizen er ændret, siden spillet blev afbrudt."},
+        {"a quiz that is gone", med([](TSpilTilstand& t) { t.KbFilnavn = "Væk"; }), TGemtSpil::TArt::Afvist,
+         "Det afbrudte spil med quizen \"Væk\" kan ikke genoptages:\rquizfilen findes ikke længere."},
+        {"a name that cannot be a file", med([](TSpilTilstand& t) { t.KbFilnavn = "../Dyr"; }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::WriteWholeFileAtomic(SpilTilstandSti(optDir), c.fil);
+        const TGemtSpil fund = FindGemtSpil(optDir, spilDir);
+        EXPECT_EQ(fund.Art, c.art);
+        EXPECT_EQ(fund.Tekst, c.tekst);
+        if (c.art == TGemtSpil::TArt::Tilbud) {
+            EXPECT_TRUE(fund.Tilstand == god);
+        }
+    }
+
+    FjernSpilTilstand(optDir);
+    EXPECT_EQ(FindGemtSpil(optDir, spilDir).Art, TGemtSpil::TArt::Intet);
+}
+
+// Guards against resuming a game on a quiz whose questions or answers changed since.
+TEST_F(Tilstand, AKeptGameOfAChangedQuizIsRefused)
+{
+    Start();
+    Turn(1, 0, 1, true);
+    GemSpilTilstand(optDir, flow.Tilstand());
+    ASSERT_EQ(FindGemtSpil(optDir, spilDir).Art, TGemtSpil::TArt::Tilbud);
+    quiz::TNifelt aendret = testdata::FuldQuiz(1);
+    aendret.Svar[3][1] = QString("Et nyt svar");
+    Save("Dyr", aendret);
+    const TGemtSpil fund = FindGemtSpil(optDir, spilDir);
+    EXPECT_EQ(fund.Art, TGemtSpil::TArt::Afvist);
+    EXPECT_EQ(fund.Tekst, "Det afbrudte spil med quizen \"Dyr\" kan ikke genoptages:\rquizen er ændret, siden spillet blev afbrudt.");
+}
+
+// Guards against the hidden files of writes cut short piling up in the settings folder, and
+// against removing anything else there.
+TEST_F(Tilstand, WhatInterruptedWritesLeftIsRemovedAndNothingElse)
+{
+    const QStringList filer = {".Spiltilstand.dat.a1B2c3", ".Spiltilstand.dat.abc", ".MainEgenskaber.txt.a1B2c3",
+                               "Spiltilstand.dat.a1B2c3", "MainEgenskaber.txt"};
+    for (const QString& f : filer)
+        platform::WriteWholeFileAtomic(optDir + "/" + f, "x");
+    EXPECT_EQ(FindGemtSpil(optDir, spilDir).Art, TGemtSpil::TArt::Intet);
+    QStringList tilbage = QDir(optDir).entryList(QDir::Files | QDir::Hidden);
+    tilbage.sort();
+    EXPECT_EQ(tilbage, QStringList({".MainEgenskaber.txt.a1B2c3", ".Spiltilstand.dat.abc", "MainEgenskaber.txt",
+                                    "Spiltilstand.dat.a1B2c3"}));
+}
