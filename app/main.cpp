@@ -9,8 +9,33 @@
 #include "platform/core/datafolder.h"
 #include "platform/font.h"
 
+#include <QFileInfo>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// The first start of an installed program brings the shipped data folder home, as an installer
+// would. Without a shipped copy the control panel says that the data folder is missing.
+void InstallDataFolderOnFirstStart()
+{
+    const QString programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    try {
+        const QString shipped = platform::ShippedDataDir(programDir);
+        if (platform::InstallDataFolder(shipped, platform::DataDir()))
+            std::fprintf(stderr, "Nifelt: datamappen er kopieret fra %s til %s\n", qPrintable(shipped),
+                         qPrintable(platform::DataDir()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Nifelt: %s\n", e.what());
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    InstallDataFolderOnFirstStart();
     app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nifelt"));

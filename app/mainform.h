@@ -99,6 +99,7 @@ public:
     void URLspmExecute();
     void mOpenQuizMappeClick();
     void aEgenskaberExecute();
+    void aImportRegnearkExecute(); // regnearkimport.cpp
 
     // --- what the game shows on the control panel (PanelVisning) ---
     void TekstFelt(int nr, const QString& s) override;
@@ -174,6 +175,7 @@ private:
     platform::TAction* URLspm = nullptr;
     platform::TAction* HjemmesideURL = nullptr;
     platform::TAction* kritikURL = nullptr;
+    platform::TAction* aImportRegneark = nullptr;
     QAction* mOpenQuizMappe = nullptr;
 
     // --- the other windows, in their order of creation. Top-level windows are owned here;
