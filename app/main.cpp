@@ -3,6 +3,7 @@
 
 #include "app/forms.h"
 #include "app/startupprobe.h"
+#include "art/programicon.h"
 #include "game/windows/quizform.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -10,6 +11,8 @@
 #include "platform/font.h"
 
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <exception>
@@ -39,6 +42,13 @@ int main(int argc, char** argv)
     app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nifelt"));
+    QApplication::setDesktopFileName(QStringLiteral("dk.nifelt.Nifelt"));
+    {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            icon.addPixmap(QPixmap::fromImage(art::ProgramIcon(size)));
+        QApplication::setWindowIcon(icon);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RegisterFonts();
     // Menus, status bars and dialogs use the windows' font: Tahoma at 13 pixels.

@@ -10,7 +10,9 @@
 #include "platform/modal.h"
 #include "quiz/regneark/regneark.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace app {
@@ -29,8 +31,11 @@ QString VaelgRegneark(QWidget* parent)
 {
     if (Vaelger())
         return Vaelger()(parent);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Importér quiz fra regneark"),
-                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    // The documents folder when there is one, else the home folder.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(start).isDir())
+        start = QDir::homePath();
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Importér quiz fra regneark"), start,
                                         QStringLiteral("Regneark (*.csv);;Alle filer (*)"));
 }
 
