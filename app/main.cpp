@@ -23,6 +23,8 @@ namespace {
 // would. Without a shipped copy the control panel says that the data folder is missing.
 void InstallDataFolderOnFirstStart()
 {
+    if (QFileInfo::exists(platform::DataDir()))
+        return;
     const QString programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     try {
         const QString shipped = platform::ShippedDataDir(programDir);
@@ -45,7 +47,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("dk.nifelt.Nifelt"));
     {
         QIcon icon;
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
+        for (int size : {16, 32, 48, 64}) // what window managers show; larger ones come from the theme
             icon.addPixmap(QPixmap::fromImage(art::ProgramIcon(size)));
         QApplication::setWindowIcon(icon);
     }

@@ -1,6 +1,5 @@
 #include "art/programicon.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,13 +45,16 @@ QImage ProgramIcon(int size)
     for (const QRectF& s : {square(0, 2), square(2, 0)})
         p.drawEllipse(s.adjusted(3.5, 3.5, -3.5, -3.5));
 
-    // The question in the middle.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0xE0, 0x8A, 0x00));
-    p.drawText(square(1, 1), Qt::AlignCenter, QStringLiteral("?"));
+    // The question mark in the middle, drawn as lines (no font needed).
+    QPainterPath mark;
+    mark.moveTo(28.6, 28.4);
+    mark.cubicTo(28.4, 24.2, 35.8, 24.2, 35.5, 28.4);
+    mark.cubicTo(35.3, 30.8, 32.0, 30.9, 32.0, 33.6);
+    p.setPen(QPen(QColor(0xE0, 0x8A, 0x00), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(mark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE0, 0x8A, 0x00));
+    p.drawEllipse(QPointF(32.0, 37.2), 1.5, 1.5);
     return img;
 }
 
