@@ -92,9 +92,18 @@ void RaekkeSlut(int, void* laeser)
 // Spaces around unquoted fields are kept: they are part of the text.
 int IngenMellemrum(unsigned char) { return 0; }
 
+// The column's letters as a spreadsheet shows them: A .. Z, AA, AB, ...
+QString KolonneBogstav(int k)
+{
+    QString s;
+    for (int n = k + 1; n > 0; n = (n - 1) / 26)
+        s.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+    return s;
+}
+
 QString KolonneNavn(int k)
 {
-    const QString bogstav = QString(QChar(u'A' + k));
+    const QString bogstav = KolonneBogstav(k);
     if (k < kKolonneAntal)
         return QStringLiteral("kolonne %1 (\"%2\")").arg(bogstav, Kolonner()[k]);
     return QStringLiteral("kolonne %1").arg(bogstav);

@@ -200,6 +200,8 @@ TEST_F(QuizSheets, ARefusedSheetIsNamedByRowAndColumnAndWritesNothing)
          "Række 3, kolonne C (\"Svar 1\"): en række af typen \"Person\" har kun navnet i \"Tekst\"; her står \"Svar\"."},
         {"a ninth column", [](Rows& r) { r[15] << "Ekstra"; },
          "Række 16, kolonne I: arket har kun 8 kolonner, men her står \"Ekstra\"."},
+        {"a far column", [](Rows& r) { r[15] << QStringList(19, QString()) << "Langt ude"; },
+         "Række 16, kolonne AB: arket har kun 8 kolonner, men her står \"Langt ude\"."},
     };
     for (const auto& c : cases) {
         Rows rows = Sheet(true);
