@@ -3,17 +3,54 @@
 
 #include "app/forms.h"
 #include "app/startupprobe.h"
+#include "art/programicon.h"
 #include "game/windows/quizform.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/core/datafolder.h"
 #include "platform/font.h"
 
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// The first start of an installed program brings the shipped data folder home, as an installer
+// would. Without a shipped copy the control panel says that the data folder is missing.
+void InstallDataFolderOnFirstStart()
+{
+    if (QFileInfo::exists(platform::DataDir()))
+        return;
+    const QString programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    try {
+        const QString shipped = platform::ShippedDataDir(programDir);
+        if (platform::InstallDataFolder(shipped, platform::DataDir()))
+            std::fprintf(stderr, "Nifelt: datamappen er kopieret fra %s til %s\n", qPrintable(shipped),
+                         qPrintable(platform::DataDir()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Nifelt: %s\n", e.what());
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    InstallDataFolderOnFirstStart();
     app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nifelt"));
+    QApplication::setDesktopFileName(QStringLiteral("dk.nifelt.Nifelt"));
+    {
+        QIcon icon;
+        for (int size : {16, 32, 48, 64}) // what window managers show; larger ones come from the theme
+            icon.addPixmap(QPixmap::fromImage(art::ProgramIcon(size)));
+        QApplication::setWindowIcon(icon);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RegisterFonts();
     // Menus, status bars and dialogs use the windows' font: Tahoma at 13 pixels.

@@ -316,6 +316,10 @@ void Tmainform::DescribeActions()
     aRedigerRunde->OnExecute = [this] { aRedigerRundeExecute(); };
     aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
+    aImportRegneark = NewAction("aImportRegneark", "Importér quiz fra regneark...", "Opret en quiz fra et regneark (CSV-fil)", {}, "Creativ", 1);
+    aImportRegneark->OnExecute = [this] { aImportRegnearkExecute(); };
+    aImportRegneark->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
+
     aVelkommen = NewAction("aVelkommen", "Velkommen", "Velkommen til Nifelt", QKeySequence(Qt::Key_F1), "Information", 21);
     aVelkommen->OnExecute = [this] { HelpInfoNew("Velkommen"); };
     aVelkommen->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
@@ -363,6 +367,8 @@ void Tmainform::DescribeMenus()
     kreativ->addSeparator();
     kreativ->addAction(aInsRunde);
     kreativ->addAction(aRedigerRunde);
+    kreativ->addSeparator();
+    kreativ->addAction(aImportRegneark);
 
     auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side, const char* name) {
         QAction* item = menu->addAction(caption);

@@ -103,6 +103,7 @@ public:
     void aFortrydExecute();
     // At start-up: offers to continue a kept game; runs once.
     void TilbydGenoptagelse();
+    void aImportRegnearkExecute(); // regnearkimport.cpp
 
     // --- what the game shows on the control panel (PanelVisning) ---
     void TekstFelt(int nr, const QString& s) override;
@@ -184,6 +185,7 @@ private:
     platform::TAction* HjemmesideURL = nullptr;
     platform::TAction* kritikURL = nullptr;
     platform::TAction* aFortryd = nullptr;
+    platform::TAction* aImportRegneark = nullptr;
     QAction* mOpenQuizMappe = nullptr;
 
     // --- the other windows, in their order of creation. Top-level windows are owned here;

@@ -9,6 +9,7 @@ packages=(
   libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
+  libcsv-dev desktop-file-utils appstream
   "$@"
 )
 

@@ -1,6 +1,12 @@
 #include "platform/core/datafolder.h"
 
+#include "platform/core/errors.h"
+
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace platform {
 
@@ -25,6 +31,46 @@ void SetDataDir(const QString& path)
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
     Override() = p;
+}
+
+QString ShippedDataDir(const QString& programDir)
+{
+    const QDir dir(programDir);
+    for (const QString& rel : {QStringLiteral("../share/nifelt/Nifelt"), QStringLiteral("../data/Nifelt")}) {
+        const QString candidate = QDir::cleanPath(dir.filePath(rel));
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return {};
+}
+
+bool InstallDataFolder(const QString& from, const QString& to)
+{
+    if (from.isEmpty() || QFileInfo::exists(to) || QFileInfo(to).isSymLink() || !QFileInfo(from).isDir())
+        return false;
+    const QFileInfo target(to);
+    if (!QDir().mkpath(target.absolutePath()))
+        throw EInOutError(QStringLiteral("Mappen \"%1\" kan ikke oprettes.").arg(target.absolutePath()));
+    QTemporaryDir temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral("-XXXXXX"));
+    if (!temp.isValid())
+        throw EInOutError(QStringLiteral("Datamappen kan ikke oprettes i \"%1\": %2").arg(target.absolutePath(), temp.errorString()));
+    const QDir source(from);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        const QString dest = temp.path() + QLatin1Char('/') + source.relativeFilePath(entry.filePath());
+        const bool ok = entry.isDir() ? QDir().mkpath(dest)
+                                       : QDir().mkpath(QFileInfo(dest).absolutePath()) && QFile::copy(entry.filePath(), dest);
+        if (!ok)
+            throw EInOutError(QStringLiteral("\"%1\" kan ikke kopieres til datamappen.").arg(entry.filePath()));
+        if (!entry.isDir())
+            QFile(dest).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    if (!QDir().rename(temp.path(), to))
+        throw EInOutError(QStringLiteral("Datamappen \"%1\" kan ikke oprettes.").arg(to));
+    temp.setAutoRemove(false);
+    return true;
 }
 
 } // namespace platform

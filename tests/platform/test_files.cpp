@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,41 @@ TEST(DataFolder, IsNifeltInTheHomeFolderUnlessTestsPointItElsewhere)
     EXPECT_EQ(DataDir(), QStringLiteral("/tmp/elsewhere"));
     SetDataDir(QString());
     EXPECT_EQ(DataDir(), QDir::homePath() + QStringLiteral("/Nifelt"));
+}
+
+// The first start of an installed program: the shipped folder is found beside bin/ (installed)
+// or app/ (the build), and copied whole into a data folder that does not exist yet.
+TEST(DataFolder, TheShippedFolderIsFoundBesideTheProgramAndCopiedOnlyIntoAMissingFolder)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/prefix/bin")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/prefix/share/nifelt/Nifelt/Spil/Runde2")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/prefix/share/nifelt/Nifelt/Egenskaber")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/build/app")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/build/data/Nifelt")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/other/bin")));
+    const QString shipped = root + QStringLiteral("/prefix/share/nifelt/Nifelt");
+    WriteWholeFileAtomic(shipped + QStringLiteral("/Spil/Æ.opt"), "quiz");
+    WriteWholeFileAtomic(shipped + QStringLiteral("/Spil/Runde2/Æ.opt"), "runde 2");
+
+    EXPECT_EQ(ShippedDataDir(root + QStringLiteral("/prefix/bin")), shipped);
+    EXPECT_EQ(ShippedDataDir(root + QStringLiteral("/build/app")), root + QStringLiteral("/build/data/Nifelt"));
+    EXPECT_EQ(ShippedDataDir(root + QStringLiteral("/other/bin")), QString());
+
+    const QString home = root + QStringLiteral("/home/Nifelt");
+    EXPECT_TRUE(InstallDataFolder(shipped, home));
+    EXPECT_EQ(ReadWholeFile(home + QStringLiteral("/Spil/Runde2/Æ.opt")), QByteArray("runde 2"));
+    EXPECT_TRUE(DirectoryExists(home + QStringLiteral("/Egenskaber")));
+    EXPECT_EQ(QDir(root + QStringLiteral("/home")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList {QStringLiteral("Nifelt")}); // no temporary folder left
+
+    // An existing data folder is never touched, and without a shipped copy nothing happens.
+    WriteWholeFileAtomic(home + QStringLiteral("/Spil/Æ.opt"), "min egen");
+    EXPECT_FALSE(InstallDataFolder(shipped, home));
+    EXPECT_EQ(ReadWholeFile(home + QStringLiteral("/Spil/Æ.opt")), QByteArray("min egen"));
+    EXPECT_FALSE(InstallDataFolder(QString(), root + QStringLiteral("/home2/Nifelt")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/home2")));
 }
 
 TEST(StrToInt, AcceptsDecimalIntegersOnly)

@@ -97,7 +97,7 @@ TEST_F(QuizTool, ShowReadsADamagedLengthByteAsTheCapacity)
     EXPECT_TRUE(first.startsWith(QStringLiteral("Person1")));
 }
 
-TEST_F(QuizTool, CheckTellsWhetherTheRoundIsPlayableAndNamesTheFirstGap)
+TEST_F(QuizTool, CheckTellsWhetherTheRoundIsPlayableAndNamesEveryGap)
 {
     struct Case {
         const char* what;
@@ -108,11 +108,37 @@ TEST_F(QuizTool, CheckTellsWhetherTheRoundIsPlayableAndNamesTheFirstGap)
     const std::vector<Case> cases = {
         {"complete", [](quiz::TNifelt&) {}, 0, "Runden kan spilles.\nPersonpanelet er komplet.\n"},
         {"person", [](quiz::TNifelt& k) { k.Personer[3].Clear(); }, 1,
-         "Runden kan ikke spilles: Person 3 mangler.\nPersonpanelet er ikke komplet: Person 3 mangler.\n"},
+         "Runden kan ikke spilles. Der mangler:\n  person 3\nPersonpanelet er ikke komplet: Person 3 mangler.\n"},
         {"question", [](quiz::TNifelt& k) { k.Spm[5].Clear(); }, 1,
-         "Runden kan ikke spilles: Spørgsmål 5 mangler.\nPersonpanelet er komplet.\n"},
+         "Runden kan ikke spilles. Der mangler:\n  spørgsmål 5: teksten\nPersonpanelet er komplet.\n"},
         {"answer", [](quiz::TNifelt& k) { k.Svar[5][2].Clear(); }, 1,
-         "Runden kan ikke spilles: Svar 2 til spørgsmål 5 mangler.\nPersonpanelet er komplet.\n"},
+         "Runden kan ikke spilles. Der mangler:\n  spørgsmål 5: svar 2\nPersonpanelet er komplet.\n"},
+        {"several gaps",
+         [](quiz::TNifelt& k) {
+             k.Personer[2].Clear();
+             k.Personer[9].Clear();
+             k.Spm[1].Clear();
+             k.Svar[1][1].Clear();
+             k.Svar[1][3].Clear();
+             k.Formulering[1][2].Clear();
+             for (int j = 1; j <= 3; ++j)
+                 k.Formulering[12][j].Clear();
+         },
+         1,
+         "Runden kan ikke spilles. Der mangler:\n"
+         "  personerne 2 og 9\n"
+         "  spørgsmål 1: teksten, svar 1 og 3, formulering 2\n"
+         "  spørgsmål 12: formuleringerne 1, 2 og 3\n"
+         "Personpanelet er ikke komplet: Person 2 mangler.\n"},
+        {"statement of a second round",
+         [](quiz::TNifelt& k) {
+             k.Runde = 2;
+             k.Formulering[4][1].Clear();
+         },
+         1, "Runden kan ikke spilles. Der mangler:\n  påstand 4: formulering 1\nPersonpanelet er komplet.\n"},
+        {"not a quiz", [](quiz::TNifelt& k) { k.RundeAnt = 0; }, 1,
+         "Runden kan ikke spilles. Der mangler:\n  filen er ikke en quiz (RundeAnt er 0)\n"
+         "Personpanelet er ikke komplet: Posten er ikke en quiz (RundeAnt er 0).\n"},
     };
     for (const auto& c : cases) {
         quiz::TNifelt kb = testdata::FuldQuiz();

@@ -1,12 +1,18 @@
 // nifelt-quiz: shows, makes and checks quiz files.
 //   nifelt-quiz show FILE.opt             the record as JSON (UTF-8)
 //   nifelt-quiz make FILE.json -o FILE.opt  writes the record the JSON describes
-//   nifelt-quiz check FILE.opt            is the round playable, is its person panel complete
-// Exit status: 0 done (check: playable), 1 not playable or bad JSON, 2 a file that cannot be
-// read or written, or misuse.
+//   nifelt-quiz check FILE.opt            is the round playable (naming each missing piece), is
+//                                         its person panel complete
+//   nifelt-quiz export FILE.opt -o FILE.csv  the quiz as a spreadsheet, with the second round
+//                                         when Runde2/FILE.opt lies beside it
+//   nifelt-quiz import FILE.csv -o FILE.opt  writes the quiz of a spreadsheet (its second round to
+//                                         Runde2/FILE.opt beside it)
+// Exit status: 0 done (check: playable), 1 not playable, bad JSON or a refused sheet, 2 a file
+// that cannot be read or written, or misuse.
 
 #include "platform/core/files.h"
 #include "quiz/nifelt.h"
+#include "quiz/regneark/regneark.h"
 #include "tools/nifelt-quiz/quizjson.h"
 
 #include <QString>
@@ -28,7 +34,9 @@ int Usage()
     Print(stderr, QStringLiteral("Brug:\n"
                                  "  nifelt-quiz show FIL.opt\n"
                                  "  nifelt-quiz make FIL.json -o FIL.opt\n"
-                                 "  nifelt-quiz check FIL.opt\n"));
+                                 "  nifelt-quiz check FIL.opt\n"
+                                 "  nifelt-quiz export FIL.opt -o FIL.csv\n"
+                                 "  nifelt-quiz import FIL.csv -o FIL.opt\n"));
     return 2;
 }
 
@@ -87,6 +95,38 @@ int main(int argc, char** argv)
         }
         try {
             quiz::SkrivQuizFil(args[2], kb);
+        } catch (const std::exception& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+            return 2;
+        }
+        return 0;
+    }
+    if (cmd == QLatin1String("export") && args.size() == 3 && args[1] == QLatin1String("-o")) {
+        try {
+            platform::WriteWholeFileAtomic(args[2], regneark::TilCsv(regneark::LaesQuiz(args[0])));
+        } catch (const std::exception& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+            return 2;
+        }
+        return 0;
+    }
+    if (cmd == QLatin1String("import") && args.size() == 3 && args[1] == QLatin1String("-o")) {
+        QByteArray csv;
+        try {
+            csv = platform::ReadWholeFile(args[0]);
+        } catch (const std::exception& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+            return 2;
+        }
+        regneark::TQuiz q;
+        try {
+            q = regneark::FraCsv(csv);
+        } catch (const regneark::EAfvist& e) {
+            Print(stderr, e.Besked() + QLatin1Char('\n'));
+            return 1;
+        }
+        try {
+            regneark::SkrivQuiz(args[2], q);
         } catch (const std::exception& e) {
             Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
             return 2;

@@ -152,14 +152,69 @@ quiz::TNifelt RecordFromJson(const QByteArray& json)
     return kb;
 }
 
+namespace {
+
+// "1", "1 og 3", "1, 2 og 3".
+QString Opremsning(const QStringList& dele)
+{
+    if (dele.size() <= 1)
+        return dele.join(QString());
+    return QStringList(dele.mid(0, dele.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" og ") + dele.last();
+}
+
+// Every missing piece of a round, one line each: the persons, then question by question what
+// it lacks.
+QStringList Mangler(const quiz::TNifelt& kb)
+{
+    QStringList linjer;
+    if (kb.RundeAnt == 0 || kb.Runde == 0) {
+        linjer << QStringLiteral("filen er ikke en quiz (%1 er 0)").arg(kb.RundeAnt == 0 ? "RundeAnt" : "Runde");
+        return linjer;
+    }
+    QStringList personer;
+    for (int p = 1; p <= 9; ++p)
+        if (kb.Personer[p].Empty())
+            personer << QString::number(p);
+    if (!personer.isEmpty())
+        linjer << (personer.size() == 1 ? QStringLiteral("person ") : QStringLiteral("personerne ")) + Opremsning(personer);
+    const QString slags = kb.Runde == 2 ? QStringLiteral("påstand") : QStringLiteral("spørgsmål");
+    for (int i = 1; i <= 12; ++i) {
+        QStringList dele;
+        if (kb.Spm[i].Empty())
+            dele << QStringLiteral("teksten");
+        QStringList svar;
+        for (int j = 1; j <= 3; ++j)
+            if (kb.Svar[i][j].Empty())
+                svar << QString::number(j);
+        if (!svar.isEmpty())
+            dele << QStringLiteral("svar ") + Opremsning(svar);
+        QStringList nr;
+        for (int j = 1; j <= 3; ++j)
+            if (kb.Formulering[i][j].Empty())
+                nr << QString::number(j);
+        if (!nr.isEmpty())
+            dele << (nr.size() == 1 ? QStringLiteral("formulering ") : QStringLiteral("formuleringerne ")) + Opremsning(nr);
+        if (!dele.isEmpty())
+            linjer << QStringLiteral("%1 %2: %3").arg(slags).arg(i).arg(dele.join(QStringLiteral(", ")));
+    }
+    return linjer;
+}
+
+} // namespace
+
 TKontrolRapport Kontroller(const quiz::TNifelt& kb)
 {
     TKontrolRapport r;
     const auto spil = quiz::ForsteMangelISpil(kb);
     const auto panel = quiz::ForsteMangelIPanel(kb);
     r.Spilbar = !spil;
-    r.Tekst = spil ? QStringLiteral("Runden kan ikke spilles: %1.\n").arg(*spil)
-                   : QStringLiteral("Runden kan spilles.\n");
+    if (spil) {
+        r.Tekst = QStringLiteral("Runden kan ikke spilles. Der mangler:\n");
+        for (const QString& linje : Mangler(kb))
+            r.Tekst += QStringLiteral("  ") + linje + QLatin1Char('\n');
+    } else {
+        r.Tekst = QStringLiteral("Runden kan spilles.\n");
+    }
     r.Tekst += panel ? QStringLiteral("Personpanelet er ikke komplet: %1.\n").arg(*panel)
                      : QStringLiteral("Personpanelet er komplet.\n");
     return r;
