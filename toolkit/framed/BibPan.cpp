@@ -2,8 +2,12 @@
 
 #include "platform/core/cp1252.h"
 
+#include "platform/core/errors.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +17,15 @@ namespace framed {
 TBibPan::TBibPan(QWidget* parent)
     : TKnapPan(parent)
 {
+    FLeverTimer = new QTimer(this);
+    FLeverTimer->setInterval(5);
+    connect(FLeverTimer, &QTimer::timeout, this, platform::Guarded([this] { LeverKlare(); }));
 }
 
-TBibPan::~TBibPan() = default;
+TBibPan::~TBibPan()
+{
+    StopLoading();
+}
 
 // --- settings -------------------------------------------------------------------------------
 
@@ -102,6 +112,7 @@ QStringList TBibPan::ListFiles() const
 
 void TBibPan::Nulstil()
 {
+    FLeveret = 0;
     FAntal = 0;
     FAntalIalt = 0;
     FSlutNr = FStartNr - 1;
@@ -109,6 +120,7 @@ void TBibPan::Nulstil()
 
 void TBibPan::LoadListe()
 {
+    StopLoading();
     if (FBibliotek.isEmpty()) {
         Nulstil();
         if (OnAntalIalt)
@@ -182,16 +194,80 @@ void TBibPan::LoadFromBib(const QStringList& files)
     platform::TImageList* list = source->BitmapListe();
     list->SetSize(fit.PW, fit.PH);
 
+    FListe = list;
+    FLeveret = 0;
     if (OnProgress)
         OnProgress(this, 0);
-    const int total = FAntalIalt;
-    LoadBibBilleder(paths, fit, LoadOptions, [&](int k, TBibBillede&& b) {
+    FLaeser = std::make_unique<TBibLaeser>(std::move(paths), fit, LoadOptions);
+    // The fields on screen first; the rest follow as the event loop runs.
+    Lever(std::min(FAntalIalt, FStartNr + Celler()) - 1);
+    if (FLaeser)
+        FLeverTimer->start();
+}
+
+void TBibPan::StopLoading()
+{
+    FLeverTimer->stop();
+    FLaeser.reset();
+}
+
+void TBibPan::Lever(int til)
+{
+    til = std::min(til, FAntalIalt - 1);
+    while (FLaeser && FLeveret <= til) {
+        const int k = FLeveret;
+        TBibBillede b;
+        try {
+            b = FLaeser->Tag(k);
+        } catch (...) {
+            // The pictures before it stay; later fields show no picture.
+            StopLoading();
+            throw;
+        }
         Bil[std::size_t(k)].Bredde = b.Bredde;
         Bil[std::size_t(k)].Hojde = b.Hojde;
-        list->Add(b.P);
+        FListe->Add(b.P);
+        ++FLeveret;
+        if (FLeveret == FAntalIalt)
+            StopLoading();
         if (OnProgress)
-            OnProgress(this, std::uint8_t(std::nearbyint((k + 1) * 100.0 / total)));
-    });
+            OnProgress(this, std::uint8_t(std::nearbyint(FLeveret * 100.0 / FAntalIalt)));
+    }
+}
+
+void TBibPan::LoadFaerdig()
+{
+    Lever(FAntalIalt - 1);
+}
+
+void TBibPan::LeverSynlige()
+{
+    if (FLaeser)
+        platform::RunGuarded([this] { Lever(std::min(FAntalIalt, FStartNr + Celler()) - 1); });
+}
+
+void TBibPan::LeverKlare()
+{
+    QElapsedTimer tid;
+    tid.start();
+    const int foer = FLeveret;
+    while (FLaeser && FLaeser->Klar(FLeveret) && tid.elapsed() < 8)
+        Lever(FLeveret);
+    // Pictures that landed on the fields on screen are shown.
+    if (FLeveret > foer && foer < FStartNr + Celler() && FLeveret > FStartNr)
+        Invalidate();
+}
+
+void TBibPan::Paint()
+{
+    LeverSynlige();
+    TKnapPan::Paint();
+}
+
+void TBibPan::SetStartNr(int v)
+{
+    TKnapPan::SetStartNr(v);
+    LeverSynlige();
 }
 
 // --- queries --------------------------------------------------------------------------------
@@ -206,11 +282,15 @@ QString TBibPan::GetFilnavn(int FeltNr, bool MedSti) const
 
 int TBibPan::GetBredde(int FeltNr) const
 {
+    if (FeltNr >= FLeveret && FeltNr < int(Bil.size()))
+        const_cast<TBibPan*>(this)->Lever(FeltNr);
     return FeltNr >= 0 && FeltNr < int(Bil.size()) ? Bil[std::size_t(FeltNr)].Bredde : 0;
 }
 
 int TBibPan::GetHojde(int FeltNr) const
 {
+    if (FeltNr >= FLeveret && FeltNr < int(Bil.size()))
+        const_cast<TBibPan*>(this)->Lever(FeltNr);
     return FeltNr >= 0 && FeltNr < int(Bil.size()) ? Bil[std::size_t(FeltNr)].Hojde : 0;
 }
 
