@@ -150,11 +150,12 @@ struct TBibLaeser::Slot {
     std::exception_ptr error;
 };
 
-TBibLaeser::TBibLaeser(std::vector<QString> paths, const TBibFit& fit, const TBibLoadOptions& options)
+TBibLaeser::TBibLaeser(std::vector<QString> paths, const TBibFit& fit, const TBibLoadOptions& options, int graense)
     : paths_(std::move(paths))
     , fit_(fit)
     , options_(options)
     , slots_(paths_.size())
+    , graense_(graense < 0 ? int(paths_.size()) : std::min(graense, int(paths_.size())))
 {
     int threads = options.Threads > 0 ? options.Threads : std::max(1, QThread::idealThreadCount());
     threads = std::min(threads, Antal());
@@ -166,7 +167,11 @@ TBibLaeser::TBibLaeser(std::vector<QString> paths, const TBibFit& fit, const TBi
 
 TBibLaeser::~TBibLaeser()
 {
-    stop_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    more_.notify_all();
     for (std::thread& t : threads_)
         t.join();
 }
@@ -181,7 +186,14 @@ void TBibLaeser::Worker()
 {
     // Files are taken in order, so the first ones are ready first.
     while (!stop_) {
-        const int k = next_++;
+        int k = 0;
+        {
+            std::unique_lock lock(mutex_);
+            more_.wait(lock, [this] { return stop_ || next_ < graense_ || next_ >= Antal(); });
+            if (stop_)
+                return;
+            k = next_++;
+        }
         if (k >= Antal())
             return;
         Slot s;
@@ -199,6 +211,15 @@ void TBibLaeser::Worker()
     }
 }
 
+void TBibLaeser::SetGraense(int n)
+{
+    {
+        std::lock_guard lock(mutex_);
+        graense_ = std::clamp(n, 0, Antal());
+    }
+    more_.notify_all();
+}
+
 bool TBibLaeser::Klar(int k)
 {
     if (threads_.empty())
@@ -214,6 +235,11 @@ TBibBillede TBibLaeser::Tag(int k)
     Slot s;
     {
         std::unique_lock lock(mutex_);
+        if (k >= graense_) {
+            // Waiting for a file beyond the limit lifts the limit.
+            graense_ = Antal();
+            more_.notify_all();
+        }
         ready_.wait(lock, [&] { return slots_[std::size_t(k)].done; });
         s = std::move(slots_[std::size_t(k)]);
     }

@@ -66,7 +66,8 @@ TBibBillede LoadBibBillede(const QString& path, TBilKind kind, const TBibFit& fi
 // in order. Destroying it stops the workers after the file each is decoding.
 class TBibLaeser {
 public:
-    TBibLaeser(std::vector<QString> paths, const TBibFit& fit, const TBibLoadOptions& options);
+    // graense: the workers decode the files before this number only, until SetGraense; -1: all.
+    TBibLaeser(std::vector<QString> paths, const TBibFit& fit, const TBibLoadOptions& options, int graense = -1);
     ~TBibLaeser();
     TBibLaeser(const TBibLaeser&) = delete;
     TBibLaeser& operator=(const TBibLaeser&) = delete;
@@ -74,6 +75,9 @@ public:
     int Antal() const { return int(paths_.size()); }
     // True when file k has been decoded (or failed) and can be taken without waiting.
     bool Klar(int k);
+    // The workers decode only the files before this number (all when it is not set), so that the
+    // files needed first do not share the processor with the rest; raising it lets them go on.
+    void SetGraense(int n);
     // The result of file k, waiting for it when needed (with one thread it is decoded here). Each
     // file is taken once. Throws the file's error when it could not be read.
     TBibBillede Tag(int k);
@@ -90,6 +94,8 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::atomic<int> next_{0};
+    int graense_ = 0; // guarded by mutex_
+    std::condition_variable more_;
     std::atomic<bool> stop_{false};
     std::vector<std::thread> threads_;
 };

@@ -98,6 +98,8 @@ public:
     QStringList Moenstre() const;
     // The folder's matching files, pattern by pattern, each pattern's files by name.
     QStringList ListFiles() const;
+    // The same, without the folder.
+    QStringList ListNames() const;
 
 protected:
     void Paint() override;
@@ -106,7 +108,7 @@ public:
     void SetStartNr(int v) override;
 
 private:
-    void LoadFromBib(const QStringList& files);
+    void LoadFromBib(const QStringList& names);
     // Puts the pictures up to item til into the image list, waiting for them; an error ends the
     // loading and is thrown.
     void Lever(int til);
