@@ -248,12 +248,4 @@ TBibBillede TBibLaeser::Tag(int k)
     return std::move(s.result);
 }
 
-void LoadBibBilleder(const std::vector<QString>& paths, const TBibFit& fit, const TBibLoadOptions& options,
-                     const std::function<void(int k, TBibBillede&& b)>& deliver)
-{
-    TBibLaeser laeser(paths, fit, options);
-    for (int k = 0; k < laeser.Antal(); ++k)
-        deliver(k, laeser.Tag(k));
-}
-
 } // namespace framed

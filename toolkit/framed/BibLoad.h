@@ -100,10 +100,4 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// Loads all files and hands each result to `deliver` in order, on the calling thread. The first
-// file that fails ends the loading: the results before it have been delivered, the error is
-// thrown to the caller.
-void LoadBibBilleder(const std::vector<QString>& paths, const TBibFit& fit, const TBibLoadOptions& options,
-                     const std::function<void(int k, TBibBillede&& b)>& deliver);
-
 } // namespace framed
