@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #endif
@@ -150,13 +151,20 @@ QStringList TBibPan::ListNames() const
         }
     }
     QStringList out;
-    for (QStringList& names : spande) {
-        // By name without regard to letter case; names that differ only in case keep a fixed order.
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-            const int c = a.compare(b, Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : a < b;
+    out.reserve(std::accumulate(spande.begin(), spande.end(), qsizetype(0),
+                                [](qsizetype n, const QStringList& l) { return n + l.size(); }));
+    for (const QStringList& names : spande) {
+        // By name without regard to letter case (each name folded once, not at every comparison);
+        // names that differ only in case keep a fixed order.
+        std::vector<std::pair<QString, qsizetype>> keys;
+        keys.reserve(std::size_t(names.size()));
+        for (qsizetype i = 0; i < names.size(); ++i)
+            keys.emplace_back(names[i].toCaseFolded(), i);
+        std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : names[a.second] < names[b.second];
         });
-        out += names;
+        for (const auto& k : keys)
+            out.append(names[k.second]);
     }
     return out;
 }
