@@ -4,6 +4,10 @@
 // is in the library. Twenty portraits are drawn; the larger folders repeat them as hard links, so
 // every file is read and decoded as a file of its own.
 //
+// On a busy machine compare the sizes interleaved:
+//   bench_panelform --benchmark_filter=FirstPage --benchmark_repetitions=9 \
+//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//
 // Peak memory: one benchmark per process, e.g.
 //   /usr/bin/time -v bench_panelform --benchmark_filter='AllLoaded/2000'
 // and read "Maximum resident set size"; the "maxrss_MB" counter gives the same from getrusage.
