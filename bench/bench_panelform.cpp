@@ -5,8 +5,9 @@
 // every file is read and decoded as a file of its own.
 //
 // On a busy machine compare the sizes interleaved:
-//   bench_panelform --benchmark_filter=FirstPage --benchmark_repetitions=9 \
+//   bench_panelform --benchmark_filter=FirstPage --benchmark_repetitions=9
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// (one command line)
 //
 // Peak memory: one benchmark per process, e.g.
 //   /usr/bin/time -v bench_panelform --benchmark_filter='AllLoaded/2000'
