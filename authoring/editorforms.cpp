@@ -53,6 +53,12 @@ TmakePanelForm::TmakePanelForm(QWidget* parent, framed::TRammeGrundX* ramme, con
     Describe(ramme, images);
 }
 
+// The library uses the window's own style objects: it goes before them.
+TmakePanelForm::~TmakePanelForm()
+{
+    delete BibPan;
+}
+
 // --- window description ------------------------------------------------------------------------
 
 TAction* TmakePanelForm::NewAction(const QString& name, const QString& caption, const QString& hint, int picture,

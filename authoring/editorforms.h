@@ -31,6 +31,7 @@ public:
     // ramme: the outer frame style of the program's windows; images: the command pictures;
     // personDir: the folder of the portraits, shown when the host presses "Load personer".
     TmakePanelForm(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images, const QString& personDir);
+    ~TmakePanelForm() override;
 
     // --- operations of the flows that open the editor ---
     // The nine persons of a quiz, empty names too, become the list.
