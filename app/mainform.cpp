@@ -90,7 +90,7 @@ void Tmainform::CreateForms()
     loadForm = new authoring::TloadForm(this, Store, &RammeGrundX, &ImageList, [this] { return redigerOn; });
     makeNameForm = new authoring::TmakeNameForm(this, Store, &RammeGrundX, &ImageList);
     Store.OnGemKb = [this] { makeNameForm->LoadFromDir(); };
-    makePanelForm = new authoring::TmakePanelForm(this);
+    makePanelForm = new authoring::TmakePanelForm(this, &RammeGrundX, &ImageList, Stier.personDir);
     deltagerform = new game::Tdeltagerform(this, &RammeGrundX, &ImageList);
     showSpmForm = new game::TshowSpmForm(quizform.get());
     informationsForm = std::make_unique<info::TinformationsForm>(Stier.infoDir, Stier.optDir, &ImageList);
@@ -306,6 +306,7 @@ void Tmainform::DescribeActions()
     aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
     aRedigerPanel = NewAction("aRedigerPanel", "Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", QKeySequence("Ctrl+Alt+P"), "Creativ", 2);
+    aRedigerPanel->OnExecute = [this] { aRedigerPanelExecute(); };
     aRedigerPanel->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
     aInsRunde = NewAction("aInsRunde", "Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", QKeySequence("Ctrl+Alt+I"), "Creativ", -1);
@@ -598,17 +599,6 @@ void Tmainform::NytQuizNavn(const QString& aName)
     Store.gemKb(Store.Kb);
     makeNameForm->LoadFromDir();
     loadForm->LoadFromDir();
-}
-
-// Names the new quiz and creates its file. The person panel and question editors take over from
-// here once they are built; until then the windows come back at once.
-void Tmainform::aNewQuizExecute()
-{
-    TSkjulVagt vagt = SkjulTilRedigering();
-    if (platform::ShowModal(makeNameForm) != platform::mrOk)
-        return;
-    vagt.Saet(newOn);
-    NytQuizNavn(makeNameForm->Navn());
 }
 
 TSkjulVagt Tmainform::SkjulTilRedigering()

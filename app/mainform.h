@@ -67,6 +67,8 @@ public:
 
     // --- operations other windows call ---
     void NytQuizNavn(const QString& aName);
+    // Stores the first nine names as the persons of the quiz and saves its file (panelflow.cpp).
+    void NytPersonpanel(const QStringList& aListe);
     // The question editor's "Opret runde 2" and "Rediger runde 2": true when the editor now holds
     // the second round, false after the host was told why not.
     bool AddRunde2();
@@ -93,6 +95,7 @@ public:
     void aEndQuizExecute();
     void aNewQuizExecute();
     void aRedigerSpmExecute();
+    void aRedigerPanelExecute();
     void aInsRundeExecute();
     void aRedigerRundeExecute();
     void makeformClose();

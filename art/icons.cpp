@@ -82,6 +82,49 @@ void TextLines(Pen& d, qreal x, qreal y, qreal w, int n)
     d.Stroke(l, QColor(0x7A, 0x88, 0xA0), 1.6);
 }
 
+// A person seen from the front: head and shoulders, at (ox, oy) in a 20 x 24 box, scaled by s.
+void Person(Pen& d, qreal ox, qreal oy, qreal s, const QColor& shirt)
+{
+    auto P = [&](qreal x, qreal y) { return QPointF(ox + x * s, oy + y * s); };
+    d.Fill(Rect(P(1, 13).x(), P(1, 13).y(), 18 * s, 11 * s, 6 * s), shirt);
+    d.Fill(Circle(P(10, 7).x(), P(10, 7).y(), 6 * s), QColor(0xF1, 0xC2, 0x7D));
+}
+
+// A short list of names: three rows, each with its small square marker.
+void NameRows(Pen& d, qreal x, qreal y, qreal w, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        d.Fill(Rect(x, y + i * 6 - 1.5, 3, 3), QColor(0x8F, 0xBC, 0x8F), 0);
+        QPainterPath l;
+        l.moveTo(x + 5, y + i * 6);
+        l.lineTo(x + w - (i % 2) * 3, y + i * 6);
+        d.Stroke(l, QColor(0x7A, 0x88, 0xA0), 1.6);
+    }
+}
+
+// An arrow pointing up or down, centred at x, from y0 to y1 (the tip).
+void VerticalArrow(Pen& d, qreal x, qreal y0, qreal y1, const QColor& c)
+{
+    const qreal s = y1 < y0 ? -1 : 1;
+    const qreal head = 9 * s;
+    d.Fill(Poly({QPointF(x - 3.5, y0), QPointF(x + 3.5, y0), QPointF(x + 3.5, y1 - head), QPointF(x + 8.5, y1 - head),
+                 QPointF(x, y1), QPointF(x - 8.5, y1 - head), QPointF(x - 3.5, y1 - head)}),
+           c);
+}
+
+// A small red round badge with a white cross, for "remove".
+void RemoveBadge(Pen& d, qreal cx, qreal cy, qreal r)
+{
+    d.Fill(Circle(cx, cy, r), QColor(0xD7, 0x26, 0x3D), 1.4);
+    QPainterPath x;
+    const qreal a = r * 0.45;
+    x.moveTo(cx - a, cy - a);
+    x.lineTo(cx + a, cy + a);
+    x.moveTo(cx + a, cy - a);
+    x.lineTo(cx - a, cy + a);
+    d.Stroke(x, kPaper, 2.2);
+}
+
 void Pencil(Pen& d, qreal ox, qreal oy, qreal s = 1)
 {
     // Lying diagonally from the lower left (tip) to the upper right (eraser).
@@ -108,15 +151,6 @@ void Folder(Pen& d, bool open)
         d.Fill(Poly({QPointF(7, 14), QPointF(31, 14), QPointF(27, 26), QPointF(3, 26)}), front);
     else
         d.Fill(Rect(3, 13, 25, 13, 1), front);
-}
-
-void Arrow(Pen& d, bool right, const QColor& c)
-{
-    const qreal s = right ? 1 : -1;
-    auto X = [s](qreal x) { return 16 + s * (x - 16); };
-    d.Fill(Poly({QPointF(X(4), 12), QPointF(X(17), 12), QPointF(X(17), 5), QPointF(X(29), 16), QPointF(X(17), 27),
-                 QPointF(X(17), 20), QPointF(X(4), 20)}),
-           c);
 }
 
 // The green arrows of the help window's history; with a bar at the tip for the first and the last
@@ -164,9 +198,9 @@ void Draw(QPainter& p, int index)
         TextLines(d, 11, 21, 10, 2);
         break;
     }
-    case 1: // open document
-        Page(d);
-        TextLines(d, 10, 13, 12, 4);
+    case 1: // delete the chosen person: a person with a red badge
+        Person(d, 2, 4, 1.1, QColor(0x2F, 0x6F, 0xC0));
+        RemoveBadge(d, 23.5, 22.5, 7);
         break;
     case 2: { // persons
         d.Fill(Circle(21, 10, 5), QColor(0xF1, 0xC2, 0x7D));
@@ -257,27 +291,20 @@ void Draw(QPainter& p, int index)
     case 11: // edit the quiz: a big pencil
         Pencil(d, 2, 2, 1.25);
         break;
-    case 12: { // delete: a red cross
-        QPainterPath x;
-        x.moveTo(7, 7);
-        x.lineTo(25, 25);
-        x.moveTo(25, 7);
-        x.lineTo(7, 25);
-        d.Stroke(x, kLine, 8.5);
-        d.Stroke(x, QColor(0xD7, 0x26, 0x3D), 5.5);
+    case 12: // move the chosen person up: a row of the list and an arrow above it
+        d.Fill(Rect(3, 22, 26, 7, 2), QColor(0xC0, 0xDC, 0xC0), 1.2);
+        NameRows(d, 6, 25.5, 20, 1);
+        VerticalArrow(d, 16, 20, 2, QColor(0x2E, 0xA0, 0x4E));
         break;
-    }
-    case 13: { // accept: a green tick
-        QPainterPath t;
-        t.moveTo(5, 17);
-        t.lineTo(13, 25);
-        t.lineTo(27, 8);
-        d.Stroke(t, kLine, 8.5);
-        d.Stroke(t, QColor(0x2E, 0xA0, 0x4E), 5.5);
+    case 13: // move the chosen person down: an arrow above a row of the list
+        d.Fill(Rect(3, 3, 26, 7, 2), QColor(0xC0, 0xDC, 0xC0), 1.2);
+        NameRows(d, 6, 6.5, 20, 1);
+        VerticalArrow(d, 16, 12, 30, QColor(0x2E, 0xA0, 0x4E));
         break;
-    }
-    case 14: // back
-        Arrow(d, false, QColor(0x2F, 0x6F, 0xC0));
+    case 14: // start a new list: the whole list of names with a red badge
+        Page(d, 4, 3, 20, 26);
+        NameRows(d, 7, 11, 13, 3);
+        RemoveBadge(d, 23.5, 23.5, 7);
         break;
     case 15: { // web search: a magnifying glass
         QPainterPath handle;

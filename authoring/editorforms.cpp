@@ -1,16 +1,322 @@
 #include "authoring/editorforms.h"
 
+#include "art/art.h"
+#include "authoring/core/panelregler.h"
 #include "platform/controls.h"
+#include "platform/core/cp1252.h"
+#include "platform/core/errors.h"
+#include "platform/core/messages.h"
+
+#include <QLabel>
+#include <QToolButton>
 
 namespace authoring {
 
-TmakePanelForm::TmakePanelForm(QWidget* parent)
-    : QDialog(parent)
+using platform::TAction;
+
+namespace {
+
+// A toolbar button for an action: it follows the action's enabled state and hint, and shows
+// either a text of its own or the action's picture.
+QToolButton* NewToolKnap(QWidget* parent, TAction* a, const QString& tekst, QRect geometry)
+{
+    auto* b = new QToolButton(parent);
+    b->setGeometry(geometry);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    if (tekst.isEmpty()) {
+        b->setIcon(a->icon());
+        b->setIconSize(QSize(24, 24));
+    } else {
+        b->setText(tekst);
+        platform::SetPixelFont(b, 13, true);
+    }
+    auto sync = [b, a] {
+        b->setEnabled(a->isEnabled());
+        b->setToolTip(a->toolTip());
+        b->setStatusTip(a->statusTip());
+    };
+    sync();
+    QObject::connect(a, &QAction::changed, b, sync);
+    QObject::connect(b, &QToolButton::clicked, a, platform::Guarded([a] { a->Execute(); }));
+    return b;
+}
+
+} // namespace
+
+TmakePanelForm::TmakePanelForm(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images,
+                               const QString& personDir)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , personDir_(personDir)
+{
+    Describe(ramme, images);
+}
+
+// The library uses the window's own style objects: it goes before them.
+TmakePanelForm::~TmakePanelForm()
+{
+    delete BibPan;
+}
+
+// --- window description ------------------------------------------------------------------------
+
+TAction* TmakePanelForm::NewAction(const QString& name, const QString& caption, const QString& hint, int picture,
+                                   const platform::TImageList* images)
+{
+    auto* a = new TAction(this);
+    a->setObjectName(name);
+    a->SetCaption(caption);
+    a->SetHint(hint);
+    a->SetImageIndex(picture, images);
+    return a;
+}
+
+void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images)
 {
     setObjectName("makePanelForm");
     setWindowTitle("Vælg personpanel");
+    setFixedSize(kClientWidth, kClientHeight);
     platform::SetPixelFont(this, 13);
-    resize(640, 480);
+    const int barH = 19;
+    const int h = kClientHeight - barH;
+
+    // --- actions ---
+    aFlytOp = NewAction("aFlytOp", "Op", "Flyt valgte op", 12, images);
+    aFlytOp->OnUpdate = [this](TAction& a) { a.SetEnabled(Valgt() > 0); };
+    aFlytOp->OnExecute = [this] { aFlytOpExecute(); };
+    aFlytNed = NewAction("aFlytNed", "Flyt ned", "Flyt valgte ned", 13, images);
+    aFlytNed->OnUpdate = [this](TAction& a) { a.SetEnabled(Valgt() >= 0 && Valgt() < personListe->count() - 1); };
+    aFlytNed->OnExecute = [this] { aFlytNedExecute(); };
+    aSlet = NewAction("aSlet", "Slet", "Slet valgte person", 1, images);
+    aSlet->OnUpdate = [this](TAction& a) { a.SetEnabled(Valgt() >= 0); };
+    aSlet->OnExecute = [this] { aSletExecute(); };
+    aSletAlt = NewAction("aSletAlt", QString(), "Start på en helt ny liste", 14, images);
+    aSletAlt->OnUpdate = [this](TAction& a) { a.SetEnabled(personListe->count() > 0); };
+    aSletAlt->OnExecute = [this] { aSletAltExecute(); };
+    aGem = NewAction("aGem", "Gem det nye panel", "Gem det nye panel", 0, images);
+    aGem->OnUpdate = [this](TAction& a) { a.SetEnabled(personantal == 9); };
+    aGem->OnExecute = [this] { aGemExecute(); };
+
+    // --- left: the chosen persons ---
+    boxLeft = new framed::TPreFelter(this);
+    boxLeft->setObjectName("boxLeft");
+    boxLeft->setGeometry(0, 0, 198, h);
+    boxLeft->SetRammeYdre(ramme);
+    platform::NewLabel(boxLeft, "Personer", 13, {6, 8, 186, 20}, Qt::AlignCenter, true);
+    personListe = new TNavneListe(boxLeft, platform::clMoneyGreen, 17);
+    personListe->setObjectName("personListe");
+    platform::SetPixelFont(personListe, 13);
+    personListe->setGeometry(6, 32, 185, 176);
+
+    auto* toolBar = new QWidget(boxLeft);
+    toolBar->setObjectName("ToolBar1");
+    toolBar->setGeometry(6, 214, 185, 32);
+    NewToolKnap(toolBar, aFlytOp, "Op", {0, 2, 44, 28})->setObjectName("OpKnap");
+    NewToolKnap(toolBar, aFlytNed, "Ned", {46, 2, 44, 28})->setObjectName("NedKnap");
+    NewToolKnap(toolBar, aSlet, QString(), {104, 0, 36, 32})->setObjectName("SletKnap");
+    NewToolKnap(toolBar, aSletAlt, QString(), {144, 0, 36, 32})->setObjectName("SletAltKnap");
+    platform::NewStretchedPicture(boxLeft, {10, 252, 178, 3}, art::Divider(178, 3));
+
+    LoadButton = new platform::TImageButton(boxLeft);
+    LoadButton->setObjectName("LoadButton");
+    LoadButton->setText("Load personer");
+    LoadButton->setIcon(images ? images->Icon(2) : QIcon());
+    LoadButton->setStatusTip("Vis billederne i personmappen");
+    LoadButton->setGeometry(12, 266, 80, 64);
+    LoadButton->setAutoDefault(false);
+    connect(LoadButton, &QPushButton::clicked, this, platform::Guarded([this] { LoadButtonClick(); }));
+    gemButton = new platform::TImageButton(boxLeft);
+    gemButton->setObjectName("gemButton");
+    gemButton->setGeometry(102, 266, 84, 64);
+    gemButton->setAutoDefault(false);
+    platform::BindButton(gemButton, aGem);
+
+    platform::NewStretchedPicture(this, {198, 0, 5, h}, art::Divider(5, h));
+
+    // --- right: the library of portraits ---
+    boxRight = new framed::TPreFelter(this);
+    boxRight->setObjectName("boxRight");
+    boxRight->setGeometry(203, 0, kClientWidth - 203, h);
+    boxRight->SetRammeYdre(ramme);
+    navnEdit = new QLineEdit(boxRight);
+    navnEdit->setObjectName("navnEdit");
+    navnEdit->setReadOnly(true);
+    navnEdit->setFocusPolicy(Qt::ClickFocus); // skipped by the tab key
+    navnEdit->setGeometry(16, 8, boxRight->width() - 16 - 260, 24);
+    BibPan = new framed::TBibPan(boxRight);
+    BibPan->setObjectName("BibPan");
+    BibPan->setGeometry((boxRight->width() - 468) / 2, 38, 468, 321);
+    DescribeBibPan();
+
+    infobar = new QStatusBar(this);
+    infobar->setObjectName("infobar");
+    infobar->setSizeGripEnabled(false);
+    infobar->setGeometry(0, h, kClientWidth, barH);
+}
+
+void TmakePanelForm::DescribeBibPan()
+{
+    BibR.SetArt(framed::rtUd);
+    BibR.SetBredde(3);
+    BibR.SetBreddeDybde(1);
+    BibR.SetFarveOmrids(platform::clWhite);
+    BibR.SetFocusRamme(true);
+    BibR.SetAfstandV(2);
+    BibR.SetAfstandH(18);
+    BibR.SetAfstandO(2);
+    BibR.SetAfstandN(2);
+    BibR.SetTilpasAlign(true);
+
+    BibRF.SetFarveRamme(platform::clBtnFace);
+    BibRF.SetFarveOmrids(platform::clBlack);
+    BibRF.SetFarveUaktiv(platform::clGreen);
+    BibRF.SetFarveOver(platform::clBlue);
+    BibRF.SetFarveAktiv(platform::clYellow);
+    BibRF.SetMedFeltFarve(false);
+    BibRF.SetAfstandLodret(4);
+    BibRF.SetAfstandVandret(4);
+    BibRF.SetMargen(2);
+    BibRF.SetReaktionNede(framed::rtIngen);
+    BibRF.SetReaktionOver(framed::rtIngen);
+    BibRF.SetTilpasAlign(true);
+
+    BibBitmap.SetBitmapListe(&BibList);
+    BibBitmap.SetBitType(framed::btUnikSimpel);
+    BibBitmap.SetAktivLodret(0);
+    BibBitmap.SetAktivVandret(0);
+    BibBitmap.SetAktivVL(false);
+    BibBitmap.SetGennemsigtig(true);
+    BibBitmap.SetScale(true);
+    BibBitmap.SetCentrer(true);
+
+    BibPan->SetRammeYdre(&BibR);
+    BibPan->SetRammeFelt(&BibRF);
+    BibPan->SetBitmapFelt(&BibBitmap);
+    BibPan->SetAntalVandret(6);
+    BibPan->SetAntalLodret(3);
+    BibPan->SetIndreMargen(4);
+    BibPan->SetFeltFarve(platform::clWhite);
+    BibPan->SetCursorOver(Qt::PointingHandCursor);
+    BibPan->SetNoOverFocus(true);
+    BibPan->SetNoMouse(false);
+    BibPan->SetFocusInOut(false);
+    BibPan->SetAlleOppe(true);
+    BibPan->SetRulRundt(false);
+    BibPan->SetFlatSelect(true);
+    BibPan->SetTimerAuto(false);
+    BibPan->OnMus = [this](framed::TKnapPan* p, framed::TMouseButton b, int nr) { BibPanMus(p, b, nr); };
+}
+
+// --- events ------------------------------------------------------------------------------------
+
+void TmakePanelForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    platform::CentreOnScreen(this);
+}
+
+// The status bar shows the long part of the hint of the control under the pointer.
+bool TmakePanelForm::event(QEvent* e)
+{
+    return platform::ShowHintIn(e, infobar) || QDialog::event(e);
+}
+
+// --- operations --------------------------------------------------------------------------------
+
+void TmakePanelForm::loadPersonListe(const quiz::TNifelt& kb)
+{
+    QStringList navne;
+    for (int i = 1; i <= 9; ++i)
+        navne.append(kb.Personer[i].Str());
+    personListe->SetNavne(navne);
+    personantal = personListe->count();
+}
+
+// --- handlers ----------------------------------------------------------------------------------
+
+// The library shows the person folder from its first picture; it stays loaded for the rest of the
+// run.
+void TmakePanelForm::LoadButtonClick()
+{
+    // The library lays out and loads its pictures once it has been drawn.
+    BibPan->Repaint();
+    LoadButton->setEnabled(false);
+    BibPan->NewDirectory(6, 3, personDir_);
+}
+
+void TmakePanelForm::BibPanMus(framed::TKnapPan*, framed::TMouseButton, int FeltNr)
+{
+    if (personantal == 9) {
+        navnEdit->setText("Der er valgt 9 deltagere");
+        return;
+    }
+    const QString navn = framed::TPreFelter::FilCaption(BibPan->GetFilnavn(FeltNr, false));
+    if (navn.isEmpty())
+        return;
+    if (personListe->Indeholder(navn)) {
+        platform::info(navn + " er allerede indført i panelet!");
+        return;
+    }
+    personListe->addItem(navn);
+    personantal = personListe->count();
+    navnEdit->setText(navn);
+}
+
+int TmakePanelForm::Valgt() const
+{
+    const QListWidgetItem* it = personListe->currentItem();
+    return it && it->isSelected() ? personListe->row(it) : -1;
+}
+
+// Swaps two entries; the selection follows the selected one.
+void TmakePanelForm::Byt(int a, int b)
+{
+    QListWidgetItem* ia = personListe->item(a);
+    QListWidgetItem* ib = personListe->item(b);
+    const QString ta = ia->text();
+    ia->setText(ib->text());
+    ib->setText(ta);
+    personListe->setCurrentRow(b);
+}
+
+void TmakePanelForm::aFlytOpExecute()
+{
+    const int i = Valgt();
+    if (i > 0)
+        Byt(i, i - 1);
+}
+
+void TmakePanelForm::aFlytNedExecute()
+{
+    const int i = Valgt();
+    if (i >= 0 && i < personListe->count() - 1)
+        Byt(i, i + 1);
+}
+
+void TmakePanelForm::aSletExecute()
+{
+    const int i = Valgt();
+    if (i < 0)
+        return;
+    delete personListe->takeItem(i);
+    personantal = personListe->count();
+}
+
+void TmakePanelForm::aSletAltExecute()
+{
+    personListe->clear();
+    personantal = 0;
+}
+
+// Persons the board cannot show are named before the panel is saved: the quiz would not start
+// with them. The panel is saved all the same, so the host can put the pictures in place.
+void TmakePanelForm::aGemExecute()
+{
+    const QStringList uden = UdenBraetBillede(PersonListe(), personDir_);
+    if (!uden.isEmpty())
+        platform::info(UdenBraetBilledeBesked(uden));
+    accept();
 }
 
 } // namespace authoring

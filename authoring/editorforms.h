@@ -1,16 +1,91 @@
 #pragma once
-// The person panel editor. It is created at start with the other windows; its controls are built
-// in a later step. The question editor is Tmakeform (makeform.h).
+// The person panel editor "Vælg personpanel": the host builds the nine-person panel of a quiz by
+// clicking portraits in the picture library of the person folder. The chosen names stand in a
+// list on the left, in seat order, and can be moved, deleted or all removed. The question editor
+// is Tmakeform (makeform.h).
+
+#include "authoring/namelist.h"
+#include "platform/action.h"
+#include "platform/imagelist.h"
+#include "quiz/nifelt.h"
+#include "toolkit/framed/BibPan.h"
+#include "toolkit/framed/BitmapX.h"
+#include "toolkit/framed/PreFelter.h"
+#include "toolkit/framed/RammeX.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 
 namespace authoring {
 
-// The person panel editor (modal).
+// The person panel editor (modal). It is made once and keeps its list, its library and the state
+// of "Load personer" between uses.
 class TmakePanelForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TmakePanelForm(QWidget* parent = nullptr);
+    static constexpr int kClientWidth = 684;
+    static constexpr int kClientHeight = 385;
+
+    // ramme: the outer frame style of the program's windows; images: the command pictures;
+    // personDir: the folder of the portraits, shown when the host presses "Load personer".
+    TmakePanelForm(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images, const QString& personDir);
+    ~TmakePanelForm() override;
+
+    // --- operations of the flows that open the editor ---
+    // The nine persons of a quiz, empty names too, become the list.
+    void loadPersonListe(const quiz::TNifelt& kb);
+    // The chosen names in panel order.
+    QStringList PersonListe() const { return personListe->Navne(); }
+    int Personantal() const { return personantal; }
+
+    // --- handlers ---
+    void LoadButtonClick();
+    void BibPanMus(framed::TKnapPan* Sender, framed::TMouseButton Button, int FeltNr);
+    void aFlytOpExecute();
+    void aFlytNedExecute();
+    void aSletExecute();
+    void aSletAltExecute();
+    void aGemExecute();
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images);
+    void DescribeBibPan();
+    platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint, int picture,
+                                 const platform::TImageList* images);
+    int Valgt() const; // the selected entry, -1 for none
+    void Byt(int a, int b);
+
+    QString personDir_;
+    int personantal = 0;
+
+    // --- style objects of the library ---
+    framed::TRammeGrundX BibR;
+    framed::TRammeFeltX BibRF;
+    platform::TImageList BibList{67, 97};
+    framed::TBitmapX BibBitmap;
+
+    // --- controls ---
+    framed::TPreFelter* boxLeft = nullptr;
+    framed::TPreFelter* boxRight = nullptr;
+    TNavneListe* personListe = nullptr;
+    QPushButton* LoadButton = nullptr;
+    QPushButton* gemButton = nullptr;
+    QLineEdit* navnEdit = nullptr;
+    framed::TBibPan* BibPan = nullptr;
+    QStatusBar* infobar = nullptr;
+
+    // --- actions ---
+    platform::TAction* aFlytOp = nullptr;
+    platform::TAction* aFlytNed = nullptr;
+    platform::TAction* aSlet = nullptr;
+    platform::TAction* aSletAlt = nullptr;
+    platform::TAction* aGem = nullptr;
 };
 
 } // namespace authoring

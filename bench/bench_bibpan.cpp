@@ -146,7 +146,9 @@ void Load(benchmark::State& state, TBibLoadOptions options)
     Editor e;
     e.pan.LoadOptions = options;
     for (auto _ : state) {
+        // The whole folder: the first page, then the rest.
         e.pan.LoadListe();
+        e.pan.LoadFaerdig();
         benchmark::DoNotOptimize(e.list.Count());
     }
     if (e.list.Count() != kPortraits || e.list.Width() != 67 || e.list.Height() != 97)

@@ -219,11 +219,67 @@ TEST(BibPan, ProgressForTwentyFivePictures)
     e.Load(dir.path());
     EXPECT_EQ(e.pan.AntalIalt(), 25);
     EXPECT_EQ(e.pan.Antal(), 18);
+    e.pan.LoadFaerdig();
     std::vector<int> expected;
     for (int p = 0; p <= 100; p += 4)
         expected.push_back(p);
     EXPECT_EQ(e.progress, expected);
     EXPECT_EQ(e.totals, std::vector<int>{25});
+}
+
+// The loading returns once the fields on screen have their pictures; the rest follow in order,
+// and whatever needs a later item waits for it.
+TEST(BibPan, ALargeFolderShowsItsFirstPageFirstAndTheRestWhenNeeded)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 40; ++i)
+        WriteBmp(dir.filePath(QString("p%1.bmp").arg(i, 2, 10, QLatin1Char('0'))), 10 + i, 20);
+    for (int threads : {1, 2}) {
+        Editor e;
+        e.pan.LoadOptions.Threads = threads;
+        e.Load(dir.path());
+        ASSERT_EQ(e.pan.Bil.size(), 40u) << "every name at once";
+        EXPECT_EQ(e.pan.GetFilnavn(39, false), "p39.bmp");
+        EXPECT_EQ(e.pan.Leveret(), 18) << threads;
+        EXPECT_TRUE(e.pan.Henter());
+        EXPECT_EQ(e.progress.back(), 45); // 18 of 40
+
+        e.pan.SetStartNr(18); // the second page
+        EXPECT_EQ(e.pan.Leveret(), 36) << threads;
+        EXPECT_EQ(e.pan.GetBredde(37), 47) << threads;
+        EXPECT_EQ(e.pan.Leveret(), 38);
+        e.pan.LoadFaerdig();
+        EXPECT_FALSE(e.pan.Henter());
+        ASSERT_EQ(e.list.Count(), 40);
+        EXPECT_EQ(e.pan.GetBredde(39), 49);
+        EXPECT_EQ(e.progress.size(), 41u);
+        EXPECT_EQ(e.progress.back(), 100);
+        // A new loading starts afresh and waits for the pictures up to the page on screen.
+        e.pan.LoadListe();
+        EXPECT_EQ(e.list.Count(), 36);
+        EXPECT_TRUE(e.pan.Henter());
+    }
+}
+
+TEST(BibPan, AnUnreadablePictureBeyondTheFirstPageEndsTheLoadingWhenItIsReached)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 25; ++i)
+        WriteBmp(dir.filePath(QString("p%1.bmp").arg(i, 2, 10, QLatin1Char('0'))), 10, 10);
+    QFile bad(dir.filePath("p20.bmp"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("not a picture");
+    bad.close();
+    for (int threads : {1, 2}) {
+        Editor e;
+        e.pan.LoadOptions.Threads = threads;
+        e.Load(dir.path());
+        EXPECT_THROW(e.pan.LoadFaerdig(), platform::EInvalidGraphic);
+        EXPECT_EQ(e.list.Count(), 20) << threads;
+        EXPECT_EQ(e.progress.back(), 80);
+        EXPECT_FALSE(e.pan.Henter());
+        EXPECT_EQ(e.pan.GetBredde(22), 0) << "later fields have no picture";
+    }
 }
 
 TEST(BibPan, ParallelLoadingKeepsTheFolderOrder)

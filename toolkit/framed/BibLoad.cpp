@@ -144,77 +144,108 @@ TBibBillede LoadBibBillede(const QString& path, TBilKind kind, const TBibFit& fi
     return out;
 }
 
-void LoadBibBilleder(const std::vector<QString>& paths, const TBibFit& fit, const TBibLoadOptions& options,
-                     const std::function<void(int k, TBibBillede&& b)>& deliver)
+struct TBibLaeser::Slot {
+    bool done = false;
+    TBibBillede result;
+    std::exception_ptr error;
+};
+
+TBibLaeser::TBibLaeser(std::vector<QString> paths, const TBibFit& fit, const TBibLoadOptions& options, int graense)
+    : paths_(std::move(paths))
+    , fit_(fit)
+    , options_(options)
+    , slots_(paths_.size())
+    , graense_(graense < 0 ? int(paths_.size()) : std::min(graense, int(paths_.size())))
 {
-    const int n = int(paths.size());
-    auto load = [&](int k) {
-        return LoadBibBillede(paths[std::size_t(k)], BilKind(ExtractFileName(paths[std::size_t(k)])), fit, options.DctScale);
-    };
     int threads = options.Threads > 0 ? options.Threads : std::max(1, QThread::idealThreadCount());
-    threads = std::min(threads, n);
-    if (threads <= 1) {
-        for (int k = 0; k < n; ++k)
-            deliver(k, load(k));
-        return;
-    }
-
-    struct Slot {
-        bool done = false;
-        TBibBillede result;
-        std::exception_ptr error;
-    };
-    std::vector<Slot> results(static_cast<std::size_t>(n));
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::atomic<int> next{0};
-    std::atomic<bool> stop{false};
-
-    auto worker = [&] {
-        while (!stop) {
-            const int k = next++;
-            if (k >= n)
-                return;
-            Slot s;
-            try {
-                s.result = load(k);
-            } catch (...) {
-                s.error = std::current_exception();
-            }
-            s.done = true;
-            {
-                std::lock_guard lock(mutex);
-                results[std::size_t(k)] = std::move(s);
-            }
-            ready.notify_all();
-        }
-    };
-
-    // The workers stop taking new files and are joined however this function is left.
-    struct Pool {
-        std::atomic<bool>& stop;
-        std::vector<std::thread> threads;
-        ~Pool()
-        {
-            stop = true;
-            for (std::thread& t : threads)
-                t.join();
-        }
-    } pool{stop, {}};
+    threads = std::min(threads, Antal());
+    if (threads <= 1)
+        return; // everything is decoded by Tag, on the calling thread
     for (int i = 0; i < threads; ++i)
-        pool.threads.emplace_back(worker);
+        threads_.emplace_back([this] { Worker(); });
+}
 
-    for (int k = 0; k < n; ++k) {
-        Slot s;
-        {
-            std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return results[std::size_t(k)].done; });
-            s = std::move(results[std::size_t(k)]);
-        }
-        if (s.error)
-            std::rethrow_exception(s.error);
-        deliver(k, std::move(s.result));
+TBibLaeser::~TBibLaeser()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
     }
+    more_.notify_all();
+    for (std::thread& t : threads_)
+        t.join();
+}
+
+TBibBillede TBibLaeser::Load(int k) const
+{
+    const QString& path = paths_[std::size_t(k)];
+    return LoadBibBillede(path, BilKind(ExtractFileName(path)), fit_, options_.DctScale);
+}
+
+void TBibLaeser::Worker()
+{
+    // Files are taken in order, so the first ones are ready first.
+    while (!stop_) {
+        int k = 0;
+        {
+            std::unique_lock lock(mutex_);
+            more_.wait(lock, [this] { return stop_ || next_ < graense_ || next_ >= Antal(); });
+            if (stop_)
+                return;
+            k = next_++;
+        }
+        if (k >= Antal())
+            return;
+        Slot s;
+        try {
+            s.result = Load(k);
+        } catch (...) {
+            s.error = std::current_exception();
+        }
+        s.done = true;
+        {
+            std::lock_guard lock(mutex_);
+            slots_[std::size_t(k)] = std::move(s);
+        }
+        ready_.notify_all();
+    }
+}
+
+void TBibLaeser::SetGraense(int n)
+{
+    {
+        std::lock_guard lock(mutex_);
+        graense_ = std::clamp(n, 0, Antal());
+    }
+    more_.notify_all();
+}
+
+bool TBibLaeser::Klar(int k)
+{
+    if (threads_.empty())
+        return true; // decoded on request
+    std::lock_guard lock(mutex_);
+    return slots_[std::size_t(k)].done;
+}
+
+TBibBillede TBibLaeser::Tag(int k)
+{
+    if (threads_.empty())
+        return Load(k);
+    Slot s;
+    {
+        std::unique_lock lock(mutex_);
+        if (k >= graense_) {
+            // Waiting for a file beyond the limit lifts the limit.
+            graense_ = Antal();
+            more_.notify_all();
+        }
+        ready_.wait(lock, [&] { return slots_[std::size_t(k)].done; });
+        s = std::move(slots_[std::size_t(k)]);
+    }
+    if (s.error)
+        std::rethrow_exception(s.error);
+    return std::move(s.result);
 }
 
 } // namespace framed

@@ -4,7 +4,8 @@
 //
 // The files are decoded on worker threads (as many as the machine has cores) while the calling
 // thread takes the finished field pictures in folder order, so the caller's progress events still
-// arrive in order and on its own thread. A JPEG file that only has to be shrunk is decoded with
+// arrive in order and on its own thread. The workers go on while the caller does other things:
+// it takes what it needs first (the pictures on screen) and the rest as they are ready. A JPEG file that only has to be shrunk is decoded with
 // libjpeg's DCT scaling at the smallest scale not below its place in the field picture.
 
 #include "platform/color.h"
@@ -13,8 +14,12 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace framed {
@@ -57,10 +62,42 @@ struct TBibBillede {
 // cannot be read as a picture of its kind.
 TBibBillede LoadBibBillede(const QString& path, TBilKind kind, const TBibFit& fit, bool dctScale);
 
-// Loads all files and hands each result to `deliver` in order, on the calling thread. The first
-// file that fails ends the loading: the results before it have been delivered, the error is
-// thrown to the caller.
-void LoadBibBilleder(const std::vector<QString>& paths, const TBibFit& fit, const TBibLoadOptions& options,
-                     const std::function<void(int k, TBibBillede&& b)>& deliver);
+// The decoding of a list of files on worker threads, started at once; the caller takes the results
+// in order. Destroying it stops the workers after the file each is decoding.
+class TBibLaeser {
+public:
+    // graense: the workers decode the files before this number only, until SetGraense; -1: all.
+    TBibLaeser(std::vector<QString> paths, const TBibFit& fit, const TBibLoadOptions& options, int graense = -1);
+    ~TBibLaeser();
+    TBibLaeser(const TBibLaeser&) = delete;
+    TBibLaeser& operator=(const TBibLaeser&) = delete;
+
+    int Antal() const { return int(paths_.size()); }
+    // True when file k has been decoded (or failed) and can be taken without waiting.
+    bool Klar(int k);
+    // The workers decode only the files before this number (all when it is not set), so that the
+    // files needed first do not share the processor with the rest; raising it lets them go on.
+    void SetGraense(int n);
+    // The result of file k, waiting for it when needed (with one thread it is decoded here). Each
+    // file is taken once. Throws the file's error when it could not be read.
+    TBibBillede Tag(int k);
+
+private:
+    struct Slot;
+    void Worker();
+    TBibBillede Load(int k) const;
+
+    std::vector<QString> paths_;
+    TBibFit fit_;
+    TBibLoadOptions options_;
+    std::vector<Slot> slots_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::atomic<int> next_{0};
+    int graense_ = 0; // guarded by mutex_
+    std::condition_variable more_;
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
 
 } // namespace framed

@@ -2,10 +2,21 @@
 
 #include "platform/core/cp1252.h"
 
+#include "platform/core/errors.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
+#include <numeric>
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 #include <cmath>
 
 namespace framed {
@@ -13,9 +24,15 @@ namespace framed {
 TBibPan::TBibPan(QWidget* parent)
     : TKnapPan(parent)
 {
+    FLeverTimer = new QTimer(this);
+    FLeverTimer->setInterval(5);
+    connect(FLeverTimer, &QTimer::timeout, this, platform::Guarded([this] { LeverKlare(); }));
 }
 
-TBibPan::~TBibPan() = default;
+TBibPan::~TBibPan()
+{
+    StopLoading();
+}
 
 // --- settings -------------------------------------------------------------------------------
 
@@ -84,24 +101,97 @@ QStringList TBibPan::Moenstre() const
     return {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.ico")};
 }
 
+namespace {
+
+// The names of the files of a folder (of any attribute, not folders), in no particular order.
+QStringList FileNames(const QString& folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    // The folder's own entries tell whether each is a file, so the common case needs no look-up
+    // per file.
+    if (DIR* d = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* e = ::readdir(d)) {
+            const QString name = QFile::decodeName(e->d_name);
+            if (e->d_type == DT_REG) {
+                names.append(name);
+            } else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+                if (name != QLatin1String(".") && name != QLatin1String("..") && QFileInfo(folder + '/' + name).isFile())
+                    names.append(name);
+            }
+        }
+        ::closedir(d);
+    }
+#else
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+#endif
+    return names;
+}
+
+} // namespace
+
+QStringList TBibPan::ListNames() const
+{
+    // The patterns match regardless of letter case, as the desktop's folder search does; each
+    // is "*" and an extension, so a name matches when it ends in that extension. The folder is
+    // read once for all patterns, and one listing serves both the count and the names, so the two
+    // always agree.
+    const QStringList moenstre = Moenstre();
+    std::vector<QStringList> spande(std::size_t(moenstre.size()));
+    for (const QString& name : FileNames(FBibliotek)) {
+        for (qsizetype m = 0; m < moenstre.size(); ++m) {
+            if (name.endsWith(QStringView(moenstre[m]).mid(1), Qt::CaseInsensitive)) {
+                spande[std::size_t(m)].append(name);
+                break;
+            }
+        }
+    }
+    QStringList out;
+    out.reserve(std::accumulate(spande.begin(), spande.end(), qsizetype(0),
+                                [](qsizetype n, const QStringList& l) { return n + l.size(); }));
+    for (const QStringList& names : spande) {
+        // By name without regard to letter case (each name folded once, not at every comparison);
+        // names that differ only in case keep a fixed order.
+        std::vector<std::pair<QString, qsizetype>> keys;
+        keys.reserve(std::size_t(names.size()));
+        for (qsizetype i = 0; i < names.size(); ++i)
+            keys.emplace_back(names[i].toCaseFolded(), i);
+        std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : names[a.second] < names[b.second];
+        });
+        for (const auto& k : keys)
+            out.append(names[k.second]);
+    }
+    return out;
+}
+
 QStringList TBibPan::ListFiles() const
 {
-    // The patterns match regardless of letter case, as the desktop's folder search does. One
-    // listing serves both the count and the names, so the two always agree.
     QStringList files;
     const QDir dir(FBibliotek);
-    for (const QString& pattern : Moenstre()) {
-        const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-        for (const QString& name : names)
-            files.append(dir.filePath(name));
-    }
+    for (const QString& name : ListNames())
+        files.append(dir.filePath(name));
     return files;
+}
+
+// The name as the record keeps it: its first 32 characters in the single-byte code page.
+static QString Kort(const QString& name)
+{
+    // Most names are short and plain: they stay as they are.
+    if (name.size() <= 32 && std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return name;
+    return platform::FromCp1252(platform::ToCp1252(name).left(32));
 }
 
 // --- loading --------------------------------------------------------------------------------
 
 void TBibPan::Nulstil()
 {
+    FLeveret = 0;
     FAntal = 0;
     FAntalIalt = 0;
     FSlutNr = FStartNr - 1;
@@ -109,6 +199,7 @@ void TBibPan::Nulstil()
 
 void TBibPan::LoadListe()
 {
+    StopLoading();
     if (FBibliotek.isEmpty()) {
         Nulstil();
         if (OnAntalIalt)
@@ -118,8 +209,8 @@ void TBibPan::LoadListe()
     if (!BitmapFelt()) {
         Nulstil();
     } else {
-        const QStringList files = ListFiles();
-        FAntalIalt = int(files.size());
+        const QStringList names = ListNames();
+        FAntalIalt = int(names.size());
         FAntal = std::min(FAntalIalt, Celler());
         if (!BitmapFelt()->BitmapListe() || FAntalIalt == 0) {
             Nulstil();
@@ -131,14 +222,14 @@ void TBibPan::LoadListe()
         FStartNr = std::clamp(FStartNr, 0, FAntalIalt - FAntal);
         FSlutNr = FStartNr + FAntal - 1;
         BitmapFelt()->BitmapListe()->Clear();
-        LoadFromBib(files);
+        LoadFromBib(names);
     }
     QCoreApplication::processEvents();
     if (OnAntalIalt)
         OnAntalIalt(this, FAntalIalt);
 }
 
-void TBibPan::LoadFromBib(const QStringList& files)
+void TBibPan::LoadFromBib(const QStringList& names)
 {
     // The pictures are made at the cell size of the current layout.
     if (!FCompoBeregnet)
@@ -149,11 +240,13 @@ void TBibPan::LoadFromBib(const QStringList& files)
     Bil.assign(std::size_t(FAntalIalt), TBilRec{});
     std::vector<QString> paths;
     paths.reserve(std::size_t(FAntalIalt));
-    for (int k = 0; k < FAntalIalt && k < files.size(); ++k) {
+    const QString folder = FBibliotek + QLatin1Char('/');
+    for (int k = 0; k < FAntalIalt && k < names.size(); ++k) {
         // The record keeps the name as a 32-character single-byte string; the file itself is
         // opened under its real name, so a long name or one with other characters still loads.
-        Bil[std::size_t(k)].Filnavn = platform::FromCp1252(platform::ToCp1252(ExtractFileName(files[k])).left(32));
-        paths.push_back(files[k]);
+        const QString& name = names[k];
+        Bil[std::size_t(k)].Filnavn = Kort(name);
+        paths.push_back(folder + name);
     }
 
     TBibFit fit;
@@ -182,16 +275,84 @@ void TBibPan::LoadFromBib(const QStringList& files)
     platform::TImageList* list = source->BitmapListe();
     list->SetSize(fit.PW, fit.PH);
 
+    FListe = list;
+    FLeveret = 0;
     if (OnProgress)
         OnProgress(this, 0);
-    const int total = FAntalIalt;
-    LoadBibBilleder(paths, fit, LoadOptions, [&](int k, TBibBillede&& b) {
+    // The fields on screen first, without the rest competing for the processor; the rest follow
+    // once the page is shown, as the event loop runs.
+    const int side = std::min(FAntalIalt, FStartNr + Celler());
+    FLaeser = std::make_unique<TBibLaeser>(std::move(paths), fit, LoadOptions, side);
+    Lever(side - 1);
+    if (FLaeser)
+        FLeverTimer->start();
+}
+
+void TBibPan::StopLoading()
+{
+    FLeverTimer->stop();
+    FLaeser.reset();
+}
+
+void TBibPan::Lever(int til)
+{
+    til = std::min(til, FAntalIalt - 1);
+    while (FLaeser && FLeveret <= til) {
+        const int k = FLeveret;
+        TBibBillede b;
+        try {
+            b = FLaeser->Tag(k);
+        } catch (...) {
+            // The pictures before it stay; later fields show no picture.
+            StopLoading();
+            throw;
+        }
         Bil[std::size_t(k)].Bredde = b.Bredde;
         Bil[std::size_t(k)].Hojde = b.Hojde;
-        list->Add(b.P);
+        FListe->Add(b.P);
+        ++FLeveret;
+        if (FLeveret == FAntalIalt)
+            StopLoading();
         if (OnProgress)
-            OnProgress(this, std::uint8_t(std::nearbyint((k + 1) * 100.0 / total)));
-    });
+            OnProgress(this, std::uint8_t(std::nearbyint(FLeveret * 100.0 / FAntalIalt)));
+    }
+}
+
+void TBibPan::LoadFaerdig()
+{
+    Lever(FAntalIalt - 1);
+}
+
+void TBibPan::LeverSynlige()
+{
+    if (FLaeser)
+        platform::RunGuarded([this] { Lever(std::min(FAntalIalt, FStartNr + Celler()) - 1); });
+}
+
+void TBibPan::LeverKlare()
+{
+    if (FLaeser)
+        FLaeser->SetGraense(FAntalIalt);
+    QElapsedTimer tid;
+    tid.start();
+    const int foer = FLeveret;
+    while (FLaeser && FLaeser->Klar(FLeveret) && tid.elapsed() < 8)
+        Lever(FLeveret);
+    // Pictures that landed on the fields on screen are shown.
+    if (FLeveret > foer && foer < FStartNr + Celler() && FLeveret > FStartNr)
+        Invalidate();
+}
+
+void TBibPan::Paint()
+{
+    LeverSynlige();
+    TKnapPan::Paint();
+}
+
+void TBibPan::SetStartNr(int v)
+{
+    TKnapPan::SetStartNr(v);
+    LeverSynlige();
 }
 
 // --- queries --------------------------------------------------------------------------------
@@ -206,11 +367,15 @@ QString TBibPan::GetFilnavn(int FeltNr, bool MedSti) const
 
 int TBibPan::GetBredde(int FeltNr) const
 {
+    if (FeltNr >= FLeveret && FeltNr < int(Bil.size()))
+        const_cast<TBibPan*>(this)->Lever(FeltNr);
     return FeltNr >= 0 && FeltNr < int(Bil.size()) ? Bil[std::size_t(FeltNr)].Bredde : 0;
 }
 
 int TBibPan::GetHojde(int FeltNr) const
 {
+    if (FeltNr >= FLeveret && FeltNr < int(Bil.size()))
+        const_cast<TBibPan*>(this)->Lever(FeltNr);
     return FeltNr >= 0 && FeltNr < int(Bil.size()) ? Bil[std::size_t(FeltNr)].Hojde : 0;
 }
 

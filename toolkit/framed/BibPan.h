@@ -3,6 +3,14 @@
 // per field. It lists the folder's picture files, loads each (Windows bitmap, JPEG or icon), fits
 // it into a picture of the field's size on a background colour, and puts these pictures into the
 // image list of its bitmap source in the order the files are listed, so that item k shows file k.
+//
+// A loading lists the whole folder and names every item at once, but waits only for the pictures
+// of the fields on screen: the rest are decoded on worker threads and go into the image list, in
+// order and with their progress events, as the event loop runs. Whatever needs an item (its size,
+// a page that shows it) waits for it, and LoadFaerdig waits for all; so the owner sees every name,
+// size, picture and event as if the whole folder had been loaded at once, only spread out in time.
+// A file that cannot be read ends the loading with its error: thrown to the caller when the caller
+// waited for it, otherwise shown by the program's error handler.
 
 #include "toolkit/framed/BibLoad.h"
 #include "toolkit/framed/KnapPan.h"
@@ -11,7 +19,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QTimer;
 
 namespace framed {
 
@@ -58,12 +69,21 @@ public:
     // How the files are decoded (DCT scaling, worker threads).
     TBibLoadOptions LoadOptions;
 
-    // One record per item.
+    // One record per item. The names are there as soon as the folder is listed; an item's size once
+    // its picture is in the image list (GetBredde and GetHojde wait for it).
     TRBil Bil;
 
     // --- operations ---
-    // Lists, reads and loads the folder's pictures.
+    // Lists, reads and loads the folder's pictures: those of the fields on screen before it
+    // returns, the others in the background.
     void LoadListe();
+    // Waits until every picture of the folder is in the image list (or the loading failed: then
+    // the error is thrown).
+    void LoadFaerdig();
+    // True while pictures of the folder are still being loaded in the background.
+    bool Henter() const { return FLaeser != nullptr; }
+    // How many pictures are in the image list so far.
+    int Leveret() const { return FLeveret; }
     // The name of item FeltNr; with MedSti the folder, a path separator and the name.
     QString GetFilnavn(int FeltNr, bool MedSti) const;
     int GetBredde(int FeltNr) const;
@@ -78,9 +98,25 @@ public:
     QStringList Moenstre() const;
     // The folder's matching files, pattern by pattern, each pattern's files by name.
     QStringList ListFiles() const;
+    // The same, without the folder.
+    QStringList ListNames() const;
+
+protected:
+    void Paint() override;
+
+public:
+    void SetStartNr(int v) override;
 
 private:
-    void LoadFromBib(const QStringList& files);
+    void LoadFromBib(const QStringList& names);
+    // Puts the pictures up to item til into the image list, waiting for them; an error ends the
+    // loading and is thrown.
+    void Lever(int til);
+    // Lever for the fields on screen, with an error shown by the error handler.
+    void LeverSynlige();
+    // The background step: the pictures that are ready, for a few milliseconds at most.
+    void LeverKlare();
+    void StopLoading();
     void Nulstil(); // an empty panel: no fields
     void Reload();  // loads again and repaints once the panel has been painted
 
@@ -90,6 +126,11 @@ private:
     bool FScale = true;
     int FIndreMargen = 0;
     TColor FFeltFarve = platform::clBtnFace;
+
+    std::unique_ptr<TBibLaeser> FLaeser; // the loading in progress
+    platform::TImageList* FListe = nullptr; // its image list
+    int FLeveret = 0;
+    QTimer* FLeverTimer = nullptr;
 };
 
 } // namespace framed

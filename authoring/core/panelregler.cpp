@@ -1,0 +1,26 @@
+#include "authoring/core/panelregler.h"
+
+#include <QFileInfo>
+
+namespace authoring {
+
+QStringList UdenBraetBillede(const QStringList& navne, const QString& personDir)
+{
+    QStringList out;
+    for (const QString& navn : navne) {
+        if (navn.isEmpty())
+            continue;
+        if (navn.size() > kPersonNavnMax || !QFileInfo(personDir + "/" + navn + ".bmp").isFile())
+            out.append(navn);
+    }
+    return out;
+}
+
+QString UdenBraetBilledeBesked(const QStringList& navne)
+{
+    return QStringLiteral("Quizbrættet kan ikke vise billedet af:\r") + navne.join(QStringLiteral("\r"))
+        + QStringLiteral("\rBrættet viser kun personer med et billede af typen .bmp\rog et navn på højst 16 tegn.")
+        + QStringLiteral("\rQuizen kan ikke spilles, før panelet er rettet.");
+}
+
+} // namespace authoring

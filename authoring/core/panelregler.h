@@ -1,0 +1,22 @@
+#pragma once
+// The person panel's rules that need no window: which chosen persons the board will not be able
+// to show, and what the host is told about them.
+
+#include <QString>
+#include <QStringList>
+
+namespace authoring {
+
+// A quiz stores at most this many characters of a person's name.
+inline constexpr int kPersonNavnMax = 16;
+
+// The names among navne whose portrait the board cannot show: the board loads the Windows bitmap
+// named after the person as stored in the quiz (its first 16 characters) from the person folder,
+// so a name longer than 16 characters, or one without a ".bmp" file of that name, gives no
+// picture and the quiz will not start. Empty names are left out; the order is kept.
+QStringList UdenBraetBillede(const QStringList& navne, const QString& personDir);
+
+// The message about those persons, one name a line.
+QString UdenBraetBilledeBesked(const QStringList& navne);
+
+} // namespace authoring

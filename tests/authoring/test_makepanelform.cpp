@@ -1,0 +1,205 @@
+// The person panel editor on its own, on a temporary person folder: picking portraits, the
+// refusals, moving and deleting entries, when each command is offered, the warning about persons
+// the board cannot show, and that every control shows whole.
+
+#include "authoring/editorforms.h"
+#include "authoring/core/panelregler.h"
+#include "art/art.h"
+#include "platform/core/messages.h"
+#include "tests/quiz/quizdata.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using authoring::TmakePanelForm;
+
+namespace {
+
+template <class T>
+T* Find(const QObject* root, const QString& name)
+{
+    T* found = root->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+// Portraits in the library's order: the bitmaps by name, then the JPEG file.
+const char* const kFiler[] = {"Anne.Marie.bmp", "Bo.bmp",    "Carl.bmp", "Dorthe.bmp", "Erik.bmp", "Frida.bmp",
+                              "Gorm.bmp",       "Hanne.bmp", "Ib.bmp",   "Jens.bmp",   "Karen.bmp", "BO.jpg"};
+
+class PanelEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* f : kFiler) {
+            QImage img(30, 40, QImage::Format_RGB32);
+            img.fill(Qt::darkCyan);
+            ASSERT_TRUE(img.save(dir.filePath(f), QString(f).endsWith("jpg") ? "JPG" : "BMP"));
+        }
+        for (int i = 0; i < art::ActionIconCount; ++i)
+            images.Add(art::ActionIcon(i, 32));
+    }
+    TmakePanelForm& Form()
+    {
+        if (!form)
+            form = std::make_unique<TmakePanelForm>(nullptr, &ramme, &images, dir.path());
+        return *form;
+    }
+    platform::TAction* Act(const QString& name) { return Find<platform::TAction>(&Form(), name); }
+    bool Enabled(const QString& action)
+    {
+        platform::RunIdleUpdates();
+        return Act(action)->Enabled();
+    }
+    QListWidget* Liste() { return Find<QListWidget>(&Form(), "personListe"); }
+    QString NavnEdit() { return Find<QLineEdit>(&Form(), "navnEdit")->text(); }
+    void Load() { Find<QPushButton>(&Form(), "LoadButton")->click(); }
+    void Klik(int felt)
+    {
+        auto* pan = Find<framed::TBibPan>(&Form(), "BibPan");
+        const platform::TRect ir = pan->Felter()[std::size_t(felt)].IR;
+        pan->MouseDown(framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
+        pan->MouseUp(framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
+    }
+    void Vaelg(int row) { Liste()->setCurrentRow(row); }
+
+    QTemporaryDir dir;
+    framed::TRammeGrundX ramme;
+    platform::TImageList images{32, 32};
+    std::unique_ptr<TmakePanelForm> form;
+    platform::TMessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(PanelEditor, ClickedPortraitsJoinThePanelInOrderUntilNine)
+{
+    Load();
+    EXPECT_FALSE(Find<QPushButton>(&Form(), "LoadButton")->isEnabled()) << "loaded once for the run";
+
+    struct Step { int felt; QStringList liste; QString navnEdit; QString besked; };
+    const Step steps[] = {
+        {1, {"Bo"}, "Bo", {}},
+        {0, {"Bo", "Anne"}, "Anne", {}},                                    // up to the first full stop
+        {11, {"Bo", "Anne"}, "Anne", "BO er allerede indført i panelet!"}, // letter case ignored
+        {2, {"Bo", "Anne", "Carl"}, "Carl", {}},
+    };
+    for (const Step& s : steps) {
+        messages.Shown.clear();
+        Klik(s.felt);
+        EXPECT_EQ(Form().PersonListe(), s.liste) << s.felt;
+        EXPECT_EQ(Form().Personantal(), s.liste.size());
+        EXPECT_EQ(NavnEdit(), s.navnEdit) << s.felt;
+        EXPECT_EQ(messages.Infos(), s.besked.isEmpty() ? std::vector<QString>{} : std::vector<QString>{s.besked});
+    }
+    for (int felt = 3; felt <= 8; ++felt)
+        Klik(felt);
+    EXPECT_EQ(Form().Personantal(), 9);
+    EXPECT_TRUE(Enabled("aGem"));
+    messages.Shown.clear();
+    Klik(9); // a tenth: no message, the list stays
+    EXPECT_EQ(NavnEdit(), "Der er valgt 9 deltagere");
+    EXPECT_EQ(Form().Personantal(), 9);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(PanelEditor, EntriesMoveAndGoAsTheCommandsAreOffered)
+{
+    quiz::TNifelt kb = testdata::FuldQuiz(1);
+    Form().loadPersonListe(kb);
+    QStringList navne;
+    for (int i = 1; i <= 9; ++i)
+        navne << kb.Personer[i].Str();
+    EXPECT_EQ(Form().PersonListe(), navne);
+
+    struct Offered { int valgt; bool op, ned, slet; };
+    const Offered offered[] = {{-1, false, false, false}, {0, false, true, true}, {4, true, true, true}, {8, true, false, true}};
+    for (const Offered& o : offered) {
+        if (o.valgt < 0)
+            Liste()->clearSelection();
+        else
+            Vaelg(o.valgt);
+        EXPECT_EQ(Enabled("aFlytOp"), o.op) << o.valgt;
+        EXPECT_EQ(Enabled("aFlytNed"), o.ned) << o.valgt;
+        EXPECT_EQ(Enabled("aSlet"), o.slet) << o.valgt;
+        EXPECT_TRUE(Enabled("aSletAlt"));
+    }
+
+    Vaelg(4);
+    ASSERT_TRUE(Act("aFlytOp")->Execute());
+    navne.swapItemsAt(3, 4);
+    EXPECT_EQ(Form().PersonListe(), navne);
+    EXPECT_EQ(Liste()->currentRow(), 3) << "the selection follows the entry";
+    ASSERT_TRUE(Act("aFlytNed")->Execute());
+    ASSERT_TRUE(Act("aFlytNed")->Execute());
+    navne.swapItemsAt(3, 4);
+    navne.swapItemsAt(4, 5);
+    EXPECT_EQ(Form().PersonListe(), navne);
+    EXPECT_EQ(Liste()->currentRow(), 5);
+
+    ASSERT_TRUE(Act("aSlet")->Execute());
+    navne.removeAt(5);
+    EXPECT_EQ(Form().PersonListe(), navne);
+    EXPECT_EQ(Form().Personantal(), 8);
+    EXPECT_FALSE(Enabled("aGem"));
+    ASSERT_TRUE(Act("aSletAlt")->Execute());
+    EXPECT_EQ(Form().Personantal(), 0);
+    EXPECT_FALSE(Enabled("aSletAlt"));
+}
+
+TEST_F(PanelEditor, AnUnsavedPanelCountsNineEmptyEntriesAndRefusesMore)
+{
+    quiz::TNifelt kb{};
+    quiz::InitialiserKb(kb);
+    Form().loadPersonListe(kb);
+    EXPECT_EQ(Form().PersonListe(), QStringList(9, QString()));
+    Load();
+    Klik(1);
+    EXPECT_EQ(NavnEdit(), "Der er valgt 9 deltagere");
+    Vaelg(0);
+    ASSERT_TRUE(Act("aSlet")->Execute());
+    Klik(1);
+    EXPECT_EQ(Form().PersonListe().last(), "Bo");
+}
+
+TEST_F(PanelEditor, SavingNamesThePersonsTheBoardCannotShowAndStillSaves)
+{
+    struct Case { int fra; std::vector<QString> beskeder; };
+    const Case cases[] = {
+        {1, {}}, // Bo .. Jens: every one has its bitmap
+        {0, {authoring::UdenBraetBilledeBesked({"Anne"})}}, // Anne is drawn from Anne.Marie.bmp only
+    };
+    for (const Case& k : cases) {
+        form.reset();
+        Load();
+        for (int felt = k.fra; felt < k.fra + 9; ++felt)
+            Klik(felt);
+        messages.Shown.clear();
+        Form().setResult(QDialog::Rejected);
+        ASSERT_TRUE(Act("aGem")->Execute()) << k.fra;
+        EXPECT_EQ(messages.Infos(), k.beskeder) << k.fra;
+        EXPECT_EQ(Form().result(), QDialog::Accepted) << "saved all the same";
+    }
+    EXPECT_EQ(authoring::UdenBraetBilledeBesked({"Anne", "Kirsten"}),
+              "Quizbrættet kan ikke vise billedet af:\rAnne\rKirsten\rBrættet viser kun personer med et billede af "
+              "typen .bmp\rog et navn på højst 16 tegn.\rQuizen kan ikke spilles, før panelet er rettet.");
+}
+
+TEST_F(PanelEditor, EveryControlShowsWhole)
+{
+    Form().show();
+    Load();
+    for (QWidget* w : Form().findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&Form()) || !w->parentWidget() || w->isWindow())
+            continue;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString();
+    }
+    EXPECT_EQ(Form().size(), QSize(TmakePanelForm::kClientWidth, TmakePanelForm::kClientHeight));
+}

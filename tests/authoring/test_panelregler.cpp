@@ -1,0 +1,29 @@
+// Which persons of a panel the board cannot show.
+
+#include "authoring/core/panelregler.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(PanelRegler, ThePersonsWithoutABoardPictureAreNamedInPanelOrder)
+{
+    QTemporaryDir dir;
+    for (const char* f : {"Bo.bmp", "Anne.Marie.bmp", "Kim.jpg", "Christoffer-Wilhelmsen.bmp", "Sekstentegn12345.bmp"}) {
+        QFile file(dir.filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case { QStringList panel; QStringList uden; const char* why; };
+    const Case cases[] = {
+        {{"Bo", "Sekstentegn12345"}, {}, "a bitmap each; 16 characters is still whole"},
+        {{"Anne"}, {"Anne"}, "only a bitmap of a longer name"},
+        {{"Kim"}, {"Kim"}, "only a JPEG picture"},
+        {{"Christoffer-Wilhelmsen"}, {"Christoffer-Wilhelmsen"}, "stored cut to 16 characters"},
+        {{"BO"}, {"BO"}, "the board opens the file under the name as stored"},
+        {{"", "Bo", ""}, {}, "empty seats are not persons"},
+        {{"Kim", "Bo", "Anne"}, {"Kim", "Anne"}, "in panel order"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(authoring::UdenBraetBillede(k.panel, dir.path()), k.uden) << k.why;
+}
