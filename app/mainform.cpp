@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
 #include "art/art.h"
+#include "art/regnearkikon.h"
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
@@ -317,7 +318,8 @@ void Tmainform::DescribeActions()
     aRedigerRunde->OnExecute = [this] { aRedigerRundeExecute(); };
     aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
-    aImportRegneark = NewAction("aImportRegneark", "Importér quiz fra regneark...", "Opret en quiz fra et regneark (CSV-fil)", {}, "Creativ", 1);
+    aImportRegneark = NewAction("aImportRegneark", "Importér quiz fra regneark...", "Opret en quiz fra et regneark (CSV-fil)", {}, "Creativ",
+                                ImageList.AddLater([] { return art::RegnearkIkon(32); }));
     aImportRegneark->OnExecute = [this] { aImportRegnearkExecute(); };
     aImportRegneark->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
 
