@@ -6,7 +6,9 @@
 #include "app/braetskaerm.h"
 #include "art/art.h"
 #include "game/standardpanel.h"
+#include "game/tables/DeltagerSkema.h"
 #include "game/windows/braetvisning.h"
+#include "game/windows/showspmform.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "quiz/braetindstillinger.h"
@@ -184,14 +186,18 @@ TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
 {
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     Board()->Skaleret()->viewport()->repaint();
+    QCoreApplication::processEvents();
     Maler maler;
     for (int n = 1; n <= 9; ++n) {
-        maler.felter[std::size_t(n - 1)] = OnBoard<QWidget>(QString("Baggrund%1").arg(n));
+        maler.felter[std::size_t(n - 1)] = Find<QWidget>(Board()->Braet(), QString("Baggrund%1").arg(n));
         maler.felter[std::size_t(n - 1)]->installEventFilter(&maler);
     }
-    Board()->makeFelt(5, 1);
+    // The first repaint after the board went full screen covers it all.
+    maler.felter[4]->update();
     QCoreApplication::processEvents();
-    Board()->Skaleret()->viewport()->repaint(); // only the area the scene marked
+    maler.antal = {};
+    Board()->makeFelt(5, 1);
+    QCoreApplication::processEvents(); // the board repaints the area the cross changed
     EXPECT_EQ(maler.antal, (std::array<int, 9>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
 }
 
@@ -205,7 +211,7 @@ TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
     auto* view = Board()->Skaleret();
     const QImage skaerm = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    auto* portraet = OnBoard<platform::TImage>("personImg2");
+    auto* portraet = Find<platform::TImage>(Board()->Braet(), "personImg2");
     const QRect p = PaaSkaermen(portraet);
     const QImage tegnet = art::Portrait(game::kStandardPanel[1], p.width(), p.height()).convertToFormat(QImage::Format_RGB32);
     // The figure's own pixels (not pure white) agree with the drawing at that size.
@@ -223,6 +229,44 @@ TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
     ASSERT_GT(figur, 1000);
     EXPECT_GT(ens, figur * 9 / 10);
     EXPECT_EQ(p.size(), QSize(342, 320));
+}
+
+// With NIFELT_SHOTS set to a folder, saves the full-screen board on the HD and the 4K screen with
+// crosses and noughts, and with the question display (for looking at its sharpness).
+TEST_F(FuldSkaerm, ShotsOfTheFullScreenBoard)
+{
+    const QString dir = qEnvironmentVariable("NIFELT_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "NIFELT_SHOTS not set";
+    QDir().mkpath(dir);
+    Board()->makeFelt(1, 1);
+    Board()->makeFelt(5, 2);
+    Board()->makeFelt(9, 1);
+    Board()->SetSpilInfo1("Anna skal vælge en person.");
+    Board()->SetQuiznavn("Danmark rundt");
+    Board()->TekstFelt(game::kCellNavn(1), "Anna");
+    Board()->TekstFelt(game::kCellNavn(2), "Bo");
+    Board()->TekstFelt(game::kCellPoint(1), "2");
+    Board()->TekstFelt(game::kCellPoint(2), "1");
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
+    for (int i : {0, 1}) {
+        if (i == 1)
+            ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+        const QString navn = i == 0 ? "1920x1080" : "3840x2160";
+        Board()->Skaleret()->grab().save(dir + "/braet-" + navn + ".png");
+        visning->SetOverskrift("Anna valgte Melva");
+        visning->SetSpm("Hvilken by ligger ved Limfjorden og er kendt for sin akvavit?");
+        visning->SetSvarmulighed(1, "Aalborg");
+        visning->SetSvarmulighed(2, "Randers");
+        visning->SetSvarmulighed(3, "Viborg");
+        visning->SetPersonBillede(dataDir + "/Personer/Melva.bmp");
+        visning->SetSvar("Det må være Aalborg.");
+        visning->SetPrompt("Er Anna enig eller uenig i Melva's svar?");
+        visning->Vis();
+        Board()->Skaleret()->grab().save(dir + "/spm-" + navn + ".png");
+        visning->Skjul();
+    }
 }
 
 struct MedFil : FuldSkaerm {

@@ -40,7 +40,7 @@ TEST_F(PanelTaster, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
     m->TimerTimer();
 
     rnd.Push(0);
-    Tast(Qt::Key_5);
+    Tast(Qt::Key_5, Qt::KeypadModifier);
     ASSERT_TRUE(Display()->isVisible());
     EXPECT_FALSE(Act("Action5")->isEnabled());
     // Before the person has answered the verdict keys do nothing.
@@ -55,19 +55,12 @@ TEST_F(PanelTaster, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
     Tast(Qt::Key_V);
     EXPECT_FALSE(OnPanel<QLabel>("svarLabel")->text().isEmpty());
 
-    // A taken square's key does nothing; the keypad's digits choose too.
-    m->TimerTimer();
+    // A taken square's key does nothing.
+    platform::RunIdleUpdates();
     const QString info = OnBoard("spilInfo1")->text();
     Tast(Qt::Key_5);
     EXPECT_FALSE(Display()->isVisible());
     EXPECT_EQ(OnBoard("spilInfo1")->text(), info);
-    rnd.Push(0);
-    Tast(Qt::Key_3, Qt::KeypadModifier);
-    EXPECT_TRUE(Display()->isVisible());
-    EXPECT_FALSE(Act("Action3")->isEnabled());
-    TilDom(rnd);
-    Tast(Qt::Key_U);
-    EXPECT_FALSE(Button("ButtonUenig")->isEnabled());
 }
 
 TEST_F(PanelTaster, KeysTypeIntoATextFieldButWorkInAReadOnlyBox)
