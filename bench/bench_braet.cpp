@@ -66,7 +66,8 @@ QWidget* Opsaet(int size, bool spoergsmaal)
         visning->Skjul();
     }
     QWidget* flade = size == 0 ? static_cast<QWidget*>(b) : b->Skaleret()->viewport();
-    flade->repaint(); // pictures made at their size once, as on screen
+    QImage foerste(flade->size(), QImage::Format_ARGB32_Premultiplied);
+    flade->render(&foerste); // pictures made at their size once, as on screen
     QCoreApplication::processEvents();
     return flade;
 }
@@ -74,8 +75,10 @@ QWidget* Opsaet(int size, bool spoergsmaal)
 void BM_FuldGentegning(benchmark::State& state)
 {
     QWidget* flade = Opsaet(int(state.range(0)), state.range(1) != 0);
+    // Painted the way the window system's paint does it, into an image of the screen's size.
+    QImage skaerm(flade->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        flade->repaint();
+        flade->render(&skaerm);
     const QSize s = flade->size();
     state.SetLabel(QStringLiteral("%1x%2 %3").arg(s.width()).arg(s.height()).arg(state.range(1) ? "spørgsmål" : "personer").toStdString());
 }
