@@ -65,6 +65,12 @@ platform::TBilledKilde MaerkeKilde(bool kryds, const QImage& billede)
     });
 }
 
+void TSkaleretBraet::ForberedStoreSkrifttegn()
+{
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "200");
+}
+
 TBraetPlacering PlacerBraet(QSize omraade, QSize braet)
 {
     TBraetPlacering p;
@@ -87,7 +93,7 @@ TSkaleretBraet::TSkaleretBraet(QWidget* parent, QColor margen)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(margen);
     setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setRenderHints(QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setScene(&scene_);
     viewport()->setMouseTracking(true);
@@ -142,6 +148,18 @@ void TSkaleretBraet::Tilpas()
     setSceneRect(QRectF(-placering_.Rekt.left() / s, -placering_.Rekt.top() / s, viewport()->width() / s,
                         viewport()->height() / s));
     viewport()->update();
+}
+
+// The margin around the board; the board covers the rest.
+void TSkaleretBraet::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    if (!braet_) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    const QRegion margen = QRegion(rect.toAlignedRect()) - QRegion(QRect(QPoint(0, 0), braet_->size()));
+    for (const QRect& r : margen)
+        painter->fillRect(r, backgroundBrush());
 }
 
 void TSkaleretBraet::MarkoerTimerTimer()

@@ -32,6 +32,7 @@ Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fi
     , personDir(std::move(personDir_))
     , billedDir(std::move(billedDir_))
 {
+    TSkaleretBraet::ForberedStoreSkrifttegn();
     Describe(pointTekst);
 }
 
@@ -91,7 +92,8 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     PointLabel->setObjectName("PointLabel");
 
     // Vertical divider.
-    platform::NewStretchedPicture(braet_, {290, 0, 5, kClientHeight}, art::Divider(5, kClientHeight));
+    platform::NewStretchedPicture(braet_, {290, 0, 5, kClientHeight}, art::Divider(5, kClientHeight))->Kilde =
+        [](const QSize& s) { return art::Divider(s.width(), s.height()); };
 
     // Right panel with the information lines and the board.
     rightPanel = new TPreFelter(braet_);
@@ -126,6 +128,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
             img[n]->Proportional = false;
             img[n]->setGeometry(12, 116, 146, 3);
             img[n]->SetPicture(nameDivider);
+            img[n]->Kilde = [](const QSize& s) { return art::DividerH(s.width(), s.height()); };
             // The standard panel as designed, until a quiz is loaded.
             SaetPortraet(n, kStandardPanel[n]);
             navnLabel[n] = platform::NewLabel(sq, kStandardPanel[n], 29, {12, 121, 150, 40}, Qt::AlignLeft | Qt::AlignVCenter);
@@ -215,6 +218,9 @@ void Tquizform::VisFuldSkaerm(QScreen* skaerm)
         skaleret_->Vis(braet_);
         skaleret_->setGeometry(rect());
         skaleret_->show();
+        // The question display covers the right panel whole: what lies below it is not drawn.
+        if (QWidget* spm = braet_->findChild<QWidget*>("showSpmForm"))
+            spm->setAttribute(Qt::WA_OpaquePaintEvent, true);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else if (skaerm == screen() && isFullScreen()) {
@@ -238,6 +244,8 @@ void Tquizform::VisDesignStoerrelse()
     delete skaleret_;
     skaleret_ = nullptr;
     b->setParent(this);
+    if (QWidget* spm = b->findChild<QWidget*>("showSpmForm"))
+        spm->setAttribute(Qt::WA_OpaquePaintEvent, false);
     b->setGeometry(0, 0, kClientWidth, kClientHeight);
     b->show();
     showNormal();

@@ -96,7 +96,7 @@ void TGrundFelt::paintEvent(QPaintEvent*)
         FCanvas = std::move(own);
         FSkalTegnes = skalTegnes;
         QPainter p(this);
-        p.drawImage(QRectF(0, 0, width(), height()), enlarged);
+        p.drawImage(QPointF(0, 0), enlarged);
         return;
     }
     Canvas();

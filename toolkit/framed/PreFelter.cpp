@@ -231,7 +231,7 @@ void TPreFelter::PaintEnlarged(double skala)
     canvas_ = std::move(own);
     dirty_ = wasDirty;
     QPainter p(this);
-    p.drawImage(QRectF(0, 0, width(), height()), enlarged);
+    p.drawImage(QPointF(0, 0), enlarged);
 }
 
 void TPreFelter::BeregnCompo()
@@ -339,12 +339,10 @@ void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r, const platform:
             if (picture.size() != pixels)
                 picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             skaleret = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            skaleret.setDevicePixelRatio(skala);
         }
-        QPainter& p = c.Painter();
-        p.save();
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QRectF(r.Left, r.Top, r.Width(), r.Height()), skaleret);
-        p.restore();
+        // At the drawing scale as its pixel ratio, the picture lands pixel for pixel.
+        c.Painter().drawImage(QPointF(r.Left, r.Top), skaleret);
     } else if (screen_)
         StretchDrawOnScreen(c, r, bmp);
     else
