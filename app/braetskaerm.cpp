@@ -60,13 +60,14 @@ TBraetSkaerm::TBraetSkaerm(QMainWindow* panel, game::Tquizform& braet, QString f
                              "Vis quizbordet på hele skærmen eller i sin normale størrelse: F11",
                              QKeySequence(Qt::Key_F11), billeder.AddLater([] { return art::FullScreenIcon(32); }), billeder);
     aFuldSkaerm->OnExecute = [this] { SkiftFuldSkaerm(); };
-    aFuldSkaerm->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+    // While an authoring command keeps the board hidden, it stays hidden.
+    aFuldSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible()); };
 
     aNaesteSkaerm = NyKommando(panel, "aNaesteSkaerm", "Flyt quizbord til næste skærm",
                                "Flyt quizbordet til den næste skærm: Ctrl+F11", QKeySequence("Ctrl+F11"),
                                billeder.AddLater([] { return art::NextScreenIcon(32); }), billeder);
     aNaesteSkaerm->OnExecute = [this] { NaesteSkaerm(); };
-    aNaesteSkaerm->OnUpdate = [](TAction& a) { a.SetEnabled(QGuiApplication::screens().size() > 1); };
+    aNaesteSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible() && QGuiApplication::screens().size() > 1); };
 
     QMenu* andet = Menu(panel, "Andet");
     andet->addSeparator();

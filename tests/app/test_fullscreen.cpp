@@ -135,6 +135,15 @@ TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
     EXPECT_EQ(quizform->pos(), sted);
 }
 
+TEST_F(FuldSkaerm, TheCommandsWaitWhileTheBoardIsHidden)
+{
+    Board()->hide(); // as while the host writes a quiz
+    EXPECT_FALSE(Act("aFuldSkaerm")->Execute());
+    EXPECT_FALSE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_FALSE(Board()->isVisible());
+    EXPECT_FALSE(Board()->FuldSkaerm());
+}
+
 TEST_F(FuldSkaerm, TheKeysWorkFromTheBoardWindowToo)
 {
     QApplication::setActiveWindow(Board());
@@ -251,8 +260,9 @@ TEST_F(FuldSkaerm, ShotsOfTheFullScreenBoard)
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
     for (int i : {0, 1}) {
-        if (i == 1)
+        if (i == 1) {
             ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+        }
         const QString navn = i == 0 ? "1920x1080" : "3840x2160";
         Board()->Skaleret()->grab().save(dir + "/braet-" + navn + ".png");
         visning->SetOverskrift("Anna valgte Melva");
