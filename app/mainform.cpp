@@ -1,5 +1,8 @@
 #include "app/mainform.h"
 
+#include "app/braetskaerm.h"
+#include "app/paneltaster.h"
+
 #include "art/art.h"
 #include "art/regnearkikon.h"
 #include "authoring/editorforms.h"
@@ -105,6 +108,9 @@ void Tmainform::CreateForms()
     Timer.OnTimer = [this] { TimerTimer(); };
     spilTimer.OnTimer = [this] { spilTimerTimer(); };
     ForbindSpilSikring();
+    // The board's screen commands and the panel's keys.
+    new TBraetSkaerm(this, *quizform, Stier.optDir + quiz::kBraetFilnavn, ImageList);
+    new TPanelTaster(this, Action, ButtonEnig, ButtonUenig, visButton);
 }
 
 bool Tmainform::quizOn() const

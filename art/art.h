@@ -60,4 +60,9 @@ inline constexpr int ActionIconCount = 26;
 // window's history), 21 welcome and help, 22 control panel, 23 properties, 24 web page, 25 close program.
 QImage ActionIcon(int index, int size = 32);
 
+// The pictures of the board window's screen commands (full screen, next screen), size x size
+// pixels on a transparent background, in the look of the command picture list.
+QImage FullScreenIcon(int size = 32);
+QImage NextScreenIcon(int size = 32);
+
 } // namespace art

@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform {
@@ -270,9 +271,24 @@ TImageCanvas::TImageCanvas(int width, int height, TColor fill)
 
 TImageCanvas::TImageCanvas(std::unique_ptr<QImage> img, TColor fill)
     : TCanvas(img.get())
+    , width_(img->width())
+    , height_(img->height())
     , image_(std::move(img))
 {
     image_->fill(ToQColor(fill));
+}
+
+std::unique_ptr<TImageCanvas> TImageCanvas::Skaleret(int width, int height, double skala, TColor fill)
+{
+    width = std::max(1, width);
+    height = std::max(1, height);
+    auto img = std::make_unique<QImage>(std::max(1, int(std::ceil(width * skala))), std::max(1, int(std::ceil(height * skala))),
+                                        QImage::Format_RGB32);
+    img->setDevicePixelRatio(skala);
+    std::unique_ptr<TImageCanvas> c(new TImageCanvas(std::move(img), fill));
+    c->width_ = width;
+    c->height_ = height;
+    return c;
 }
 
 TImageCanvas::~TImageCanvas()

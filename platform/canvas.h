@@ -111,12 +111,18 @@ public:
     TImageCanvas(int width, int height, TColor fill = clWhite);
     ~TImageCanvas() override;
 
+    // A canvas drawn at a scale: its image has width x height times skala pixels and carries
+    // that scale as its pixel ratio; drawing, Width and Height are in the unscaled units.
+    static std::unique_ptr<TImageCanvas> Skaleret(int width, int height, double skala, TColor fill = clWhite);
+
     TColor GetPixel(int x, int y) override;
     const QImage& Image();
-    int Width() const { return image_->width(); }
-    int Height() const { return image_->height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
 private:
+    int width_ = 0;
+    int height_ = 0;
     // Held through a pointer so the image exists before the base canvas is given its device.
     std::unique_ptr<QImage> image_;
     TImageCanvas(std::unique_ptr<QImage> img, TColor fill);

@@ -88,9 +88,18 @@ void TImage::paintEvent(QPaintEvent*)
     const QRect r = PictureRect();
     if (r.isEmpty())
         return;
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = devicePixelRatioF() * TegneSkala();
     const QSize pixels = (QSizeF(r.size()) * dpr).toSize();
-    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != dpr) {
+    if (dpr != devicePixelRatioF() && Kilde && !pixels.isEmpty()) {
+        if (drawn_.size() != pixels || drawn_.devicePixelRatio() != dpr) {
+            // Enlarged: the picture drawn afresh at the size it lands in.
+            TBitmap fresh(Kilde(pixels));
+            fresh.Transparent = picture_.Transparent;
+            fresh.TransparentColor = picture_.TransparentColor;
+            drawn_ = fresh.DrawingImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            drawn_.setDevicePixelRatio(dpr);
+        }
+    } else if (drawn_.size() != pixels || drawn_.devicePixelRatio() != dpr) {
         // Scaled whole into a picture of its own, then copied: the same pixels as scaling it
         // onto the screen in one go. The rows are scaled a band at a time: Qt hands a drawing of
         // many rows to helper threads and waits for them, which costs more than it saves here.

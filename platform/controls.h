@@ -3,6 +3,7 @@
 // its picture above a word-wrapped caption.
 
 #include "platform/bitmap.h"
+#include "platform/tegneskala.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -30,6 +31,10 @@ public:
 
     // Where the picture lands inside the control.
     QRect PictureRect() const;
+
+    // Draws the picture afresh at the size it lands in when the control is drawn enlarged (see
+    // TegneSkala); without it the picture itself is scaled.
+    TBilledKilde Kilde;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -4,10 +4,12 @@
 #include "game/standardpanel.h"
 #include "platform/preload.h"
 #include "game/tables/DeltagerSkema.h"
+#include "game/windows/braetvisning.h"
 #include "game/windows/rammestil.h"
 #include "toolkit/fieldgrid/Felter.h"
 
 #include <QFrame>
+#include <QWindow>
 
 namespace game {
 
@@ -30,6 +32,7 @@ Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fi
     , personDir(std::move(personDir_))
     , billedDir(std::move(billedDir_))
 {
+    TSkaleretBraet::ForberedStoreSkrifttegn();
     Describe(pointTekst);
 }
 
@@ -42,6 +45,10 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     setWindowTitle("Nifelt quiz");
     setFixedSize(kClientWidth, kClientHeight);
     platform::SetPixelFont(this, 32);
+    braet_ = new QWidget(this);
+    braet_->setObjectName("braet");
+    braet_->setGeometry(0, 0, kClientWidth, kClientHeight);
+    platform::SetPixelFont(braet_, 32);
 
     OpsaetRammeGrund(RammeGrundX);
     for (TRammeGrundX* s : {&RammeGrundX1, &RammeGrundX2})
@@ -55,7 +62,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     RammeGrundX2.SetFarveSkygge(platform::clBlack);
 
     // Left panel.
-    leftPanel = new TPreFelter(this);
+    leftPanel = new TPreFelter(braet_);
     leftPanel->setGeometry(0, 0, 290, kClientHeight);
     leftPanel->SetRammeYdre(&RammeGrundX);
     leftPanel->setObjectName("leftPanel");
@@ -85,10 +92,11 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     PointLabel->setObjectName("PointLabel");
 
     // Vertical divider.
-    platform::NewStretchedPicture(this, {290, 0, 5, kClientHeight}, art::Divider(5, kClientHeight));
+    platform::NewStretchedPicture(braet_, {290, 0, 5, kClientHeight}, art::Divider(5, kClientHeight))->Kilde =
+        [](const QSize& s) { return art::Divider(s.width(), s.height()); };
 
     // Right panel with the information lines and the board.
-    rightPanel = new TPreFelter(this);
+    rightPanel = new TPreFelter(braet_);
     rightPanel->setGeometry(295, 0, kClientWidth - 295, kClientHeight);
     rightPanel->SetRammeYdre(&RammeGrundX);
     spilInfo1 = platform::NewLabel(rightPanel, "", 32, {18, 12, 720, 44}, Qt::AlignLeft | Qt::AlignVCenter);
@@ -120,13 +128,21 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
             img[n]->Proportional = false;
             img[n]->setGeometry(12, 116, 146, 3);
             img[n]->SetPicture(nameDivider);
+            img[n]->Kilde = [](const QSize& s) { return art::DividerH(s.width(), s.height()); };
             // The standard panel as designed, until a quiz is loaded.
-            personImg[n]->SetPicture(StandardPortraet(kStandardPanel[n]), true);
+            SaetPortraet(n, kStandardPanel[n]);
             navnLabel[n] = platform::NewLabel(sq, kStandardPanel[n], 29, {12, 121, 150, 40}, Qt::AlignLeft | Qt::AlignVCenter);
             navnLabel[n]->setStyleSheet("color: white;");
             navnLabel[n]->setObjectName(QStringLiteral("navnLabel%1").arg(n + 1));
         }
     }
+}
+
+void Tquizform::SaetPortraet(std::size_t n, const QString& navn)
+{
+    const QImage billede = StandardPortraet(navn);
+    personImg[n]->SetPicture(billede, true);
+    personImg[n]->Kilde = PortraetKilde(navn, billede);
 }
 
 void Tquizform::SetBaggrundVenstre(const TBitmap& bmp)
@@ -151,6 +167,7 @@ void Tquizform::makeFelt(int aFeltNo, int aValue)
     navnLabel[n]->hide();
     personImg[n]->hide();
     img[n]->hide();
+    Baggrund[n]->KildeIndre = MaerkeKilde(aValue == 1, mark.Image());
     Baggrund[n]->SetBitmapIndre(&mark);
     Baggrund[n]->update();
 }
@@ -179,10 +196,82 @@ void Tquizform::resetAlt(bool udenDeltagere)
 
 void Tquizform::VisPersoner(const std::array<QString, 9>& navne)
 {
-    for (std::size_t n = 0; n < 9; ++n)
+    for (std::size_t n = 0; n < 9; ++n) {
         personImg[n]->LoadFromFile(personDir + "/" + navne[n] + ".bmp", true);
+        personImg[n]->Kilde = PortraetKilde(navne[n], personImg[n]->Picture().Image());
+    }
     for (std::size_t n = 0; n < 9; ++n)
         navnLabel[n]->setText(navne[n]);
+}
+
+// --- full screen -------------------------------------------------------------------------------
+
+void Tquizform::VisFuldSkaerm(QScreen* skaerm)
+{
+    if (!skaerm)
+        skaerm = screen();
+    if (!skaleret_) {
+        normalSted_ = pos() - screen()->geometry().topLeft();
+        // The board's contents move into a view that scales them; the window loses its fixed size.
+        braet_->setParent(nullptr);
+        skaleret_ = new TSkaleretBraet(this, platform::ToQColor(RammeGrundX.FarveFelt()));
+        skaleret_->Vis(braet_);
+        skaleret_->setGeometry(rect());
+        skaleret_->show();
+        // The question display covers the right panel whole: what lies below it is not drawn.
+        if (QWidget* spm = braet_->findChild<QWidget*>("showSpmForm"))
+            spm->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (skaerm == screen() && isFullScreen()) {
+        return;
+    }
+    // A window that covers a screen moves to another one as a normal window first.
+    if (isFullScreen())
+        showNormal();
+    if (windowHandle())
+        windowHandle()->setScreen(skaerm);
+    setGeometry(skaerm->geometry());
+    showFullScreen();
+}
+
+void Tquizform::VisDesignStoerrelse()
+{
+    if (!skaleret_)
+        return;
+    QScreen* skaerm = screen();
+    QWidget* b = skaleret_->Afgiv();
+    delete skaleret_;
+    skaleret_ = nullptr;
+    b->setParent(this);
+    if (QWidget* spm = b->findChild<QWidget*>("showSpmForm"))
+        spm->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    b->setGeometry(0, 0, kClientWidth, kClientHeight);
+    b->show();
+    showNormal();
+    setFixedSize(kClientWidth, kClientHeight);
+    move(skaerm->geometry().topLeft() + normalSted_);
+}
+
+void Tquizform::FlytTilSkaerm(QScreen* skaerm)
+{
+    if (!skaerm || skaerm == screen())
+        return;
+    if (skaleret_) {
+        VisFuldSkaerm(skaerm);
+        return;
+    }
+    const QPoint sted = pos() - screen()->geometry().topLeft();
+    if (windowHandle())
+        windowHandle()->setScreen(skaerm);
+    move(skaerm->geometry().topLeft() + sted);
+}
+
+void Tquizform::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (skaleret_)
+        skaleret_->setGeometry(rect());
 }
 
 QWidget* Tquizform::SpmVisningsPlads() const

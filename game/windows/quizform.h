@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QWidget>
 
 #include <array>
@@ -20,6 +21,8 @@
 namespace fieldgrid { class TSkema; class TCompoTekst; }
 
 namespace game {
+
+class TSkaleretBraet;
 
 class Tquizform : public QWidget, public BraetVisning {
     Q_OBJECT
@@ -56,12 +59,30 @@ public:
     void SetBaggrundVenstre(const platform::TBitmap& bmp);
     void SetBaggrundHojre(const platform::TBitmap& bmp);
 
+    // --- full screen ---
+    // Covers the whole screen with the board, scaled to it; again on another screen moves it there.
+    void VisFuldSkaerm(QScreen* skaerm);
+    // Back at the designed size, at its place before, on the screen it is on now.
+    void VisDesignStoerrelse();
+    bool FuldSkaerm() const { return skaleret_ != nullptr; }
+    // Puts the window at its designed size on another screen, at the same place relative to it.
+    void FlytTilSkaerm(QScreen* skaerm);
+    // The scaled view while the board is full screen, else nullptr.
+    TSkaleretBraet* Skaleret() const { return skaleret_; }
+    // The board's contents: the window's only child at the designed size, the scaled view's
+    // board in full screen.
+    QWidget* Braet() const { return braet_; }
+
     // Where the question display lies (it fills the right panel) and the frame style it uses.
     QWidget* SpmVisningsPlads() const;
     framed::TRammeGrundX* RammeGrund() { return &RammeGrundX; }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     QImage StandardPortraet(const QString& navn) const;
+    void SaetPortraet(std::size_t n, const QString& navn);
     void Describe(fieldgrid::TCompoTekst* pointTekst);
 
     QString personDir;
@@ -71,6 +92,10 @@ private:
     framed::TRammeGrundX RammeGrundX;
     framed::TRammeGrundX RammeGrundX1;
     framed::TRammeGrundX RammeGrundX2;
+
+    QWidget* braet_ = nullptr;
+    TSkaleretBraet* skaleret_ = nullptr;
+    QPoint normalSted_; // the window's place relative to its screen before full screen
 
     // --- controls (window description in Describe) ---
     framed::TPreFelter* leftPanel = nullptr;

@@ -1,9 +1,11 @@
 #include "game/windows/showspmform.h"
 
+#include "game/windows/braetvisning.h"
 #include "game/windows/quizform.h"
 
 #include "art/art.h"
 
+#include <QFileInfo>
 #include <QFrame>
 
 namespace game {
@@ -106,7 +108,12 @@ void TshowSpmForm::SetSvarmulighed(int nr, const QString& s)
         labels[nr]->setText(s);
 }
 
-void TshowSpmForm::SetPersonBillede(const QString& fil) { personImg->LoadFromFile(fil, true); }
+void TshowSpmForm::SetPersonBillede(const QString& fil)
+{
+    personImg->LoadFromFile(fil, true);
+    personImg->Kilde = PortraetKilde(QFileInfo(fil).completeBaseName(), personImg->Picture().Image());
+}
+
 void TshowSpmForm::SetSvar(const QString& s) { svarMemo->setPlainText(s); }
 void TshowSpmForm::SetPrompt(const QString& s) { infoLabel->setText(s); }
 

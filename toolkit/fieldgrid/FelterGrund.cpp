@@ -3,6 +3,7 @@
 
 #include "toolkit/fieldgrid/Felter.h"
 
+#include "platform/tegneskala.h"
 #include "toolkit/fieldgrid/FelterIntern.h"
 
 #include <QEvent>
@@ -85,6 +86,19 @@ void TGrundFelt::VisNu()
 
 void TGrundFelt::paintEvent(QPaintEvent*)
 {
+    if (platform::TegneSkala() != 1.0) {
+        // Drawn enlarged: drawn afresh at the screen's resolution; the own image stays as it was.
+        std::unique_ptr<TImageCanvas> own = std::move(FCanvas);
+        const bool skalTegnes = FSkalTegnes;
+        FCanvas = TImageCanvas::Skaleret(width(), height(), platform::TegneSkala(), FColor);
+        Tegn();
+        const QImage enlarged = FCanvas->Image();
+        FCanvas = std::move(own);
+        FSkalTegnes = skalTegnes;
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), enlarged);
+        return;
+    }
     Canvas();
     if (FSkalTegnes)
         Tegn();

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace framed {
 
@@ -73,12 +74,14 @@ void TPreFelter::SetRammeIndre(TRammeIndreX* v)
 void TPreFelter::SetBitmapGrund(const TBitmap* v)
 {
     FBitmapGrund = v ? *v : TBitmap();
+    skaleretGrund_ = QImage();
     Invalidate();
 }
 
 void TPreFelter::SetBitmapIndre(const TBitmap* v)
 {
     FBitmapIndre = v ? *v : TBitmap();
+    skaleretIndre_ = QImage();
     Invalidate();
 }
 
@@ -203,12 +206,32 @@ void TPreFelter::paintEvent(QPaintEvent*)
         Redraw();
         return;
     }
+    if (platform::TegneSkala() != 1.0) {
+        PaintEnlarged(platform::TegneSkala());
+        return;
+    }
     TImageCanvas& c = Canvas();
     // Drawn inside the paint event itself: asking for another paint here would paint twice.
     if (dirty_)
         Redraw();
     QPainter p(this);
     p.drawImage(0, 0, c.Image());
+}
+
+// A panel that keeps an image of its own, drawn enlarged: drawn afresh into an image at the
+// screen's resolution, so that its lines and text are as sharp as the screen allows. Its own image
+// stays as it was.
+void TPreFelter::PaintEnlarged(double skala)
+{
+    std::unique_ptr<TImageCanvas> own = std::move(canvas_);
+    const bool wasDirty = dirty_;
+    canvas_ = TImageCanvas::Skaleret(width(), height(), skala, FColor);
+    Redraw();
+    const QImage enlarged = canvas_->Image();
+    canvas_ = std::move(own);
+    dirty_ = wasDirty;
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), enlarged);
 }
 
 void TPreFelter::BeregnCompo()
@@ -294,12 +317,33 @@ void TPreFelter::StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBit
     }
 }
 
-void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r)
+void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r, const platform::TBilledKilde* kilde, QImage& skaleret)
 {
     if (bmp.Empty())
         return;
     TCanvas& c = DrawingCanvas();
-    if (screen_)
+    const double skala = platform::TegneSkala();
+    if (skala != 1.0 && !r.IsEmpty()) {
+        // Enlarged: the picture at the screen's resolution, drawn afresh when it can be.
+        const QSize pixels(std::max(1, int(std::lround(r.Width() * skala))), std::max(1, int(std::lround(r.Height() * skala))));
+        if (skaleret.size() != pixels) {
+            QImage picture;
+            if (kilde && *kilde) {
+                TBitmap fresh((*kilde)(pixels));
+                fresh.Transparent = bmp.Transparent;
+                fresh.TransparentColor = bmp.TransparentColor;
+                picture = fresh.DrawingImage();
+            } else {
+                picture = bmp.DrawingImage();
+            }
+            if (picture.size() != pixels)
+                picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            skaleret = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            skaleret.setDevicePixelRatio(skala);
+        }
+        // At the drawing scale as its pixel ratio, the picture lands pixel for pixel.
+        c.Painter().drawImage(QPointF(r.Left, r.Top), skaleret);
+    } else if (screen_)
         StretchDrawOnScreen(c, r, bmp);
     else
         c.StretchDraw(r, bmp);
@@ -310,12 +354,12 @@ void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r)
 
 void TPreFelter::MakeBitmapGrund()
 {
-    PaintBitmap(FBitmapGrund, FIndreRekt);
+    PaintBitmap(FBitmapGrund, FIndreRekt, nullptr, skaleretGrund_);
 }
 
 void TPreFelter::MakeBitmapIndre()
 {
-    PaintBitmap(FBitmapIndre, FBitRekt);
+    PaintBitmap(FBitmapIndre, FBitRekt, &KildeIndre, skaleretIndre_);
 }
 
 void TPreFelter::KunRamme()

@@ -15,6 +15,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "platform/tegneskala.h"
 
 #include <QWidget>
 
@@ -50,6 +51,9 @@ public:
     void SetBitmapIndre(const TBitmap* v);
     bool BitmapUaGray() const { return FBitmapUaGray; }
     void SetBitmapUaGray(bool v);
+    // Draws the inner picture afresh at the size it lands in when the panel is drawn enlarged
+    // (see platform::TegneSkala); without it the picture itself is scaled.
+    platform::TBilledKilde KildeIndre;
 
     // Shows wherever the panel draws nothing.
     TColor Color() const { return FColor; }
@@ -148,7 +152,8 @@ protected:
     TRect FClientRekt;
 
 private:
-    void PaintBitmap(const TBitmap& bmp, const TRect& r);
+    void PaintBitmap(const TBitmap& bmp, const TRect& r, const platform::TBilledKilde* kilde, QImage& skaleret);
+    void PaintEnlarged(double skala);
     static void StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBitmap& bmp);
     TRect CoveredByPaint();
     // Where the panel draws: the screen during a plain panel's paint, otherwise its Canvas.
@@ -168,6 +173,9 @@ private:
     std::unique_ptr<TImageCanvas> canvas_;
     TCanvas* screen_ = nullptr; // the panel on screen, while a plain panel paints
     bool dirty_ = true;
+    // The pictures as drawn at the last enlarged paint, at the screen's resolution.
+    QImage skaleretGrund_;
+    QImage skaleretIndre_;
 };
 
 } // namespace framed

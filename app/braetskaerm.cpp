@@ -1,0 +1,114 @@
+#include "app/braetskaerm.h"
+
+#include "art/art.h"
+#include "game/windows/quizform.h"
+#include "platform/core/errors.h"
+#include "platform/imagelist.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace app {
+
+using platform::TAction;
+
+QScreen* SkaermEfter(QScreen* skaerm)
+{
+    const QList<QScreen*> alle = QGuiApplication::screens();
+    if (alle.isEmpty())
+        return skaerm;
+    const qsizetype i = alle.indexOf(skaerm);
+    return alle[(i + 1) % alle.size()];
+}
+
+namespace {
+
+TAction* NyKommando(QMainWindow* panel, const QString& name, const QString& caption, const QString& hint,
+                    const QKeySequence& shortcut, int picture, platform::TImageList& billeder)
+{
+    auto* a = new TAction(panel);
+    a->setObjectName(name);
+    a->SetCaption(caption);
+    a->SetHint(hint);
+    a->setShortcut(shortcut);
+    a->setShortcutContext(Qt::ApplicationShortcut);
+    a->Category = "Egenskaber";
+    a->SetImageIndex(picture, &billeder);
+    panel->addAction(a);
+    return a;
+}
+
+QMenu* Menu(QMainWindow* panel, const QString& title)
+{
+    for (QAction* a : panel->menuBar()->actions())
+        if (a->menu() && a->text() == title)
+            return a->menu();
+    return panel->menuBar()->addMenu(title);
+}
+
+} // namespace
+
+TBraetSkaerm::TBraetSkaerm(QMainWindow* panel, game::Tquizform& braet, QString filnavn, platform::TImageList& billeder)
+    : QObject(panel)
+    , braet_(braet)
+    , filnavn_(std::move(filnavn))
+{
+    aFuldSkaerm = NyKommando(panel, "aFuldSkaerm", "Quizbord på hele skærmen",
+                             "Vis quizbordet på hele skærmen eller i sin normale størrelse: F11",
+                             QKeySequence(Qt::Key_F11), billeder.AddLater([] { return art::FullScreenIcon(32); }), billeder);
+    aFuldSkaerm->OnExecute = [this] { SkiftFuldSkaerm(); };
+    // While an authoring command keeps the board hidden, it stays hidden.
+    aFuldSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible()); };
+
+    aNaesteSkaerm = NyKommando(panel, "aNaesteSkaerm", "Flyt quizbord til næste skærm",
+                               "Flyt quizbordet til den næste skærm: Ctrl+F11", QKeySequence("Ctrl+F11"),
+                               billeder.AddLater([] { return art::NextScreenIcon(32); }), billeder);
+    aNaesteSkaerm->OnExecute = [this] { NaesteSkaerm(); };
+    aNaesteSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible() && QGuiApplication::screens().size() > 1); };
+
+    QMenu* andet = Menu(panel, "Andet");
+    andet->addSeparator();
+    andet->addAction(aFuldSkaerm);
+    andet->addAction(aNaesteSkaerm);
+
+    // Where the board was last time, when that screen is still there.
+    const quiz::TBraetIndstillinger s = quiz::hentBraet(filnavn_);
+    QScreen* skaerm = nullptr;
+    for (QScreen* sk : QGuiApplication::screens())
+        if (!s.Skaerm.isEmpty() && sk->name() == s.Skaerm)
+            skaerm = sk;
+    if (skaerm)
+        braet_.FlytTilSkaerm(skaerm);
+    if (s.FuldSkaerm)
+        braet_.VisFuldSkaerm(skaerm ? skaerm : braet_.screen());
+}
+
+void TBraetSkaerm::SkiftFuldSkaerm()
+{
+    if (braet_.FuldSkaerm())
+        braet_.VisDesignStoerrelse();
+    else
+        braet_.VisFuldSkaerm(braet_.screen());
+    Gem();
+}
+
+void TBraetSkaerm::NaesteSkaerm()
+{
+    braet_.FlytTilSkaerm(SkaermEfter(braet_.screen()));
+    Gem();
+}
+
+// A settings file that cannot be written is reported; the board stays where it is.
+void TBraetSkaerm::Gem()
+{
+    try {
+        quiz::gemBraet(filnavn_, {braet_.screen()->name(), braet_.FuldSkaerm()});
+    } catch (const std::exception& error) {
+        platform::HandleException(error);
+    }
+}
+
+} // namespace app

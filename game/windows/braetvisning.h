@@ -1,0 +1,72 @@
+#pragma once
+// The board shown enlarged: the board window's contents scaled uniformly to fill the window,
+// their proportions kept, the margin in the board's colour, every control drawn at the screen's
+// resolution. Over the board the mouse pointer hides after two seconds without movement.
+
+#include "platform/tegneskala.h"
+
+#include <QColor>
+#include <QGraphicsView>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+
+class QGraphicsProxyWidget;
+
+namespace game {
+
+// The pictures of the board drawn afresh at any size: a portrait or a mark that is the program's
+// own drawing (as the data folder ships them) is drawn again at the size asked for; any other
+// picture gives no source and is scaled. The comparison is made once, at the first use.
+platform::TBilledKilde PortraetKilde(const QString& navn, const QImage& billede);
+platform::TBilledKilde MaerkeKilde(bool kryds, const QImage& billede);
+
+// Where a board of the designed size lands in an area: its uniform scale and its rectangle,
+// centred, in whole pixels.
+struct TBraetPlacering {
+    double Skala = 1.0;
+    QRect Rekt;
+};
+TBraetPlacering PlacerBraet(QSize omraade, QSize braet);
+
+class TSkaleretBraet : public QGraphicsView {
+public:
+    static constexpr int kSkjulMarkoerMs = 2000;
+
+    TSkaleretBraet(QWidget* parent, QColor margen);
+    ~TSkaleretBraet() override;
+
+    // Shows the board (a widget without a parent, at its designed size) scaled to this view.
+    void Vis(QWidget* braet);
+    // Gives the board back without a parent; the view shows nothing after.
+    QWidget* Afgiv();
+    QWidget* Braet() const { return braet_; }
+    TBraetPlacering Placering() const { return placering_; }
+
+    // The pointer hides when the timer runs out and shows again at the next movement.
+    QTimer& MarkoerTimer() { return markoerTimer_; }
+    void MarkoerTimerTimer();
+    bool MarkoerSkjult() const { return markoerSkjult_; }
+
+    // Lets the text of the enlarged board be drawn from the glyph cache at sizes up to a 4K screen's,
+    // instead of as outlines at every paint. Takes effect when called before the first text is drawn.
+    static void ForberedStoreSkrifttegn();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    bool viewportEvent(QEvent* e) override;
+
+private:
+    void Tilpas();
+    void VisMarkoer();
+
+    QGraphicsScene scene_;
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    QWidget* braet_ = nullptr;
+    TBraetPlacering placering_;
+    QTimer markoerTimer_;
+    bool markoerSkjult_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,332 @@
+// The board window full screen and on other screens, scaled to the screen, and hosting the game
+// from the control panel's keyboard.
+
+#include "appfixture.h"
+
+#include "app/braetskaerm.h"
+#include "art/art.h"
+#include "game/standardpanel.h"
+#include "game/tables/DeltagerSkema.h"
+#include "game/windows/braetvisning.h"
+#include "game/windows/showspmform.h"
+#include "platform/core/files.h"
+#include "platform/core/random.h"
+#include "quiz/braetindstillinger.h"
+#include "toolkit/framed/PreFelter.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QScreen* Skaerm(int i)
+{
+    return QGuiApplication::screens().at(i);
+}
+
+class FuldSkaerm : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        if (!braetFil.isNull()) {
+            QDir().mkpath(tmp.path() + "/Nifelt/Egenskaber");
+            QFile f(tmp.path() + "/Nifelt/Egenskaber/Quizbord.txt");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(braetFil);
+        }
+        AppFixture::SetUp();
+        ASSERT_EQ(QGuiApplication::screens().size(), 3);
+    }
+
+    QByteArray Fil() { return platform::ReadWholeFile(dataDir + "/Egenskaber/Quizbord.txt"); }
+    // Where a control of the board lands on the screen, in the screen's pixels.
+    QRect PaaSkaermen(QWidget* w)
+    {
+        const game::TBraetPlacering p = Board()->Skaleret()->Placering();
+        const QRect r(w->mapTo(Board()->Braet(), QPoint(0, 0)), w->size());
+        return QRect(p.Rekt.topLeft() + (QPointF(r.topLeft()) * p.Skala).toPoint(), (QSizeF(r.size()) * p.Skala).toSize());
+    }
+
+    QByteArray braetFil; // the settings file written before start, when set
+};
+
+TEST(BraetPlacering, FillsTheScreenUniformlyAndCentred)
+{
+    struct Case {
+        QSize screen;
+        double scale;
+        QRect rect;
+    };
+    const Case cases[] = {
+        {{1051, 676}, 1.0, {0, 0, 1051, 676}},          // the designed size
+        {{1024, 768}, 0.974310, {0, 54, 1024, 659}},     // 4:3, smaller than the board
+        {{1600, 1200}, 1.522360, {0, 85, 1600, 1029}},   // 4:3
+        {{1920, 1200}, 1.775148, {27, 0, 1866, 1200}},   // 16:10
+        {{1920, 1080}, 1.597633, {120, 0, 1679, 1080}},  // 16:9
+        {{3840, 2160}, 3.195266, {241, 0, 3358, 2160}},  // 16:9 4K
+        {{2560, 1080}, 1.597633, {440, 0, 1679, 1080}},  // 21:9
+        {{1080, 1920}, 1.027593, {0, 612, 1080, 695}},   // portrait
+    };
+    for (const Case& c : cases) {
+        const game::TBraetPlacering p = game::PlacerBraet(c.screen, {1051, 676});
+        EXPECT_NEAR(p.Skala, c.scale, 1e-6) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(p.Rekt, c.rect) << c.screen.width() << "x" << c.screen.height();
+    }
+}
+
+TEST_F(FuldSkaerm, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
+{
+    auto* quizform = Board();
+    const QPoint sted = quizform->pos();
+    const QImage foer = quizform->grab().toImage();
+    auto* felt = OnBoard<QWidget>("Baggrund5");
+
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    ASSERT_TRUE(quizform->FuldSkaerm());
+    EXPECT_TRUE(quizform->isFullScreen());
+    EXPECT_EQ(quizform->geometry(), Skaerm(0)->geometry());
+    EXPECT_EQ(quizform->Skaleret()->geometry(), quizform->rect());
+    // The square and everything on it grew with the board; the controls themselves are the same.
+    EXPECT_EQ(quizform->Braet()->findChild<QWidget*>("Baggrund5"), felt);
+    EXPECT_EQ(PaaSkaermen(felt).size(), QSize(272, 272));
+    EXPECT_EQ(Fil(), "Skaerm1\r\n1\r\n");
+
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    EXPECT_FALSE(quizform->FuldSkaerm());
+    EXPECT_FALSE(quizform->isFullScreen());
+    EXPECT_EQ(quizform->size(), QSize(1051, 676));
+    EXPECT_EQ(quizform->pos(), sted);
+    EXPECT_EQ(felt->window(), quizform);
+    EXPECT_EQ(quizform->grab().toImage(), foer);
+    EXPECT_EQ(Fil(), "Skaerm1\r\n0\r\n");
+}
+
+TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
+{
+    auto* quizform = Board();
+    const QPoint sted = quizform->pos();
+    // At the designed size it keeps its size and its place relative to the screen.
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_EQ(quizform->screen(), Skaerm(1));
+    EXPECT_EQ(quizform->pos(), sted + QPoint(1920, 0));
+    EXPECT_EQ(quizform->size(), QSize(1051, 676));
+    EXPECT_EQ(Fil(), "Skaerm2\r\n0\r\n");
+
+    // Full screen it stays full screen on each next screen.
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    EXPECT_EQ(quizform->geometry(), Skaerm(1)->geometry());
+    EXPECT_EQ(quizform->Skaleret()->Placering().Rekt, QRect(241, 0, 3358, 2160));
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_TRUE(quizform->isFullScreen());
+    EXPECT_EQ(quizform->geometry(), Skaerm(2)->geometry());
+    EXPECT_EQ(quizform->Skaleret()->Placering().Rekt, QRect(0, 612, 1080, 695));
+    EXPECT_EQ(Fil(), "Skaerm3\r\n1\r\n");
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_EQ(quizform->geometry(), Skaerm(0)->geometry());
+
+    // Back at the designed size on the screen it is on, where it stood on its own screen.
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    EXPECT_EQ(quizform->screen(), Skaerm(0));
+    EXPECT_EQ(quizform->pos(), sted);
+}
+
+TEST_F(FuldSkaerm, TheCommandsWaitWhileTheBoardIsHidden)
+{
+    Board()->hide(); // as while the host writes a quiz
+    EXPECT_FALSE(Act("aFuldSkaerm")->Execute());
+    EXPECT_FALSE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_FALSE(Board()->isVisible());
+    EXPECT_FALSE(Board()->FuldSkaerm());
+}
+
+TEST_F(FuldSkaerm, TheKeysWorkFromTheBoardWindowToo)
+{
+    QApplication::setActiveWindow(Board());
+    QTest::keyClick(Board(), Qt::Key_F11);
+    EXPECT_TRUE(Board()->FuldSkaerm());
+    QTest::keyClick(Board()->Skaleret()->viewport(), Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_EQ(Board()->geometry(), Skaerm(1)->geometry());
+    QTest::keyClick(Board()->Skaleret()->viewport(), Qt::Key_F11);
+    EXPECT_FALSE(Board()->FuldSkaerm());
+    EXPECT_EQ(Board()->screen(), Skaerm(1));
+}
+
+TEST_F(FuldSkaerm, ThePointerHidesAfterTwoSecondsAndShowsAtTheNextMovement)
+{
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    auto* view = Board()->Skaleret();
+    EXPECT_TRUE(view->MarkoerTimer().isActive());
+    EXPECT_EQ(view->MarkoerTimer().interval(), 2000);
+    EXPECT_NE(view->viewport()->cursor().shape(), Qt::BlankCursor);
+
+    view->MarkoerTimerTimer();
+    EXPECT_TRUE(view->MarkoerSkjult());
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BlankCursor);
+
+    view->MarkoerTimer().stop();
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), QPointF(50, 50), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    EXPECT_FALSE(view->MarkoerSkjult());
+    EXPECT_NE(view->viewport()->cursor().shape(), Qt::BlankCursor);
+    EXPECT_TRUE(view->MarkoerTimer().isActive());
+}
+
+// Counts the paints of the nine squares.
+class Maler : public QObject {
+public:
+    std::array<int, 9> antal{};
+    std::array<QWidget*, 9> felter{};
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            for (std::size_t i = 0; i < 9; ++i)
+                if (o == felter[i])
+                    ++antal[i];
+        return false;
+    }
+};
+
+TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
+{
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    Board()->Skaleret()->viewport()->repaint();
+    QCoreApplication::processEvents();
+    Maler maler;
+    for (int n = 1; n <= 9; ++n) {
+        maler.felter[std::size_t(n - 1)] = Find<QWidget>(Board()->Braet(), QString("Baggrund%1").arg(n));
+        maler.felter[std::size_t(n - 1)]->installEventFilter(&maler);
+    }
+    // The first repaint after the board went full screen covers it all.
+    maler.felter[4]->update();
+    QCoreApplication::processEvents();
+    maler.antal = {};
+    Board()->makeFelt(5, 1);
+    QCoreApplication::processEvents(); // the board repaints the area the cross changed
+    EXPECT_EQ(maler.antal, (std::array<int, 9>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
+}
+
+// A portrait and a cross on the full-screen board are drawn afresh at the size they land in,
+// not enlarged from their small pictures: the screen shows exactly the drawing at that size.
+TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
+{
+    Board()->makeFelt(1, 1);
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute()); // 3840 x 2160
+    auto* view = Board()->Skaleret();
+    const QImage skaerm = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    auto* portraet = Find<platform::TImage>(Board()->Braet(), "personImg2");
+    const QRect p = PaaSkaermen(portraet);
+    const QImage tegnet = art::Portrait(game::kStandardPanel[1], p.width(), p.height()).convertToFormat(QImage::Format_RGB32);
+    // The figure's own pixels (not pure white) agree with the drawing at that size.
+    int ens = 0, figur = 0;
+    for (int y = 0; y < p.height(); y += 3)
+        for (int x = 0; x < p.width(); x += 3) {
+            const QRgb t = tegnet.pixel(x, y);
+            if (t == qRgb(255, 255, 255))
+                continue;
+            ++figur;
+            const QRgb s = skaerm.pixel(p.x() + x, p.y() + y);
+            if (std::abs(qRed(s) - qRed(t)) <= 8 && std::abs(qGreen(s) - qGreen(t)) <= 8 && std::abs(qBlue(s) - qBlue(t)) <= 8)
+                ++ens;
+        }
+    ASSERT_GT(figur, 1000);
+    EXPECT_GT(ens, figur * 9 / 10);
+    EXPECT_EQ(p.size(), QSize(342, 320));
+}
+
+// With NIFELT_SHOTS set to a folder, saves the full-screen board on the HD and the 4K screen with
+// crosses and noughts, and with the question display (for looking at its sharpness).
+TEST_F(FuldSkaerm, ShotsOfTheFullScreenBoard)
+{
+    const QString dir = qEnvironmentVariable("NIFELT_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "NIFELT_SHOTS not set";
+    QDir().mkpath(dir);
+    Board()->makeFelt(1, 1);
+    Board()->makeFelt(5, 2);
+    Board()->makeFelt(9, 1);
+    Board()->SetSpilInfo1("Anna skal vælge en person.");
+    Board()->SetQuiznavn("Danmark rundt");
+    Board()->TekstFelt(game::kCellNavn(1), "Anna");
+    Board()->TekstFelt(game::kCellNavn(2), "Bo");
+    Board()->TekstFelt(game::kCellPoint(1), "2");
+    Board()->TekstFelt(game::kCellPoint(2), "1");
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
+    for (int i : {0, 1}) {
+        if (i == 1) {
+            ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+        }
+        const QString navn = i == 0 ? "1920x1080" : "3840x2160";
+        Board()->Skaleret()->grab().save(dir + "/braet-" + navn + ".png");
+        visning->SetOverskrift("Anna valgte Melva");
+        visning->SetSpm("Hvilken by ligger ved Limfjorden og er kendt for sin akvavit?");
+        visning->SetSvarmulighed(1, "Aalborg");
+        visning->SetSvarmulighed(2, "Randers");
+        visning->SetSvarmulighed(3, "Viborg");
+        visning->SetPersonBillede(dataDir + "/Personer/Melva.bmp");
+        visning->SetSvar("Det må være Aalborg.");
+        visning->SetPrompt("Er Anna enig eller uenig i Melva's svar?");
+        visning->Vis();
+        Board()->Skaleret()->grab().save(dir + "/spm-" + navn + ".png");
+        visning->Skjul();
+    }
+}
+
+struct MedFil : FuldSkaerm {
+    MedFil(QByteArray fil) { braetFil = std::move(fil); }
+};
+struct StartPaaSkaerm2 : MedFil {
+    StartPaaSkaerm2() : MedFil("Skaerm2\r\n1\r\n") {}
+};
+struct StartPaaUkendtSkaerm : MedFil {
+    StartPaaUkendtSkaerm() : MedFil("HDMI-9\r\n0\r\n") {}
+};
+
+TEST_F(StartPaaSkaerm2, TheBoardStartsWhereItWasLeft)
+{
+    EXPECT_TRUE(Board()->FuldSkaerm());
+    EXPECT_EQ(Board()->geometry(), Skaerm(1)->geometry());
+}
+
+TEST_F(StartPaaUkendtSkaerm, AScreenThatIsGoneLeavesTheBoardWhereItOpens)
+{
+    EXPECT_FALSE(Board()->FuldSkaerm());
+    EXPECT_EQ(Board()->screen(), Skaerm(0));
+    EXPECT_EQ(Board()->size(), QSize(1051, 676));
+}
+
+TEST(BraetIndstillinger, AMissingOrDamagedFileGivesTheDefaults)
+{
+    const quiz::TBraetIndstillinger standard;
+    EXPECT_EQ(standard.Skaerm, "");
+    EXPECT_FALSE(standard.FuldSkaerm);
+    for (const QByteArray& fil : {QByteArray(), QByteArray("Skaerm2"), QByteArray("Skaerm2\r\n"), QByteArray("Skaerm2\r\nja\r\n"),
+                                  QByteArray("Skaerm2\r\n2\r\n"), QByteArray("Skaerm\x01\r\n1\r\n"), QByteArray(300, 'x') + "\r\n1\r\n",
+                                  QByteArray("\x00\xff\x00\xff", 4)})
+        EXPECT_EQ(quiz::LaesBraet(fil), standard) << fil.toStdString();
+    QTemporaryDir tmp;
+    EXPECT_EQ(quiz::hentBraet(tmp.path() + "/findes-ikke.txt"), standard);
+}
+
+TEST(BraetIndstillinger, WrittenAndReadBack)
+{
+    QTemporaryDir tmp;
+    const QString fil = tmp.path() + "/Quizbord.txt";
+    for (const quiz::TBraetIndstillinger& s : {quiz::TBraetIndstillinger{"HDMI-1", true}, quiz::TBraetIndstillinger{"Skærm 2", false},
+                                               quiz::TBraetIndstillinger{"", true}}) {
+        quiz::gemBraet(fil, s);
+        EXPECT_EQ(quiz::hentBraet(fil), s);
+    }
+    // Read as written by hand: without CR and with lines after the second.
+    EXPECT_EQ(quiz::LaesBraet("DP-2\n1\nmere\n"), (quiz::TBraetIndstillinger{"DP-2", true}));
+    EXPECT_THROW(quiz::gemBraet(tmp.path() + "/mangler/Quizbord.txt", {}), std::exception);
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// Hosting the game from the control panel's keyboard.
+
+#include "appfixture.h"
+
+#include "platform/core/random.h"
+#include "toolkit/framed/PreFelter.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using platform::TScriptedRandom;
+
+class PanelTaster : public AppFixture {
+protected:
+    QWidget* Display() { return OnBoard<QWidget>("showSpmForm"); }
+    QPushButton* Button(const QString& name) { return OnPanel<QPushButton>(name); }
+    // A key pressed with the focus on the control panel's first person button.
+    void Tast(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(Button("delBut1"), key, mod); }
+    // The question of the chosen person up to the verdict.
+    void TilDom(TScriptedRandom& rnd)
+    {
+        for (int v : {2, 0, 1, 0})
+            rnd.Push(v);
+        m->spilTimerTimer();
+        m->spilTimerTimer();
+        m->spilTimerTimer();
+        platform::RunIdleUpdates();
+    }
+};
+
+TEST_F(PanelTaster, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    TScriptedRandom rnd({0});
+    Act("aSelectQuiz")->Execute();
+    m->TimerTimer();
+
+    rnd.Push(0);
+    Tast(Qt::Key_5, Qt::KeypadModifier);
+    ASSERT_TRUE(Display()->isVisible());
+    EXPECT_FALSE(Act("Action5")->isEnabled());
+    // Before the person has answered the verdict keys do nothing.
+    Tast(Qt::Key_E);
+    Tast(Qt::Key_U);
+    EXPECT_TRUE(Display()->isVisible());
+    TilDom(rnd);
+    ASSERT_TRUE(Button("ButtonEnig")->isEnabled());
+    Tast(Qt::Key_E);
+    EXPECT_FALSE(Button("ButtonEnig")->isEnabled());
+    EXPECT_FALSE(OnBoard<framed::TPreFelter>("Baggrund5")->BitmapIndre().Empty());
+    Tast(Qt::Key_V);
+    EXPECT_FALSE(OnPanel<QLabel>("svarLabel")->text().isEmpty());
+
+    // A taken square's key does nothing.
+    platform::RunIdleUpdates();
+    const QString info = OnBoard("spilInfo1")->text();
+    Tast(Qt::Key_5);
+    EXPECT_FALSE(Display()->isVisible());
+    EXPECT_EQ(OnBoard("spilInfo1")->text(), info);
+}
+
+TEST_F(PanelTaster, KeysTypeIntoATextFieldButWorkInAReadOnlyBox)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    TScriptedRandom rnd({0});
+    Act("aSelectQuiz")->Execute();
+    m->TimerTimer();
+
+    auto* felt = new QLineEdit(OnPanel<QWidget>("spmMemo")->parentWidget());
+    felt->setFocus();
+    QTest::keyClick(felt, Qt::Key_4);
+    QTest::keyClick(felt, Qt::Key_E);
+    EXPECT_EQ(felt->text(), "4e");
+    EXPECT_FALSE(Display()->isVisible());
+    EXPECT_TRUE(Act("Action4")->isEnabled());
+    delete felt;
+
+    rnd.Push(0);
+    QTest::keyClick(OnPanel<QPlainTextEdit>("spmMemo"), Qt::Key_4);
+    EXPECT_TRUE(Display()->isVisible());
+    EXPECT_FALSE(Act("Action4")->isEnabled());
+}
+
+TEST_F(PanelTaster, KeysWithCtrlOrAltAreLeftToTheShortcuts)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    TScriptedRandom rnd({0});
+    Act("aSelectQuiz")->Execute();
+    m->TimerTimer();
+    rnd.Push(0);
+    Tast(Qt::Key_2, Qt::AltModifier);
+    Tast(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_FALSE(Display()->isVisible());
+    EXPECT_TRUE(Act("Action2")->isEnabled());
+}
+
+} // namespace
