@@ -218,9 +218,13 @@ void Tquizform::VisFuldSkaerm(QScreen* skaerm)
         skaleret_->Vis(braet_);
         skaleret_->setGeometry(rect());
         skaleret_->show();
-        // The question display covers the right panel whole: what lies below it is not drawn.
+        // The question display covers the right panel whole, and the panels and the divider cover
+        // the board whole: what lies below them is not drawn. At full screen every such fill is
+        // millions of pixels.
         if (QWidget* spm = braet_->findChild<QWidget*>("showSpmForm"))
             spm->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        braet_->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        skaleret_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else if (skaerm == screen() && isFullScreen()) {
@@ -246,6 +250,7 @@ void Tquizform::VisDesignStoerrelse()
     b->setParent(this);
     if (QWidget* spm = b->findChild<QWidget*>("showSpmForm"))
         spm->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    b->setAttribute(Qt::WA_OpaquePaintEvent, false);
     b->setGeometry(0, 0, kClientWidth, kClientHeight);
     b->show();
     showNormal();

@@ -240,6 +240,34 @@ TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
     EXPECT_EQ(p.size(), QSize(342, 320));
 }
 
+// What lies below the board's panels is not painted at full screen (millions of pixels per fill),
+// so the panels, the divider, the question display and the margin must cover every pixel: a
+// repaint into a picture filled with a colour the board never uses leaves none of it.
+TEST_F(FuldSkaerm, TheFullScreenBoardPaintsEveryPixel)
+{
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    QWidget* flade = Board()->Skaleret()->viewport();
+    auto udeladte = [flade] {
+        QImage billede(flade->size(), QImage::Format_RGB32);
+        billede.fill(Qt::magenta);
+        flade->render(&billede);
+        int n = 0;
+        for (int y = 0; y < billede.height(); ++y)
+            for (int x = 0; x < billede.width(); ++x)
+                n += billede.pixel(x, y) == qRgb(255, 0, 255);
+        return n;
+    };
+    Board()->makeFelt(1, 1);
+    Board()->makeFelt(5, 2);
+    EXPECT_EQ(udeladte(), 0) << "persons";
+    auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
+    ASSERT_NE(visning, nullptr);
+    visning->SetSpm("Hvilken by ligger ved Limfjorden?");
+    visning->Vis();
+    EXPECT_EQ(udeladte(), 0) << "question display";
+}
+
 // With NIFELT_SHOTS set to a folder, saves the full-screen board on the HD and the 4K screen with
 // crosses and noughts, and with the question display (for looking at its sharpness).
 TEST_F(FuldSkaerm, ShotsOfTheFullScreenBoard)
