@@ -4,7 +4,6 @@
 #include "app/paneltaster.h"
 
 #include "art/art.h"
-#include "art/regnearkikon.h"
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"

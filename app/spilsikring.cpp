@@ -4,7 +4,7 @@
 
 #include "app/mainform.h"
 
-#include "art/fortrydikon.h"
+#include "art/art.h"
 #include "game/gemtspil.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"

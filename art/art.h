@@ -60,9 +60,12 @@ inline constexpr int ActionIconCount = 26;
 // window's history), 21 welcome and help, 22 control panel, 23 properties, 24 web page, 25 close program.
 QImage ActionIcon(int index, int size = 32);
 
-// The pictures of the board window's screen commands (full screen, next screen), size x size
-// pixels on a transparent background, in the look of the command picture list.
+// The pictures of the commands that came after the command picture list, size x size pixels on a
+// transparent background, in its look: the board window's screen commands (full screen, next
+// screen), "Fortryd sidste svar" and "Importér quiz fra regneark...".
 QImage FullScreenIcon(int size = 32);
 QImage NextScreenIcon(int size = 32);
+QImage FortrydIkon(int size = 32);
+QImage RegnearkIkon(int size = 32);
 
 } // namespace art

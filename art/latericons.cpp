@@ -1,11 +1,13 @@
-// The pictures of the board window's screen commands, in the look of the command pictures: a
-// screen with its corners pushed outwards (full screen) and two screens with an arrow between
-// them (next screen).
+// The pictures of the commands that came after the command picture list, in its look: a screen
+// with its corners pushed outwards (full screen), two screens with an arrow between them (next
+// screen), an arrow bending back on a blue disc (take back the last verdict) and a spreadsheet
+// page with an arrow coming in (import a quiz from a spreadsheet).
 
 #include "art/art.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +20,8 @@ const QColor kLine(0x26, 0x2B, 0x36);
 const QColor kScreen(0x2F, 0x6F, 0xC0);
 const QColor kCase(0xE6, 0xEC, 0xF4);
 const QColor kArrow(0xF2, 0x8C, 0x28);
+const QColor kBlue(0x2F, 0x6F, 0xC0);
+const QColor kPaper(0xFB, 0xFB, 0xF6);
 constexpr qreal kW = 1.6;
 
 QPainterPath RoundRect(qreal x, qreal y, qreal w, qreal h, qreal r)
@@ -97,6 +101,54 @@ QImage NextScreenIcon(int size)
         arrow.lineTo(6, 8);
         arrow.closeSubpath();
         Fill(p, arrow, kArrow, 1.2);
+    });
+}
+
+QImage FortrydIkon(int size)
+{
+    return Canvas(size, [](QPainter& p) {
+        // A blue disc, as the other game commands have theirs ...
+        p.setPen(QPen(kLine, kW));
+        p.setBrush(kBlue);
+        p.drawEllipse(QPointF(16, 16), 13.5, 13.5);
+        // ... with a white arrow that bends back to the left: the step taken back.
+        QPainterPath bue;
+        bue.moveTo(22.5, 23);
+        bue.cubicTo(25.5, 17, 22, 10.5, 15, 10.5);
+        bue.lineTo(13, 10.5);
+        p.setPen(QPen(kPaper, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(bue);
+        QPainterPath spids;
+        spids.addPolygon(QPolygonF({QPointF(6.5, 10.5), QPointF(14, 5), QPointF(14, 16)}));
+        spids.closeSubpath();
+        p.setPen(QPen(kPaper, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(kPaper);
+        p.drawPath(spids);
+    });
+}
+
+QImage RegnearkIkon(int size)
+{
+    return Canvas(size, [](QPainter& p) {
+        // The sheet, with its heading row and a grid of cells ...
+        p.setPen(QPen(kLine, 1.4));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(9.5, 3.5, 19, 25));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2E, 0x8B, 0x4A));
+        p.drawRect(QRectF(10.2, 4.2, 17.6, 4.6));
+        p.setPen(QPen(QColor(0x9A, 0xA4, 0xB0), 1));
+        for (double y : {13.5, 18.5, 23.5})
+            p.drawLine(QPointF(10.2, y), QPointF(27.8, y));
+        for (double x : {16.0, 22.0})
+            p.drawLine(QPointF(x, 8.8), QPointF(x, 27.8));
+        // ... and the arrow that brings its rows in.
+        QPainterPath pil;
+        pil.addPolygon(QPolygonF({QPointF(2, 14.5), QPointF(9, 14.5), QPointF(9, 10.5), QPointF(16.5, 18),
+                                  QPointF(9, 25.5), QPointF(9, 21.5), QPointF(2, 21.5)}));
+        pil.closeSubpath();
+        Fill(p, pil, kBlue, 1.2);
     });
 }
 
