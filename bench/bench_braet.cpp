@@ -5,12 +5,12 @@
 //   bench_braet --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "app/forms.h"
+#include "platform/core/datafolder.h"
 #include "game/windows/braetvisning.h"
 #include "game/windows/quizform.h"
 #include "game/windows/showspmform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -21,17 +21,6 @@
 #include <optional>
 
 namespace {
-
-void CopyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            CopyTree(fi.filePath(), to + "/" + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + "/" + fi.fileName());
-    }
-}
 
 QTemporaryDir* gTmp = nullptr;
 std::optional<app::TForms> gForms;
@@ -117,7 +106,7 @@ int main(int argc, char** argv)
     f.close();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
-    CopyTree(NIFELT_BENCH_DATA_DIR, tmp.path() + "/Nifelt");
+    platform::InstallDataFolder(NIFELT_BENCH_DATA_DIR, tmp.path() + "/Nifelt");
     gForms.emplace(app::CreateForms(tmp.path() + "/Nifelt"));
     gForms->mainform->show();
     QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 // the resident memory after games 10, 50, 100 and 200.
 
 #include "app/forms.h"
+#include "platform/core/datafolder.h"
 #include "game/windows/deltagerform.h"
 #include "authoring/namelist.h"
 #include "authoring/quizdialogs.h"
@@ -18,8 +19,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,17 +36,6 @@
 #endif
 
 namespace {
-
-void CopyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            CopyTree(fi.filePath(), to + "/" + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + "/" + fi.fileName());
-    }
-}
 
 // Resident memory of this process in megabytes.
 double ResidentMB()
@@ -171,7 +159,7 @@ void BM_SoakOf200Games(benchmark::State& state)
 {
     QTemporaryDir tmp;
     const QString dataDir = tmp.path() + "/Nifelt";
-    CopyTree(NIFELT_BENCH_DATA_DIR, dataDir);
+    platform::InstallDataFolder(NIFELT_BENCH_DATA_DIR, dataDir);
     platform::TMessageRecorder messages; // nothing may be shown; counted below
     std::mt19937 rnd(20261215);
     platform::SetRandomSource([&rnd](int n) { return n < 1 ? 0 : int(rnd() % unsigned(n)); });
