@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPaintDevice>
 
 #include <algorithm>
@@ -337,6 +338,48 @@ int TFakeTextCanvas::TextHeight(const QString&)
 void TFakeTextCanvas::TextOut(int x, int y, const QString& s)
 {
     Calls.push_back({x, y, s, Font.Color, Font.Style});
+}
+
+void DrawOnDevicePixels(QPainter& painter, const QPointF& at, const QImage& img)
+{
+    if (img.isNull())
+        return;
+    const QTransform device = painter.deviceTransform();
+    // A view of the pixels at a ratio of 1, without copying them.
+    const QImage pixels(img.constBits(), img.width(), img.height(), img.bytesPerLine(), img.format());
+    if (device.type() > QTransform::TxScale) {
+        painter.drawImage(QRectF(at, QSizeF(img.size()) / img.devicePixelRatio()), pixels);
+        return;
+    }
+    const QPointF d = device.map(at);
+    const QPointF pixel(std::floor(d.x() + 0.5), std::floor(d.y() + 0.5));
+    // The world transform that makes the whole transform a move to that pixel: it undoes the
+    // window's and any enclosing painter's scaling.
+    painter.save();
+    QTransform world = QTransform::fromTranslate(pixel.x(), pixel.y()) * device.inverted() * painter.worldTransform();
+    painter.setWorldTransform(world);
+    // Rounding may leave the scale a hair from 1 and the move a hair from whole pixels.
+    const QTransform now = painter.deviceTransform();
+    if (now.type() <= QTransform::TxTranslate) {
+        world.translate(pixel.x() - now.dx(), pixel.y() - now.dy());
+        painter.setWorldTransform(world);
+    }
+    // Inside a clip of several rectangles (a window's paint leaves out the children that cover
+    // it) Qt resamples even an unscaled picture; one rectangle at a time it copies.
+    const QRect onDevice(pixel.toPoint(), pixels.size());
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion parts = engine ? engine->systemClip() & onDevice : QRegion();
+    if (parts.rectCount() > 1) {
+        for (const QRect& part : parts) {
+            painter.save();
+            painter.setClipRect(part.translated(-onDevice.topLeft()), Qt::IntersectClip);
+            painter.drawImage(QPointF(0, 0), pixels);
+            painter.restore();
+        }
+    } else {
+        painter.drawImage(QPointF(0, 0), pixels);
+    }
+    painter.restore();
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/geometry.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <map>
@@ -152,5 +153,11 @@ public:
     int TextHeight(const QString& s) override;
     void TextOut(int x, int y, const QString& s) override;
 };
+
+// Draws img, made at the resolution of the device the painter draws on, with its top-left corner
+// on the device pixel nearest to the logical point at. While the painter only scales and moves,
+// the picture is copied pixel for pixel: through a scaled painter Qt would resample it, blending
+// every pixel and handing the rows to helper threads, which is many times slower.
+void DrawOnDevicePixels(QPainter& painter, const QPointF& at, const QImage& img);
 
 } // namespace platform

@@ -96,7 +96,9 @@ void TImage::paintEvent(QPaintEvent*)
             TBitmap fresh(Kilde(pixels));
             fresh.Transparent = picture_.Transparent;
             fresh.TransparentColor = picture_.TransparentColor;
-            drawn_ = fresh.DrawingImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage picture = fresh.DrawingImage();
+            // An opaque picture stays opaque, so that it is copied rather than blended.
+            drawn_ = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
             drawn_.setDevicePixelRatio(dpr);
         }
     } else if (drawn_.size() != pixels || drawn_.devicePixelRatio() != dpr) {
@@ -118,7 +120,10 @@ void TImage::paintEvent(QPaintEvent*)
         drawn_.setDevicePixelRatio(dpr);
     }
     QPainter p(this);
-    p.drawImage(r.topLeft(), drawn_);
+    if (TegneSkala() != 1.0)
+        DrawOnDevicePixels(p, r.topLeft(), drawn_);
+    else
+        p.drawImage(r.topLeft(), drawn_);
 }
 
 TImageButton::TImageButton(QWidget* parent)

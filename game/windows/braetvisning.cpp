@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace game {
 
@@ -53,15 +55,26 @@ platform::TBilledKilde PortraetKilde(const QString& navn, const QImage& billede)
 platform::TBilledKilde MaerkeKilde(bool kryds, const QImage& billede)
 {
     return KildeHvisEns(billede, [kryds](QSize s) {
+        // Every cross and nought of a game is the same picture at the same size or two, and
+        // drawing one at a large size takes milliseconds: the last few are kept.
+        static std::map<std::tuple<bool, int, int>, QImage> tegnet;
+        const auto noegle = std::make_tuple(kryds, s.width(), s.height());
+        if (auto i = tegnet.find(noegle); i != tegnet.end())
+            return i->second;
         const int side = std::min(s.width(), s.height());
-        const QImage maerke = kryds ? art::Cross(side) : art::Nought(side);
-        if (maerke.size() == s)
-            return maerke;
-        QImage hel(s, QImage::Format_RGB32);
-        hel.fill(Qt::white);
-        QPainter p(&hel);
-        p.drawImage((s.width() - side) / 2, (s.height() - side) / 2, maerke);
-        return hel;
+        QImage maerke = kryds ? art::Cross(side) : art::Nought(side);
+        if (maerke.size() != s) {
+            QImage hel(s, QImage::Format_RGB32);
+            hel.fill(Qt::white);
+            QPainter p(&hel);
+            p.drawImage((s.width() - side) / 2, (s.height() - side) / 2, maerke);
+            p.end();
+            maerke = hel;
+        }
+        if (tegnet.size() >= 8)
+            tegnet.clear();
+        tegnet.emplace(noegle, maerke);
+        return maerke;
     });
 }
 

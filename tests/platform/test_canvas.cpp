@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
+
+#include <cmath>
 
 #include <functional>
 
@@ -263,5 +266,82 @@ TEST(Canvas, AStretchedPictureComesOutAsOneDrawingOfTheWhole)
             p.drawImage(k.r.ToQRect(), ramp);
         }
         EXPECT_EQ(c.Image(), expected) << k.name;
+    }
+}
+
+namespace {
+
+// A window that draws a picture made at the resolution it is shown at, as the enlarged board does.
+class TBilledVindue : public QWidget {
+public:
+    QImage Billede;
+    QPointF Ved;
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        DrawOnDevicePixels(p, Ved, Billede);
+    }
+};
+
+} // namespace
+
+TEST(Canvas, APictureAtTheScreensResolutionLandsPixelForPixel)
+{
+    QImage ramp(61, 47, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb((x * 41 + y * 7) % 256, (y * 23) % 256, (x * y * 3) % 256));
+    struct Case {
+        const char* name;
+        double scale;
+        QPointF offset; // where the enlarged window lies
+        QPointF at;     // the picture's corner in the window
+        bool child;     // a child covers part of the picture, so the window's paint is clipped around it
+    };
+    const Case cases[] = {
+        {"designed size", 1.0, {0, 0}, {3, 4}, false},
+        {"whole scale and move", 2.0, {7, 3}, {5, 6}, false},
+        {"uneven scale, a fraction of a pixel off", 3.195266, {239, 11}, {4.5, 2.4}, false},
+        {"uneven scale around a child", 3.195266, {239, 11}, {4, 2}, true},
+    };
+    for (const Case& k : cases) {
+        TBilledVindue w;
+        w.setAttribute(Qt::WA_DontShowOnScreen);
+        w.resize(40, 30);
+        w.Billede = ramp;
+        w.Ved = k.at;
+        const QTransform toScreen = QTransform::fromTranslate(k.offset.x(), k.offset.y()).scale(k.scale, k.scale);
+        const QRect windowOnDevice = toScreen.mapRect(QRectF(w.rect())).toAlignedRect().adjusted(1, 1, -1, -1);
+        QRect childOnDevice;
+        if (k.child) {
+            auto* c = new QWidget(&w);
+            c->setGeometry(10, 8, 6, 5);
+            c->setAutoFillBackground(true);
+            c->setPalette(QPalette(Qt::magenta));
+            childOnDevice = toScreen.mapRect(QRectF(c->geometry())).toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+        QImage screen(400, 300, QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        {
+            QPainter p(&screen);
+            p.translate(k.offset);
+            p.scale(k.scale, k.scale);
+            w.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        const QPointF d = k.offset + k.at * k.scale;
+        const QPoint corner(int(std::floor(d.x() + 0.5)), int(std::floor(d.y() + 0.5)));
+        int wrong = 0, checked = 0;
+        for (int y = 0; y < ramp.height(); ++y)
+            for (int x = 0; x < ramp.width(); ++x) {
+                const QPoint s = corner + QPoint(x, y);
+                if (!windowOnDevice.contains(s) || childOnDevice.contains(s))
+                    continue;
+                ++checked;
+                wrong += screen.pixel(s) != ramp.pixel(x, y);
+            }
+        EXPECT_EQ(wrong, 0) << k.name << " of " << checked;
+        if (k.child) {
+            EXPECT_EQ(screen.pixel(childOnDevice.center()), qRgb(255, 0, 255)) << k.name;
+        }
     }
 }

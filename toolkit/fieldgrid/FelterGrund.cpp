@@ -96,7 +96,7 @@ void TGrundFelt::paintEvent(QPaintEvent*)
         FCanvas = std::move(own);
         FSkalTegnes = skalTegnes;
         QPainter p(this);
-        p.drawImage(QPointF(0, 0), enlarged);
+        platform::DrawOnDevicePixels(p, QPointF(0, 0), enlarged);
         return;
     }
     Canvas();

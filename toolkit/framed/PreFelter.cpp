@@ -231,7 +231,7 @@ void TPreFelter::PaintEnlarged(double skala)
     canvas_ = std::move(own);
     dirty_ = wasDirty;
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), enlarged);
+    platform::DrawOnDevicePixels(p, QPointF(0, 0), enlarged);
 }
 
 void TPreFelter::BeregnCompo()
@@ -338,11 +338,11 @@ void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r, const platform:
             }
             if (picture.size() != pixels)
                 picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            skaleret = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // An opaque picture stays opaque, so that it is copied rather than blended.
+            skaleret = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
             skaleret.setDevicePixelRatio(skala);
         }
-        // At the drawing scale as its pixel ratio, the picture lands pixel for pixel.
-        c.Painter().drawImage(QPointF(r.Left, r.Top), skaleret);
+        platform::DrawOnDevicePixels(c.Painter(), QPointF(r.Left, r.Top), skaleret);
     } else if (screen_)
         StretchDrawOnScreen(c, r, bmp);
     else
