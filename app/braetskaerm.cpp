@@ -5,7 +5,8 @@
 #include "platform/core/errors.h"
 #include "platform/imagelist.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +85,33 @@ TBraetSkaerm::TBraetSkaerm(QMainWindow* panel, game::Tquizform& braet, QString f
         braet_.FlytTilSkaerm(skaerm);
     if (s.FuldSkaerm)
         braet_.VisFuldSkaerm(skaerm ? skaerm : braet_.screen());
+    qApp->installEventFilter(this);
+}
+
+bool TBraetSkaerm::BraetetsEsc(QObject* modtager, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto& k = static_cast<const QKeyEvent&>(*event);
+    if (k.key() != Qt::Key_Escape || (k.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!braet_.FuldSkaerm() || !modtager->isWidgetType())
+        return false;
+    // The board's contents lie in the scaled view without a window of their own.
+    const QWidget* vindue = static_cast<const QWidget*>(modtager)->window();
+    return vindue == &braet_ || vindue == braet_.Braet();
+}
+
+bool TBraetSkaerm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!BraetetsEsc(watched, event))
+        return false;
+    // Taking the shortcut check keeps Esc from the panel's command; the key press itself then
+    // comes here.
+    event->accept();
+    if (event->type() == QEvent::KeyPress && !static_cast<const QKeyEvent*>(event)->isAutoRepeat())
+        platform::RunGuarded([this] { SkiftFuldSkaerm(); });
+    return true;
 }
 
 void TBraetSkaerm::SkiftFuldSkaerm()

@@ -19,6 +19,7 @@
 #include "platform/core/messages.h"
 #include "platform/modal.h"
 #include "platform/core/random.h"
+#include "platform/core/spoerg.h"
 #include "platform/styles.h"
 
 #include <QApplication>
@@ -107,6 +108,10 @@ void Tmainform::CreateForms()
     Timer.OnTimer = [this] { TimerTimer(); };
     spilTimer.OnTimer = [this] { spilTimerTimer(); };
     ForbindSpilSikring();
+    // The help (F1) from every window, also while the control panel is hidden for authoring.
+    for (QWidget* w : std::initializer_list<QWidget*>{makeform.get(), quizform.get(), loadForm, makeNameForm, makePanelForm,
+                                                      deltagerform, informationsForm.get(), egenskabsform})
+        w->addAction(aVelkommen);
     // The board's screen commands and the panel's keys.
     new TBraetSkaerm(this, *quizform, Stier.optDir + quiz::kBraetFilnavn, ImageList);
     new TPanelTaster(this, Action, ButtonEnig, ButtonUenig, visButton);
@@ -588,8 +593,12 @@ void Tmainform::visButtonClick()
     svarLabel->setText(forloeb->rigtigeSvar());
 }
 
+// Ending a game throws away its board and points for good, so a running game is ended only when
+// the host says so; Enter and Esc keep it.
 void Tmainform::aEndQuizExecute()
 {
+    if (quizOn() && !platform::SpoergJaNej(kAfslutSpoergsmaal, platform::TStandardSvar::Nej))
+        return;
     makeform->clearAll();
     forloeb->AfslutSpil();
     newOn = false;

@@ -34,6 +34,9 @@ namespace info { class TinformationsForm; class Tegenskabsform; }
 
 namespace app {
 
+// What "Afslut igangværende quiz" asks while a game runs.
+inline const QString kAfslutSpoergsmaal = QStringLiteral("Vil du afslutte den igangværende quiz?");
+
 class Tmainform : public QMainWindow, public game::PanelVisning {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "platform/modal.h"
+#include "platform/core/spoerg.h"
 #include "platform/styles.h"
 #include "info/infoforms.h"
 
@@ -80,10 +81,16 @@ public:
         , m_(forms_.mainform.get())
     {
         platform::SetModalHandler([this](QDialog* d) { return OnModal(d); });
+        // The host says "Ja" to ending a game early.
+        platform::SetQuestionHandler([](const QString&, platform::TStandardSvar) { return true; });
         m_->show();
         platform::RunIdleUpdates();
     }
-    ~Show() { platform::SetModalHandler({}); }
+    ~Show()
+    {
+        platform::SetModalHandler({});
+        platform::SetQuestionHandler({});
+    }
 
     // One whole game of the named quiz; with `afslut` it is ended with Esc after a few turns.
     void Game(const QString& quiz, bool afslut, std::mt19937& rnd)

@@ -9,12 +9,14 @@
 #include "platform/core/memory.h"
 #include "platform/font.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace info {
 
@@ -165,9 +167,39 @@ void TinformationsForm::Describe(const platform::TImageList* images)
 void TinformationsForm::HelpInfoNew(const QString& emne)
 {
     LoadHjemmeside(emne + QStringLiteral(".html"));
+    BrugbarVedSiden();
     show();
     raise();
     activateWindow();
+}
+
+// A modal dialog blocks every other window but its own: the help window becomes one of the
+// dialog's windows while it is open, and a window of its own again when it closes.
+void TinformationsForm::BrugbarVedSiden()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == this || dialog == dialog_)
+        return;
+    if (dialog_)
+        dialog_->removeEventFilter(this);
+    dialog_ = dialog;
+    winId();
+    if (dialog) {
+        dialog->winId();
+        dialog->installEventFilter(this);
+    }
+    windowHandle()->setTransientParent(dialog ? dialog->windowHandle() : nullptr);
+}
+
+bool TinformationsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dialog_ && event->type() == QEvent::Hide) {
+        dialog_->removeEventFilter(this);
+        dialog_ = nullptr;
+        if (windowHandle())
+            windowHandle()->setTransientParent(nullptr);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TinformationsForm::LoadHjemmeside(const QString& aHjemmeside)

@@ -11,6 +11,7 @@
 #include "platform/webview.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -37,7 +38,9 @@ public:
     static const std::array<QString, 8> kEmner;
 
     // Shows the page of a topic (the topic name followed by ".html") in the window and shows the
-    // window (not modal). The control panel's help commands come here.
+    // window (not modal). The control panel's help commands come here. Asked for from a modal
+    // dialog, the window belongs to that dialog until it closes, so the help can be read and used
+    // beside it.
     void HelpInfoNew(const QString& emne);
     // Navigates to a page of the help folder by its file name.
     void LoadHjemmeside(const QString& aHjemmeside);
@@ -67,7 +70,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Lets the window be used beside the modal dialog that is open now, if any.
+    void BrugbarVedSiden();
+    QPointer<QWidget> dialog_; // the modal dialog the window belongs to, while it is open
+
     void Describe(const platform::TImageList* images);
     platform::TAction* NewAction(const QString& name, const QString& hint, int picture, const platform::TImageList* images);
     void HistorikFlyt(QString (THistorik::*flyt)());

@@ -1,13 +1,27 @@
 #include "platform/messagebox.h"
 
 #include "platform/core/messages.h"
-#include "platform/core/spoerg.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
+
+std::unique_ptr<QMessageBox> SpoergBoks(const QString& text, TStandardSvar standard, QWidget* parent)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QGuiApplication::applicationDisplayName(), shown,
+                                             QMessageBox::NoButton, parent);
+    QPushButton* ja = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    ja->setObjectName(QStringLiteral("ja"));
+    QPushButton* nej = box->addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
+    nej->setObjectName(QStringLiteral("nej"));
+    box->setDefaultButton(standard == TStandardSvar::Ja ? ja : nej);
+    box->setEscapeButton(nej);
+    return box;
+}
 
 void InstallMessageBoxes()
 {
@@ -18,17 +32,10 @@ void InstallMessageBoxes()
                         QGuiApplication::applicationDisplayName(), shown, QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     });
-    // Questions: "Ja" and "Nej", "Ja" chosen by Enter.
-    SetQuestionBox([](const QString& text) {
-        QString shown = text;
-        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), shown, QMessageBox::NoButton,
-                        QApplication::activeWindow());
-        QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
-        box.setDefaultButton(ja);
-        box.exec();
-        return box.clickedButton() == ja;
+    SetQuestionBox([](const QString& text, TStandardSvar standard) {
+        const std::unique_ptr<QMessageBox> box = SpoergBoks(text, standard, QApplication::activeWindow());
+        box->exec();
+        return box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("ja"));
     });
 }
 

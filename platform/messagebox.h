@@ -1,10 +1,22 @@
 #pragma once
 // The message boxes of the window system behind info() and the general error handler.
 
+#include "platform/core/spoerg.h"
+
+#include <QString>
+
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
 namespace platform {
 
 // Shows messages in modal boxes from now on: an information box or an error box with a single
 // OK button, over the active window; questions in a box with the buttons "Ja" and "Nej".
 void InstallMessageBoxes();
+
+// The box a question is asked in: "Ja" and "Nej", Enter gives the standard answer and Esc "Nej".
+std::unique_ptr<QMessageBox> SpoergBoks(const QString& text, TStandardSvar standard, QWidget* parent);
 
 } // namespace platform

@@ -6,10 +6,15 @@
 #include "platform/tegneskala.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 class QGraphicsProxyWidget;
 
@@ -28,6 +33,19 @@ struct TBraetPlacering {
     QRect Rekt;
 };
 TBraetPlacering PlacerBraet(QSize omraade, QSize braet);
+
+// The fonts of a widget and of everything inside it. A widget that becomes a window of its own
+// (as the board does on its way into the scaling view) lets its controls fall back to the
+// application's font; Giv sets each control's font back to the one recorded.
+class TSkrifter {
+public:
+    TSkrifter() = default;
+    explicit TSkrifter(QWidget* rod);
+    void Giv() const;
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, QFont>> skrifter_;
+};
 
 class TSkaleretBraet : public QGraphicsView {
 public:

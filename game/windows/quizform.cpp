@@ -211,11 +211,13 @@ void Tquizform::VisFuldSkaerm(QScreen* skaerm)
     if (!skaerm)
         skaerm = screen();
     if (!skaleret_) {
-        normalSted_ = pos() - screen()->geometry().topLeft();
+        normalSted_ = geometry().topLeft() - screen()->geometry().topLeft();
         // The board's contents move into a view that scales them; the window loses its fixed size.
+        skrifter_ = TSkrifter(braet_);
         braet_->setParent(nullptr);
         skaleret_ = new TSkaleretBraet(this, platform::ToQColor(RammeGrundX.FarveFelt()));
         skaleret_->Vis(braet_);
+        skrifter_.Giv();
         skaleret_->setGeometry(rect());
         skaleret_->show();
         // The question display covers the right panel whole, and the panels and the divider cover
@@ -248,6 +250,7 @@ void Tquizform::VisDesignStoerrelse()
     delete skaleret_;
     skaleret_ = nullptr;
     b->setParent(this);
+    skrifter_.Giv();
     if (QWidget* spm = b->findChild<QWidget*>("showSpmForm"))
         spm->setAttribute(Qt::WA_OpaquePaintEvent, false);
     b->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -255,7 +258,9 @@ void Tquizform::VisDesignStoerrelse()
     b->show();
     showNormal();
     setFixedSize(kClientWidth, kClientHeight);
-    move(skaerm->geometry().topLeft() + normalSted_);
+    // Placed by its client area: just out of full screen the window manager has not framed the
+    // window again yet, and a place given with the frame would be off by the title bar.
+    setGeometry(QRect(skaerm->geometry().topLeft() + normalSted_, size()));
 }
 
 void Tquizform::FlytTilSkaerm(QScreen* skaerm)

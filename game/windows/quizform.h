@@ -4,6 +4,7 @@
 // noughts appear. The question display lies inside its right panel.
 
 #include "game/visninger.h"
+#include "game/windows/braetvisning.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "toolkit/framed/PreFelter.h"
@@ -21,8 +22,6 @@
 namespace fieldgrid { class TSkema; class TCompoTekst; }
 
 namespace game {
-
-class TSkaleretBraet;
 
 class Tquizform : public QWidget, public BraetVisning {
     Q_OBJECT
@@ -95,7 +94,8 @@ private:
 
     QWidget* braet_ = nullptr;
     TSkaleretBraet* skaleret_ = nullptr;
-    QPoint normalSted_; // the window's place relative to its screen before full screen
+    QPoint normalSted_; // the client area's place relative to its screen before full screen
+    TSkrifter skrifter_; // the fonts of the board's controls at the designed size
 
     // --- controls (window description in Describe) ---
     framed::TPreFelter* leftPanel = nullptr;

@@ -18,12 +18,12 @@ QuestionHandler& Box()
 
 } // namespace
 
-bool SpoergJaNej(const QString& text)
+bool SpoergJaNej(const QString& text, TStandardSvar standard)
 {
     if (Handler())
-        return Handler()(text);
+        return Handler()(text, standard);
     if (Box())
-        return Box()(text);
+        return Box()(text, standard);
     return false;
 }
 

@@ -9,10 +9,13 @@
 
 namespace platform {
 
-// Asks the question (a "\r" in the text breaks the line); true for "Ja".
-bool SpoergJaNej(const QString& text);
+// The answer that Enter gives. Esc always answers "Nej".
+enum class TStandardSvar { Ja, Nej };
 
-using QuestionHandler = std::function<bool(const QString&)>;
+// Asks the question (a "\r" in the text breaks the line); true for "Ja".
+bool SpoergJaNej(const QString& text, TStandardSvar standard = TStandardSvar::Ja);
+
+using QuestionHandler = std::function<bool(const QString& text, TStandardSvar standard)>;
 // Replaces how questions are asked (tests); an empty function restores the box.
 void SetQuestionHandler(QuestionHandler handler);
 // How questions are asked when no handler replaces them: the window system's box.

@@ -10,6 +10,7 @@
 #include "platform/desktop.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
+#include "platform/core/spoerg.h"
 #include "platform/modal.h"
 
 #include <QDir>
@@ -44,6 +45,10 @@ protected:
         CopyTree(NIFELT_TEST_DATA_DIR, dataDir);
         platform::SetModalHandler([this](QDialog* d) { return OnModal(d); });
         platform::SetDesktopOpener([this](const QString& s) { opened.push_back(s); });
+        platform::SetQuestionHandler([this](const QString& tekst, platform::TStandardSvar standard) {
+            questions.push_back({tekst, standard});
+            return answerJa;
+        });
         forms.emplace(app::CreateForms(dataDir));
         m = forms->mainform.get();
         m->show();
@@ -55,6 +60,7 @@ protected:
         forms.reset();
         platform::SetModalHandler({});
         platform::SetDesktopOpener({});
+        platform::SetQuestionHandler({});
     }
 
     platform::TAction* Act(const QString& name) { return Find<platform::TAction>(m, name); }
@@ -171,4 +177,7 @@ protected:
     std::map<QString, std::function<void(QDialog*)>> scripts;
     std::vector<QString> shownDialogs;
     std::vector<QString> opened;
+    // The questions asked with their standard answers, and the answer they get.
+    std::vector<std::pair<QString, platform::TStandardSvar>> questions;
+    bool answerJa = true;
 };

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly))
         return 2;
-    f.write(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false, "screens": [
+    f.write(R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": true, "screens": [
         {"name": "Skaerm1", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "Skaerm2", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "Skaerm3", "x": 5760, "y": 0, "width": 1080, "height": 1920, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");

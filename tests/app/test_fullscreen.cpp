@@ -9,6 +9,8 @@
 #include "game/tables/DeltagerSkema.h"
 #include "game/windows/braetvisning.h"
 #include "game/windows/showspmform.h"
+#include "info/infoforms.h"
+#include "platform/webview.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "quiz/braetindstillinger.h"
@@ -358,3 +360,220 @@ TEST(BraetIndstillinger, WrittenAndReadBack)
 }
 
 } // namespace
+
+namespace {
+
+// The font a control shows with.
+struct TSkrift {
+    QString familie;
+    int pixels = 0;
+    int vaegt = 0;
+    bool operator==(const TSkrift&) const = default;
+};
+
+TSkrift Skrift(const QWidget* w)
+{
+    const QFontInfo fi(w->font());
+    return {fi.family(), fi.pixelSize(), fi.weight()};
+}
+
+void PrintTo(const TSkrift& s, std::ostream* os)
+{
+    *os << s.familie.toStdString() << " " << s.pixels << " px, weight " << s.vaegt;
+}
+
+QString Navn(const QWidget* w)
+{
+    QString navn = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        navn += " \"" + l->text() + "\"";
+    return navn;
+}
+
+// The rows and columns where two pictures of the same place differ: the ink of a text drawn in
+// one of them.
+QRect Blaek(const QImage& med, const QImage& uden)
+{
+    QRect r;
+    for (int y = 0; y < med.height(); ++y)
+        for (int x = 0; x < med.width(); ++x)
+            if (med.pixel(x, y) != uden.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+// Guards against the board's texts losing their fonts in the scaling view: the question display's
+// prompt came out in a small default font in full screen and after it. Every control of both
+// panels and the question display keeps its font through a round trip, and in full screen its
+// text is drawn at the designed size times the scale.
+TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
+{
+    auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
+    ASSERT_NE(visning, nullptr);
+    // Every control but the parts Qt makes inside its own (the scroll area of a text box).
+    QList<QWidget*> kontroller = Board()->Braet()->findChildren<QWidget*>();
+    kontroller.removeIf([](const QWidget* w) { return w->objectName().startsWith("qt_"); });
+    std::vector<TSkrift> foer;
+    for (QWidget* w : kontroller)
+        foer.push_back(Skrift(w));
+    const auto samme = [&](const char* hvornaar) {
+        for (qsizetype i = 0; i < kontroller.size(); ++i)
+            EXPECT_EQ(Skrift(kontroller[i]), foer[std::size_t(i)]) << hvornaar << ": " << Navn(kontroller[i]).toStdString();
+    };
+
+    // The texts measured: the prompt and the question display's heading, a name on the board,
+    // the quiz name and an information line.
+    struct Tekst {
+        QLabel* label;
+        QString tekst;
+    };
+    const Tekst tekster[] = {
+        {Find<QLabel>(visning, "infoLabel"), "Er Anna enig eller uenig i Melva's svar?"},
+        {Find<QLabel>(visning, "spilInfo1"), "Anna valgte Melva"},
+        {OnBoard("navnLabel1"), "Orvine"},
+        {OnBoard("quiznavnLabel"), "Danmark rundt"},
+        {OnBoard("spilInfo2"), "Bo har bolle"},
+    };
+    // The height of each text's ink, drawn by grab as the screen shows it.
+    const auto hoejder = [&](const std::function<QImage()>& grab, const std::function<QRect(QWidget*)>& sted) {
+        std::vector<int> h;
+        for (const Tekst& t : tekster) {
+            const bool paaVisning = t.label->window() == visning->window() && visning->isAncestorOf(t.label);
+            if (paaVisning)
+                visning->Vis();
+            t.label->setText(t.tekst);
+            const QImage med = grab().copy(sted(t.label));
+            t.label->clear();
+            const QImage uden = grab().copy(sted(t.label));
+            h.push_back(Blaek(med, uden).height());
+            if (paaVisning)
+                visning->Skjul();
+        }
+        return h;
+    };
+    const auto vindue = [this] { return Board()->grab().toImage(); };
+    const auto iVinduet = [this](QWidget* w) { return QRect(w->mapTo(Board(), QPoint(0, 0)), w->size()); };
+    const std::vector<int> designet = hoejder(vindue, iVinduet);
+
+    for (int gang = 0; gang < 2; ++gang) {
+        ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+        samme("full screen");
+        const double skala = Board()->Skaleret()->Placering().Skala;
+        const std::vector<int> fuld = hoejder([this] { return Board()->Skaleret()->grab().toImage(); },
+                                              [this](QWidget* w) { return PaaSkaermen(w); });
+        for (std::size_t i = 0; i < designet.size(); ++i) {
+            ASSERT_GT(designet[i], 10) << tekster[i].tekst.toStdString();
+            EXPECT_NEAR(fuld[i], designet[i] * skala, 3 + designet[i] * skala * 0.06) << tekster[i].tekst.toStdString();
+        }
+        ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+        samme("after full screen");
+        EXPECT_EQ(hoejder(vindue, iVinduet), designet);
+    }
+}
+
+// Guards against the board creeping up the screen (by the title bar at each trip, with a window
+// manager) and against it landing elsewhere after a trip over the screens.
+TEST_F(FuldSkaerm, RoundTripsLeaveTheBoardExactlyWhereItWas)
+{
+    auto* quizform = Board();
+    const QRect ramme = quizform->frameGeometry();
+    const QRect klient = quizform->geometry();
+    ASSERT_NE(ramme, klient) << "the screens give windows a frame";
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+        ASSERT_TRUE(quizform->isFullScreen());
+        ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    }
+    EXPECT_EQ(quizform->frameGeometry(), ramme);
+    EXPECT_EQ(quizform->geometry(), klient);
+
+    // Full screen over all three screens and back to the first, then the designed size again.
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    ASSERT_EQ(quizform->screen(), Skaerm(0));
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    EXPECT_EQ(quizform->frameGeometry(), ramme);
+
+    // At the designed size there and back over the screens.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_EQ(quizform->frameGeometry(), ramme);
+}
+
+// Guards against Esc on the full-screen board ending the game: it leaves full screen, as in a
+// presentation, and asks nothing. In the control panel Esc asks, and Enter or Esc keep the game.
+TEST_F(FuldSkaerm, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    platform::TScriptedRandom rnd({0});
+    Act("aSelectQuiz")->Execute();
+    m->TimerTimer();
+    ASSERT_TRUE(m->quizOn());
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aEndQuiz")->isEnabled());
+
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    QApplication::setActiveWindow(Board());
+    QTest::keyClick(Board()->Skaleret()->viewport(), Qt::Key_Escape);
+    EXPECT_FALSE(Board()->FuldSkaerm());
+    EXPECT_TRUE(m->quizOn());
+    EXPECT_TRUE(questions.empty());
+    // At the designed size Esc on the board is the panel's command again.
+    answerJa = false;
+    QApplication::setActiveWindow(Board());
+    QTest::keyClick(Board(), Qt::Key_Escape);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(m->quizOn()) << "the host said Nej";
+
+    QApplication::setActiveWindow(m);
+    QTest::keyClick(OnPanel<QWidget>("delBut1"), Qt::Key_Escape);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[1].first, "Vil du afslutte den igangværende quiz?");
+    EXPECT_EQ(questions[1].second, platform::TStandardSvar::Nej);
+    EXPECT_TRUE(m->quizOn());
+    answerJa = true;
+    QTest::keyClick(OnPanel<QWidget>("delBut1"), Qt::Key_Escape);
+    EXPECT_FALSE(m->quizOn());
+    // Without a game Esc asks nothing.
+    QTest::keyClick(OnPanel<QWidget>("delBut1"), Qt::Key_Escape);
+    EXPECT_EQ(questions.size(), 3u);
+}
+
+// Guards against a help key that works only while the control panel is on the screen: the
+// authoring windows hide it, and a modal dialog blocks every window but its own.
+TEST_F(FuldSkaerm, F1ShowsTheHelpFromEveryWindowAndItCanBeUsedBesideADialog)
+{
+    info::TinformationsForm* info = m->Informationsform();
+    auto* web = Find<platform::TWebView>(info, "Web");
+    auto side = [web] { return QUrl(web->DocumentAddress()).fileName(); };
+    m->hide();
+    Board()->hide();
+
+    Editor()->show();
+    QApplication::setActiveWindow(Editor());
+    QTest::keyClick(Editor(), Qt::Key_F1);
+    EXPECT_TRUE(info->isVisible()) << "question editor";
+    EXPECT_EQ(side(), "Velkommen.html");
+    info->close();
+    Editor()->hide();
+
+    for (QDialog* d : std::initializer_list<QDialog*>{LoadForm(), NameForm(), Find<QDialog>(m, "makePanelForm"),
+                                                      Find<QDialog>(m, "deltagerform"), Find<QDialog>(m, "egenskabsform")}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->setWindowModality(Qt::ApplicationModal);
+        d->show();
+        QApplication::setActiveWindow(d);
+        QTest::keyClick(d, Qt::Key_F1);
+        ASSERT_TRUE(info->isVisible());
+        ASSERT_EQ(side(), "Velkommen.html");
+        // A topic button of the help window answers the mouse while the dialog is open.
+        auto* knap = Find<QWidget>(info, "infoBut02");
+        QTest::mouseClick(info->windowHandle(), Qt::LeftButton, {}, knap->mapTo(info, knap->rect().center()));
+        EXPECT_EQ(side(), "Kontrolpanelet.html");
+        d->hide();
+        info->close();
+    }
+}

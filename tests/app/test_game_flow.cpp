@@ -179,6 +179,35 @@ TEST_F(GameFlow, EscWithoutAGameDoesNothing)
     platform::RunIdleUpdates();
     EXPECT_FALSE(Act("aEndQuiz")->Execute());
     EXPECT_EQ(OnBoard("navnLabel1")->text(), "Orvine");
+    EXPECT_TRUE(questions.empty());
+}
+
+// Guards against one key throwing a running game away for good: ending it asks first, with "Nej"
+// as the answer Enter gives, and "Nej" leaves the board, the points and the kept game as they were.
+TEST_F(GameFlow, EndingARunningGameAsksFirstAndNejKeepsIt)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    TScriptedRandom rnd({0, 0});
+    Act("aSelectQuiz")->Execute();
+    Button("delBut1")->click();
+    const QImage braet = Board()->grab().toImage();
+    const QString kept = dataDir + "/Egenskaber/Spiltilstand.dat";
+    ASSERT_TRUE(QFile::exists(kept));
+
+    answerJa = false;
+    ASSERT_TRUE(Act("aEndQuiz")->Execute());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].first, "Vil du afslutte den igangværende quiz?");
+    EXPECT_EQ(questions[0].second, platform::TStandardSvar::Nej);
+    EXPECT_TRUE(m->quizOn());
+    EXPECT_TRUE(Display()->isVisible());
+    EXPECT_EQ(Board()->grab().toImage(), braet);
+    EXPECT_TRUE(QFile::exists(kept));
+
+    answerJa = true;
+    ASSERT_TRUE(Act("aEndQuiz")->Execute());
+    EXPECT_FALSE(m->quizOn());
+    EXPECT_FALSE(QFile::exists(kept));
 }
 
 TEST_F(GameFlow, CancellingThePickerOrTheParticipantsStartsNothing)

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        platform::SetQuestionHandler([this](const QString& tekst) {
+        platform::SetQuestionHandler([this](const QString& tekst, platform::TStandardSvar) {
             asked.push_back(tekst);
             return svarJa;
         });

@@ -1,10 +1,13 @@
-// The picture control, the drawing copy of a bitmap and a window's drawing buffer.
+// The picture control, the drawing copy of a bitmap, a window's drawing buffer and the question box.
 
 #include "platform/bitmap.h"
 #include "platform/controls.h"
+#include "platform/messagebox.h"
 
 #include <QBackingStore>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +132,21 @@ TEST(Window, ItsDrawingBufferCanBeMadeBeforeTheFirstPaint)
     PrepareDrawingBuffer(child); // a control stands for its window
     ASSERT_NE(window.backingStore(), nullptr);
     EXPECT_EQ(window.backingStore()->size(), QSize(173, 91));
+}
+
+// Guards against a question whose Enter answers "Ja" where the program wants the safe answer, and
+// against an Esc that does anything but "Nej".
+TEST(SpoergBoks, EnterGivesTheStandardAnswerAndEscNej)
+{
+    for (const auto standard : {platform::TStandardSvar::Ja, platform::TStandardSvar::Nej}) {
+        const auto box = platform::SpoergBoks("Vil du afslutte den igangværende quiz?", standard, nullptr);
+        auto* ja = box->findChild<QPushButton*>("ja");
+        auto* nej = box->findChild<QPushButton*>("nej");
+        ASSERT_NE(ja, nullptr);
+        ASSERT_NE(nej, nullptr);
+        EXPECT_EQ(ja->text(), "Ja");
+        EXPECT_EQ(nej->text(), "Nej");
+        EXPECT_EQ(box->defaultButton(), standard == platform::TStandardSvar::Ja ? ja : nej);
+        EXPECT_EQ(box->escapeButton(), nej);
+    }
 }
