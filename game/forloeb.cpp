@@ -145,7 +145,9 @@ void TSpilForloeb::Dom(bool enig)
 {
     if (!quizOn())
         return;
-    historik_.push_back(Tilstand());
+    if (historik_.size() >= std::size_t(kMaksFortrydelser))
+        historik_.erase(historik_.begin());
+    historik_.push_back(Nu());
     venterDom_ = false;
     vis_.spm.Skjul();
     vis_.braet.InfoMemoAdd(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
@@ -192,6 +194,13 @@ void TSpilForloeb::Slut()
 
 TSpilTilstand TSpilForloeb::Tilstand() const
 {
+    TSpilTilstand t = Nu();
+    t.Historik = historik_;
+    return t;
+}
+
+TSpilTilstand TSpilForloeb::Nu() const
+{
     TSpilTilstand t;
     t.Spil = regler_.Spil;
     t.quizOn = regler_.quizOn;
@@ -208,6 +217,15 @@ TSpilTilstand TSpilForloeb::Tilstand() const
 }
 
 void TSpilForloeb::Gendan(const TSpilTilstand& t)
+{
+    GendanNu(t);
+    const std::size_t fra = t.Historik.size() > std::size_t(kMaksFortrydelser) ? t.Historik.size() - kMaksFortrydelser : 0;
+    historik_.assign(t.Historik.begin() + std::ptrdiff_t(fra), t.Historik.end());
+    for (TSpilTilstand& h : historik_)
+        h.Historik.clear();
+}
+
+void TSpilForloeb::GendanNu(const TSpilTilstand& t)
 {
     annonceTimer_.Stop();
     spilTimer_.Stop();
@@ -240,7 +258,7 @@ void TSpilForloeb::Fortryd()
         return;
     TSpilTilstand t = std::move(historik_.back());
     historik_.pop_back();
-    Gendan(t);
+    GendanNu(t);
     Gem(); // the kept game follows it back
 }
 

@@ -63,11 +63,13 @@ public:
 
     // --- the whole state, taking back verdicts, picking a game up again ---
 
-    // The game as it stands, with what the windows show of it.
+    // The game as it stands, with what the windows show of it and the verdicts that can be taken
+    // back.
     TSpilTilstand Tilstand() const;
     // Puts the game back to t and draws both windows from it; the timers follow (the
-    // announcement still to come, a question still unfolding). The persons on the squares are
-    // the caller's (they are the quiz's and do not change during a game).
+    // announcement still to come, a question still unfolding), and t's verdicts can be taken
+    // back. The persons on the squares are the caller's (they are the quiz's and do not change
+    // during a game).
     void Gendan(const TSpilTilstand& t);
     // True while a verdict of this game can be taken back and no question unfolds.
     bool KanFortryde() const;
@@ -85,6 +87,9 @@ public:
     std::function<void()> OnSlut;
 
 private:
+    // The game as it stands, without the verdicts before it.
+    TSpilTilstand Nu() const;
+    void GendanNu(const TSpilTilstand& t);
     void Gem();
     void Slut();
 
@@ -101,7 +106,7 @@ private:
     TSpilRegler regler_;
     int timerCount_ = 0;
     bool venterDom_ = false; // the prompt was shown and no verdict given since
-    std::vector<TSpilTilstand> historik_; // the game just before each verdict, the last one last
+    std::vector<TSpilTilstand> historik_; // the game just before each verdict, the last one last (at most kMaksFortrydelser)
 };
 
 } // namespace game

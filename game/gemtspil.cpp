@@ -17,7 +17,8 @@ namespace game {
 namespace {
 
 const QByteArray kHoved = QByteArrayLiteral("Nifelt spiltilstand\n");
-constexpr quint32 kVersion = 1;
+// Version 1 held the game as it stands; version 2 adds the verdicts that can be taken back.
+constexpr quint32 kVersion = 2;
 constexpr int kDigestLaengde = 32; // SHA-256
 // Bounds no real game comes near; a file beyond them is not one of ours.
 constexpr int kMaksLinjer = 1000;
@@ -184,6 +185,40 @@ void FjernEfterladte(const QString& optDir)
     }
 }
 
+// The quiz name without the second round's folder.
+QString Grundnavn(const QString& kbFilnavn)
+{
+    return kbFilnavn.startsWith(quiz::kRunde2Prefix) ? kbFilnavn.mid(quiz::kRunde2Prefix.size()) : kbFilnavn;
+}
+
+// The moment of the game after its quiz: the rules' state, the turn and what the windows show.
+void SkrivForloeb(QDataStream& out, const TSpilTilstand& t)
+{
+    out << t.Spil;
+    out << t.quizOn << t.rigtigeSvar << qint32(t.timerCount) << t.venterDom << t.annoncering << t.spmKoerer
+        << qint32(t.spmInterval);
+    out << t.vist;
+}
+
+// Reads what SkrivForloeb wrote; false for a name longer than its capacity.
+bool LaesForloeb(QDataStream& in, TSpilTilstand& t)
+{
+    const bool navneOk = Laes(in, t.Spil);
+    qint32 timerCount = 0, interval = 0;
+    in >> t.quizOn >> t.rigtigeSvar >> timerCount >> t.venterDom >> t.annoncering >> t.spmKoerer >> interval;
+    t.timerCount = timerCount;
+    t.spmInterval = interval;
+    in >> t.vist;
+    return navneOk;
+}
+
+bool LaesKb(QDataStream& in, quiz::TNifelt& kb)
+{
+    QByteArray bytes;
+    in >> bytes;
+    return bytes.size() == qsizetype(quiz::kNifeltSize) && quiz::RecordFromBytes(bytes, kb);
+}
+
 } // namespace
 
 QString SpilTilstandSti(const QString& optDir)
@@ -200,10 +235,18 @@ QByteArray SkrivSpilTilstand(const TSpilTilstand& t)
         out.writeRawData(kHoved.constData(), int(kHoved.size()));
         out << kVersion;
         out << t.KbFilnavn << quiz::RecordToBytes(t.Kb);
-        out << t.Spil;
-        out << t.quizOn << t.rigtigeSvar << qint32(t.timerCount) << t.venterDom << t.annoncering << t.spmKoerer
-            << qint32(t.spmInterval);
-        out << t.vist;
+        SkrivForloeb(out, t);
+        // The verdicts before: a quiz record only where it is not the game's own (the first
+        // round's, behind a second round).
+        const qsizetype fra = std::max<qsizetype>(0, qsizetype(t.Historik.size()) - kMaksFortrydelser);
+        out << quint32(qsizetype(t.Historik.size()) - fra);
+        for (auto h = t.Historik.begin() + fra; h != t.Historik.end(); ++h) {
+            const bool egenKb = quiz::RecordToBytes(h->Kb) != quiz::RecordToBytes(t.Kb);
+            out << h->KbFilnavn << egenKb;
+            if (egenKb)
+                out << quiz::RecordToBytes(h->Kb);
+            SkrivForloeb(out, *h);
+        }
     }
     bytes += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     return bytes;
@@ -222,20 +265,33 @@ std::optional<TSpilTilstand> LaesSpilTilstand(const QByteArray& bytes)
     in.skipRawData(int(kHoved.size()));
     quint32 version = 0;
     in >> version;
-    if (version != kVersion)
+    if (version != 1 && version != kVersion)
         return std::nullopt;
     TSpilTilstand t;
-    QByteArray kb;
-    in >> t.KbFilnavn >> kb;
-    if (kb.size() != qsizetype(quiz::kNifeltSize) || !quiz::RecordFromBytes(kb, t.Kb))
+    in >> t.KbFilnavn;
+    if (!LaesKb(in, t.Kb) || !LaesForloeb(in, t) || in.status() != QDataStream::Ok || !Gyldig(t))
         return std::nullopt;
-    const bool navneOk = Laes(in, t.Spil);
-    qint32 timerCount = 0, interval = 0;
-    in >> t.quizOn >> t.rigtigeSvar >> timerCount >> t.venterDom >> t.annoncering >> t.spmKoerer >> interval;
-    t.timerCount = timerCount;
-    t.spmInterval = interval;
-    in >> t.vist;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || !navneOk || !Gyldig(t))
+    if (version >= 2) {
+        quint32 antal = 0;
+        in >> antal;
+        if (antal > quint32(kMaksFortrydelser))
+            return std::nullopt;
+        for (quint32 i = 0; i < antal; ++i) {
+            TSpilTilstand h;
+            bool egenKb = false;
+            in >> h.KbFilnavn >> egenKb;
+            if (!egenKb)
+                h.Kb = t.Kb;
+            else if (!LaesKb(in, h.Kb))
+                return std::nullopt;
+            // A verdict of the same game: its quiz, in the first or the second round.
+            if (!LaesForloeb(in, h) || in.status() != QDataStream::Ok || Grundnavn(h.KbFilnavn) != Grundnavn(t.KbFilnavn)
+                || !Gyldig(h))
+                return std::nullopt;
+            t.Historik.push_back(std::move(h));
+        }
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
     return t;
 }

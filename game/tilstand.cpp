@@ -19,7 +19,7 @@ bool operator==(const TSpilTilstand& a, const TSpilTilstand& b)
     return a.Spil == b.Spil && a.quizOn == b.quizOn && a.rigtigeSvar == b.rigtigeSvar && a.timerCount == b.timerCount
         && a.venterDom == b.venterDom && a.annoncering == b.annoncering && a.spmKoerer == b.spmKoerer
         && a.spmInterval == b.spmInterval && a.KbFilnavn == b.KbFilnavn
-        && quiz::RecordToBytes(a.Kb) == quiz::RecordToBytes(b.Kb) && a.vist == b.vist;
+        && quiz::RecordToBytes(a.Kb) == quiz::RecordToBytes(b.Kb) && a.vist == b.vist && a.Historik == b.Historik;
 }
 
 TVistOptager::TVistOptager(TVisninger rigtige, QString personDir)

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace game {
 
@@ -59,7 +60,13 @@ struct TSpilTilstand {
     QString KbFilnavn; // the quiz name, "Runde2\" + name in the second round
     quiz::TNifelt Kb{}; // the round being played
     TVist vist;
+    // The game just before each verdict that can still be taken back, the last one last; their
+    // own Historik is empty.
+    std::vector<TSpilTilstand> Historik;
 };
+
+// The verdicts that can be taken back at most: every question of both rounds.
+constexpr int kMaksFortrydelser = 2 * 12;
 
 bool operator==(const TSpil& a, const TSpil& b);
 bool operator==(const TSpilTilstand& a, const TSpilTilstand& b);

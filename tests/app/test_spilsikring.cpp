@@ -217,15 +217,18 @@ TEST_F(SpilSikring, TheCommandEndsTheQuizMenuWithItsPictureHintAndShortcut)
 }
 
 // Guards against a resumed game that differs from the one cut off in anything the windows show
-// or the rules hold, at the start of a game, in the first round and in the second.
+// or the rules hold, at the start of a game, in the first round and in the second, and against
+// losing the verdicts given before the restart: the last of them, clicked by mistake just before
+// the crash, can still be taken back, also over the start of the second round.
 TEST_F(SpilSikring, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
 {
     for (int k : {0, 2, 5, 8}) {
         SCOPED_TRACE(k);
         asked.clear();
         Start(k > 0); // k = 0: cut off before the announcement, which comes again after the restart
+        std::vector<TBillede> foerDom;
         for (int i = 0; i < k; ++i)
-            Traek(i);
+            Traek(i, &foerDom);
         const TBillede foer = Nu();
         const auto gemt = game::LaesSpilTilstand(platform::ReadWholeFile(Fil()));
         ASSERT_TRUE(gemt.has_value());
@@ -240,10 +243,19 @@ TEST_F(SpilSikring, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
         if (k == 5)
             Shot("genoptaget-runde2");
 
-        // It plays on from there; what came before the restart cannot be taken back.
-        EXPECT_EQ(m->Forloeb().AntalFortrydelser(), 0);
+        // The verdicts before the restart can be taken back, and it plays on from there.
+        ASSERT_EQ(m->Forloeb().AntalFortrydelser(), k);
+        if (k > 0) {
+            Fortryd();
+            ErSom(foerDom.back());
+            Genstart(); // the take-back is kept too
+            ErSom(foerDom.back());
+            platform::RunIdleUpdates();
+            Button("ButtonEnig")->click(); // the verdict given again
+            ErSom(foer);
+        }
         Traek(k);
-        EXPECT_EQ(m->Forloeb().AntalFortrydelser(), 1);
+        EXPECT_EQ(m->Forloeb().AntalFortrydelser(), k + 1);
         Act("aEndQuiz")->Execute();
     }
     EXPECT_TRUE(messages.Shown.empty());

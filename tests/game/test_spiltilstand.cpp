@@ -11,6 +11,7 @@
 #include "quiz/quizstore.h"
 #include "tests/quiz/quizdata.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -179,6 +180,21 @@ TEST_F(Tilstand, TakingBackIsPossibleFromTheFirstVerdictUntilTheGameIsEndedOrANe
     EXPECT_EQ(flow.AntalFortrydelser(), 0);
 }
 
+namespace {
+
+// The file image of the first version: without the verdicts before (a count of none here), with
+// its version number and digest.
+QByteArray ForsteVersion(const QByteArray& udenHistorik)
+{
+    const QByteArray hoved = "Nifelt spiltilstand\n";
+    QByteArray b = udenHistorik.left(udenHistorik.size() - 32 - 4);
+    EXPECT_EQ(udenHistorik.mid(udenHistorik.size() - 36, 4), QByteArray(4, '\0'));
+    b.replace(hoved.size(), 4, QByteArray("\0\0\0\1", 4));
+    return b + QCryptographicHash::hash(b, QCryptographicHash::Sha256);
+}
+
+} // namespace
+
 // Guards against a file image that loses or changes any part of the state.
 TEST_F(Tilstand, TheFileImageGivesBackEveryStateOfAGame)
 {
@@ -190,6 +206,36 @@ TEST_F(Tilstand, TheFileImageGivesBackEveryStateOfAGame)
         ASSERT_TRUE(laest.has_value());
         EXPECT_TRUE(*laest == f.tilstand);
     }
+}
+
+// Guards against a kept game that grows without end in a round that goes on and on (questions
+// come round again): the game and its file keep the last verdicts of two rounds' worth.
+TEST_F(Tilstand, TheVerdictsThatCanBeTakenBackAreBoundedInTheGameAndItsFile)
+{
+    Start();
+    Turn(1, 0, 1, true);
+    TSpilTilstand t = flow.Tilstand();
+    ASSERT_EQ(t.Historik.size(), 1u);
+    const TSpilTilstand foerste = t.Historik[0];
+    t.Historik.clear();
+    for (int i = 0; i < kMaksFortrydelser + 6; ++i) {
+        t.Historik.push_back(foerste);
+        t.Historik.back().Spil.Point[1] = i; // which verdict it is
+    }
+    flow.Gendan(t);
+    EXPECT_EQ(flow.AntalFortrydelser(), kMaksFortrydelser);
+    EXPECT_EQ(flow.Tilstand().Historik.front().Spil.Point[1], 6);
+
+    const auto laest = LaesSpilTilstand(SkrivSpilTilstand(t));
+    ASSERT_TRUE(laest.has_value());
+    ASSERT_EQ(laest->Historik.size(), std::size_t(kMaksFortrydelser));
+    EXPECT_EQ(laest->Historik.front().Spil.Point[1], 6);
+    EXPECT_EQ(laest->Historik.back().Spil.Point[1], kMaksFortrydelser + 5);
+
+    // One more verdict lets the oldest go.
+    Turn(2, 1, 1, true);
+    EXPECT_EQ(flow.AntalFortrydelser(), kMaksFortrydelser);
+    EXPECT_EQ(flow.Tilstand().Historik.front().Spil.Point[1], 7);
 }
 
 // Guards against a crash or a wrong game from a file that is not a sound kept game of the quiz
@@ -210,6 +256,16 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
     vendt[vendt.size() / 2] = char(vendt[vendt.size() / 2] ^ 0x20);
 
     const QString beskadiget = "Et afbrudt spil kan ikke genoptages:\rfilen med spillets tilstand er beskadiget.";
+    const QString tilbud = "Et spil blev ikke spillet færdigt, sidst Nifelt kørte.\r\rQuiz: \"Dyr\"\rAnna: 8 point\rBo: 0 point\r\r"
+                           "Vil du fortsætte spillet?";
+    ASSERT_EQ(god.Historik.size(), 2u);
+    const auto omdoeb = [](TSpilTilstand& t, const QString& navn) {
+        t.KbFilnavn = navn;
+        for (TSpilTilstand& h : t.Historik)
+            h.KbFilnavn = navn;
+    };
+    TSpilTilstand udenHistorik = god;
+    udenHistorik.Historik.clear();
     struct Case {
         const char* what;
         QByteArray fil;
@@ -217,9 +273,7 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
         QString tekst;
     };
     const std::vector<Case> cases = {
-        {"sound", billede, TGemtSpil::TArt::Tilbud,
-         "Et spil blev ikke spillet færdigt, sidst Nifelt kørte.\r\rQuiz: \"Dyr\"\rAnna: 8 point\rBo: 0 point\r\r"
-         "Vil du fortsætte spillet?"},
+        {"sound", billede, TGemtSpil::TArt::Tilbud, tilbud},
         {"empty", QByteArray(), TGemtSpil::TArt::Afvist, beskadiget},
         {"cut short", billede.left(billede.size() - 40), TGemtSpil::TArt::Afvist, beskadiget},
         {"one byte changed", vendt, TGemtSpil::TArt::Afvist, beskadiget},
@@ -233,12 +287,18 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
          TGemtSpil::TArt::Afvist, beskadiget},
         {"round 2 record under a first round's name", med([](TSpilTilstand& t) { t.Kb.Runde = 2; }),
          TGemtSpil::TArt::Afvist, beskadiget},
-        {"another quiz's name", med([](TSpilTilstand& t) { t.KbFilnavn = "Fugle"; }), TGemtSpil::TArt::Afvist,
+        {"another quiz's name", med([&](TSpilTilstand& t) { omdoeb(t, "Fugle"); }), TGemtSpil::TArt::Afvist,
          "Det afbrudte spil med quizen \"Fugle\" kan ikke genoptages:\rquizen er ændret, siden spillet blev afbrudt."},
-        {"a quiz that is gone", med([](TSpilTilstand& t) { t.KbFilnavn = "Væk"; }), TGemtSpil::TArt::Afvist,
+        {"a quiz that is gone", med([&](TSpilTilstand& t) { omdoeb(t, "Væk"); }), TGemtSpil::TArt::Afvist,
          "Det afbrudte spil med quizen \"Væk\" kan ikke genoptages:\rquizfilen findes ikke længere."},
-        {"a name that cannot be a file", med([](TSpilTilstand& t) { t.KbFilnavn = "../Dyr"; }),
+        {"a name that cannot be a file", med([&](TSpilTilstand& t) { omdoeb(t, "../Dyr"); }),
          TGemtSpil::TArt::Afvist, beskadiget},
+        {"a verdict before of another quiz", med([](TSpilTilstand& t) { t.Historik[0].KbFilnavn = "Fugle"; }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+        {"a verdict before with turn 7", med([](TSpilTilstand& t) { t.Historik[1].Spil.Tur = 7; }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+        {"the first version, without the verdicts before", ForsteVersion(SkrivSpilTilstand(udenHistorik)),
+         TGemtSpil::TArt::Tilbud, tilbud},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +307,7 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
         EXPECT_EQ(fund.Art, c.art);
         EXPECT_EQ(fund.Tekst, c.tekst);
         if (c.art == TGemtSpil::TArt::Tilbud) {
-            EXPECT_TRUE(fund.Tilstand == god);
+            EXPECT_TRUE(fund.Tilstand == (c.fil == billede ? god : udenHistorik));
         }
     }
 
