@@ -181,7 +181,11 @@ void TSkaleretBraet::Tilpas()
     placering_ = PlacerBraet(viewport()->size(), braet_->size());
     const double s = placering_.Skala;
     setTransform(QTransform::fromScale(s, s));
-    setSceneRect(QRectF(-placering_.Rekt.left() / s, -placering_.Rekt.top() / s, viewport()->width() / s,
+    // The view scrolls to the scene rectangle's corner in whole pixels, cutting the fraction off:
+    // a corner a hair short of the margin (-241 / s * s giving -240.99...) would put the board a
+    // pixel off. A quarter pixel further out is cut back to exactly the margin.
+    const double kvart = 0.25;
+    setSceneRect(QRectF((-placering_.Rekt.left() - kvart) / s, (-placering_.Rekt.top() - kvart) / s, viewport()->width() / s,
                         viewport()->height() / s));
     viewport()->update();
 }

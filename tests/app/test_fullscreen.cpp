@@ -16,6 +16,7 @@
 #include "quiz/braetindstillinger.h"
 #include "toolkit/framed/PreFelter.h"
 
+#include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -106,6 +107,23 @@ TEST_F(FuldSkaerm, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
     EXPECT_EQ(felt->window(), quizform);
     EXPECT_EQ(quizform->grab().toImage(), foer);
     EXPECT_EQ(Fil(), "Skaerm1\r\n0\r\n");
+}
+
+// Guards against a board drawn off its place (the view's scene moved by a pixel): on every screen
+// the view shows the board's corners exactly where the placement puts them.
+TEST_F(FuldSkaerm, TheViewDrawsTheBoardExactlyOnItsPlacement)
+{
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* view = Board()->Skaleret();
+        QGraphicsProxyWidget* proxy = Board()->Braet()->graphicsProxyWidget();
+        ASSERT_NE(proxy, nullptr);
+        const QRect rekt = view->Placering().Rekt;
+        EXPECT_EQ(view->mapFromScene(proxy->mapToScene(QPointF(0, 0))), rekt.topLeft());
+        EXPECT_EQ(view->mapFromScene(proxy->mapToScene(QPointF(1051, 676))), rekt.bottomRight() + QPoint(1, 1));
+        ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    }
 }
 
 TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)

@@ -55,12 +55,15 @@ TEST_F(PanelTaster, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
     Tast(Qt::Key_V);
     EXPECT_FALSE(OnPanel<QLabel>("svarLabel")->text().isEmpty());
 
-    // A taken square's key does nothing.
+    // A taken square's key does nothing. The draw of a question is there, so a turn started
+    // by mistake would show its question instead of stopping at an empty script.
     platform::RunIdleUpdates();
     const QString info = OnBoard("spilInfo1")->text();
+    rnd.Push(1);
     Tast(Qt::Key_5);
     EXPECT_FALSE(Display()->isVisible());
     EXPECT_EQ(OnBoard("spilInfo1")->text(), info);
+    EXPECT_FALSE(rnd.Empty()) << "no question was drawn";
 }
 
 TEST_F(PanelTaster, KeysTypeIntoATextFieldButWorkInAReadOnlyBox)

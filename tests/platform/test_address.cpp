@@ -64,6 +64,9 @@ TEST_F(HelpFolder, OnlyFilesInsideTheHelpFolderOpenAndWebAndMailGoToTheDesktop)
         {"mailto:vaert@example.dk", TAddressKind::Desktop, {}},
         // Refused: out of the folder, another host, other schemes, a folder, the empty address.
         {FileUrl(root + "/../../Egenskaber/MainEgenskaber.txt"), TAddressKind::Refused, {}},
+        // A page outside that is missing is refused too, not shown as a missing help page.
+        {FileUrl(root + "/../Mangler.html"), TAddressKind::Refused, {}},
+        {"file://" + root + "/%2e%2e/Mangler.html", TAddressKind::Refused, {}},
         {"file://" + root + "/%2e%2e/%2e%2e/Egenskaber/MainEgenskaber.txt", TAddressKind::Refused, {}},
         {FileUrl(tmp.path() + "/Nifelt/Information/TekstfilerX/side.html"), TAddressKind::Refused, {}},
         {FileUrl(root), TAddressKind::Refused, {}},
