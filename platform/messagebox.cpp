@@ -8,11 +8,19 @@
 
 namespace platform {
 
+namespace {
+
+// The program breaks lines with "\r"; the box with "\n".
+QString Linjer(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> SpoergBoks(const QString& text, TStandardSvar standard, QWidget* parent)
 {
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QGuiApplication::applicationDisplayName(), shown,
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Linjer(text),
                                              QMessageBox::NoButton, parent);
     QPushButton* ja = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     ja->setObjectName(QStringLiteral("ja"));
@@ -26,10 +34,8 @@ std::unique_ptr<QMessageBox> SpoergBoks(const QString& text, TStandardSvar stand
 void InstallMessageBoxes()
 {
     SetMessageBoxes([](TMsgKind kind, const QString& text) {
-        QString shown = text;
-        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QMessageBox box(kind == TMsgKind::Info ? QMessageBox::Information : QMessageBox::Critical,
-                        QGuiApplication::applicationDisplayName(), shown, QMessageBox::Ok, QApplication::activeWindow());
+                        QGuiApplication::applicationDisplayName(), Linjer(text), QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     });
     SetQuestionBox([](const QString& text, TStandardSvar standard) {

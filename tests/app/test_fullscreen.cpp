@@ -458,7 +458,7 @@ TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
     const auto hoejder = [&](const std::function<QImage()>& grab, const std::function<QRect(QWidget*)>& sted) {
         std::vector<int> h;
         for (const Tekst& t : tekster) {
-            const bool paaVisning = t.label->window() == visning->window() && visning->isAncestorOf(t.label);
+            const bool paaVisning = visning->isAncestorOf(t.label);
             if (paaVisning)
                 visning->Vis();
             t.label->setText(t.tekst);
