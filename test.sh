@@ -7,7 +7,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 
-scripts/ensure-packages.sh
+# Xvfb and openbox: the tests that need a real window manager.
+scripts/ensure-packages.sh xvfb openbox
 scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen
