@@ -2,8 +2,6 @@
 
 #include "platform/core/messages.h"
 
-#include <QCoreApplication>
-
 namespace game {
 
 TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
@@ -22,8 +20,23 @@ TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonc
         annonceTimer_.SetInterval(kAnnonceringMs);
         annonceTimer_.Start();
     };
-    regler_.BehandlBeskeder = [] { QCoreApplication::processEvents(); };
 }
+
+namespace {
+
+// Marks a host command as running for as long as it lives.
+class TIGang {
+public:
+    explicit TIGang(bool& iGang) : iGang_(iGang) { iGang_ = true; }
+    ~TIGang() { iGang_ = false; }
+    TIGang(const TIGang&) = delete;
+    TIGang& operator=(const TIGang&) = delete;
+
+private:
+    bool& iGang_;
+};
+
+} // namespace
 
 TFase TSpilForloeb::Fase() const
 {
@@ -83,8 +96,9 @@ void TSpilForloeb::TimerTimer()
 
 void TSpilForloeb::spilSpil(int personNummer)
 {
-    if (!quizOn() || personNummer < 1 || personNummer > 9)
+    if (iGang_ || !quizOn() || personNummer < 1 || personNummer > 9)
         return;
+    const TIGang iGang(iGang_);
     vis_.braet.InfoMemoClear();
     vis_.braet.SetSvarLabel(QString());
     vis_.braet.SetPointLabel(QString());
@@ -143,8 +157,9 @@ void TSpilForloeb::spilTimerTimer()
 
 void TSpilForloeb::Dom(bool enig)
 {
-    if (!quizOn())
+    if (iGang_ || !quizOn())
         return;
+    const TIGang iGang(iGang_);
     if (historik_.size() >= std::size_t(kMaksFortrydelser))
         historik_.erase(historik_.begin());
     historik_.push_back(Nu());
@@ -161,6 +176,9 @@ void TSpilForloeb::Dom(bool enig)
 
 void TSpilForloeb::AfslutSpil()
 {
+    if (iGang_)
+        return;
+    const TIGang iGang(iGang_);
     TSpil& spil = regler_.Spil;
     for (int n = 1; n <= 9; ++n)
         spil.FeltValue[n] = 0;
@@ -254,8 +272,9 @@ bool TSpilForloeb::KanFortryde() const
 
 void TSpilForloeb::Fortryd()
 {
-    if (!KanFortryde())
+    if (iGang_ || !KanFortryde())
         return;
+    const TIGang iGang(iGang_);
     TSpilTilstand t = std::move(historik_.back());
     historik_.pop_back();
     GendanNu(t);

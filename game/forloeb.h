@@ -106,6 +106,10 @@ private:
     TSpilRegler regler_;
     int timerCount_ = 0;
     bool venterDom_ = false; // the prompt was shown and no verdict given since
+    // A host command (a person chosen, a verdict, a take-back, the end) is running. A window
+    // that runs a nested event loop meanwhile (a message box) could deliver a queued click that
+    // starts another one halfway through the first: it is ignored.
+    bool iGang_ = false;
     std::vector<TSpilTilstand> historik_; // the game just before each verdict, the last one last (at most kMaksFortrydelser)
 };
 

@@ -195,8 +195,6 @@ void TSpilRegler::spilSvar(bool Enig)
         info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
     } else if (spilRundeTo()) {
         startSpil(true);
-        if (BehandlBeskeder)
-            BehandlBeskeder();
     } else {
         // The game is over. The first line keeps the notice of the missing or unfinished second
         // round; after the second round it is emptied. The points decide who won.

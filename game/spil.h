@@ -40,10 +40,8 @@ public:
     bool quizOn = false; // a game is running
     QString rigtigeSvar; // right answer of the last judged question
 
-    // A new game starts the five-second announcement; after the second round is set up the
-    // pending window messages are processed. Both are the turn flow's.
+    // A new game starts the five-second announcement, which is the turn flow's.
     std::function<void()> StartAnnoncering;
-    std::function<void()> BehandlBeskeder;
 
     // Both information lines of the board.
     void info(const QString& s1, const QString& s2);

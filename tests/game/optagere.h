@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     std::array<QString, 6> tabel;
     std::map<int, int> marks; // square -> 1 cross, 2 nought
     std::vector<bool> resets;
+    // Runs when a square is marked, as a nested event loop of the window could run a queued click.
+    std::function<void()> vedMaerke;
 
     void SetSpilInfo1(const QString& s) override { info1 = s; }
     void SetSpilInfo2(const QString& s) override { info2 = s; }
@@ -30,7 +33,12 @@ public:
     void SetSvarLabel(const QString& s) override { svarLabel = s; }
     void SetQuiznavn(const QString& s) override { quiznavn = s; }
     void TekstFelt(int nr, const QString& s) override { tabel.at(std::size_t(nr)) = s; }
-    void makeFelt(int f, int v) override { marks[f] = v == 1 ? 1 : 2; }
+    void makeFelt(int f, int v) override
+    {
+        marks[f] = v == 1 ? 1 : 2;
+        if (vedMaerke)
+            vedMaerke();
+    }
     void resetAlt(bool udenDeltagere) override
     {
         resets.push_back(udenDeltagere);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <map>
 #include <vector>
@@ -211,6 +213,35 @@ TEST_F(Flow, ThreeInARowStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTh
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(flow.Spil().FeltValue[n], 3);
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+// Guards against a queued click that a window delivers in the middle of a verdict (from a nested
+// event loop) starting a second verdict, a new turn, a take-back or the end halfway through it.
+TEST_F(Flow, ACommandThatArrivesDuringAVerdictIsIgnored)
+{
+    Start();
+    flow.TimerTimer();
+    int kaldt = 0;
+    braet.vedMaerke = [&] {
+        if (kaldt++ > 0)
+            return;
+        TScriptedRandom rnd({0, 0, 1, 2});
+        flow.Dom(false);
+        flow.spilSpil(5);
+        flow.Fortryd();
+        flow.AfslutSpil();
+        EXPECT_FALSE(rnd.Empty()) << "no question drawn";
+    };
+    Turn(1, 0, 1, true);
+    braet.vedMaerke = {};
+    EXPECT_TRUE(flow.quizOn());
+    EXPECT_EQ(flow.Fase(), TFase::VenterValg);
+    EXPECT_EQ(flow.AntalFortrydelser(), 1);
+    EXPECT_EQ(flow.Spil().FeltValue[1], 1);
+    EXPECT_EQ(flow.Spil().FeltValue[5], 0);
+    EXPECT_EQ(std::count(braet.memo.begin(), braet.memo.end(), "Anna var enig."), 1);
+    EXPECT_EQ(std::count(braet.memo.begin(), braet.memo.end(), "Anna var uenig."), 0);
+    EXPECT_FALSE(spm.synlig);
 }
 
 TEST_F(Flow, AGameWithoutASecondRoundEndsAfterTheFirst)

@@ -65,11 +65,10 @@ protected:
     quiz::QuizStore store;
     Braet braet;
     Panel panel;
-    int timerStarts = 0, processed = 0;
+    int timerStarts = 0;
     TSpilRegler regler = [this] {
         TSpilRegler r {store, braet, panel};
         r.StartAnnoncering = [this] { ++timerStarts; };
-        r.BehandlBeskeder = [this] { ++processed; };
         return r;
     }();
     platform::TMessageRecorder rec;
@@ -166,7 +165,7 @@ TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
         SCOPED_TRACE(testing::Message() << "tur " << c.tur << " enig " << c.enig << " svarNo " << c.svarNo);
         braet = Braet {};
         panel = Panel {};
-        timerStarts = processed = 0;
+        timerStarts = 0;
         Start();
         braet.memo.clear();
         panel.dom = true;
@@ -267,7 +266,7 @@ TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
         // Lines 1-2-3, 1-5-9 and 3-5-7 completed by a right verdict on the free square.
         braet = Braet {};
         panel = Panel {};
-        timerStarts = processed = 0;
+        timerStarts = 0;
         regler.quizOn = true;
         regler.Spil.Point[1] = 0;
         regler.Spil.Point[2] = 0;
@@ -374,7 +373,7 @@ TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
         SCOPED_TRACE(ender);
         braet = Braet {};
         panel = Panel {};
-        timerStarts = processed = 0;
+        timerStarts = 0;
         store.KbFilnavn = QStringLiteral("Dyr");
         store.Kb = testdata::FuldQuiz();
         quiz::TNifelt runde2 = testdata::FuldQuiz(2);
@@ -399,7 +398,6 @@ TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
             EXPECT_EQ(S().FeltValue[f], 0);
         EXPECT_TRUE(regler.quizOn);
         EXPECT_EQ(timerStarts, 1) << "only the first round is announced";
-        EXPECT_EQ(processed, 1);
     }
 }
 
