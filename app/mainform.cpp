@@ -4,6 +4,7 @@
 #include "app/paneltaster.h"
 
 #include "art/art.h"
+#include "authoring/core/runde2.h"
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
@@ -622,31 +623,6 @@ TSkjulVagt Tmainform::SkjulTilRedigering()
     return TSkjulVagt({quizform.get(), this});
 }
 
-namespace {
-
-const QString kIkkePanel = QStringLiteral("Der er endnu ikke oprettet et panel.\rVælg menuen: Rediger panel.");
-
-// Runs fn with KbFilnavn set to navn. The name stays when fn gives true; when it gives false or
-// throws, KbFilnavn is back as it was.
-template <class F>
-bool MedNavn(QString& kbFilnavn, const QString& navn, F fn)
-{
-    const QString var = kbFilnavn;
-    kbFilnavn = navn;
-    bool ok = false;
-    try {
-        ok = fn();
-    } catch (...) {
-        kbFilnavn = var;
-        throw;
-    }
-    if (!ok)
-        kbFilnavn = var;
-    return ok;
-}
-
-} // namespace
-
 // "Rediger quiz spørgsmål": the picker chooses a quiz whose person panel is complete; the editor
 // opens on its last written question.
 void Tmainform::aRedigerSpmExecute()
@@ -659,7 +635,7 @@ void Tmainform::aRedigerSpmExecute()
     if (!Store.hentKb(Store.Kb))
         return;
     if (!quiz::RedigerSpmKontrol(Store.Kb)) {
-        platform::info(kIkkePanel);
+        platform::info(authoring::kIkkePanelBesked);
         return;
     }
     makeform->VisSkrevne();
@@ -677,25 +653,6 @@ void Tmainform::makeformClose()
     show();
 }
 
-// The first round in Kb2 gives the second round its nine persons. The new round is written first;
-// only then are the record and the name the second round's, so a file that cannot be written
-// leaves the first round in Kb under its own name.
-void Tmainform::OpretTomRunde2()
-{
-    quiz::TNifelt runde2{};
-    quiz::InitialiserKb(runde2);
-    runde2.Runde = 2;
-    for (int i = 1; i <= 9; ++i)
-        runde2.Personer[i].SetBytes(Store.Kb2.Personer[i].Bytes());
-    MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] {
-        Store.gemKb(runde2);
-        return true;
-    });
-    Store.Kb = runde2;
-    makeform->StartForfra();
-    makeform->SetQuiznavn(Store.KbFilnavn);
-}
-
 // "Indsæt runde 2": a finished quiz without a second round gets an empty one, and the editor opens
 // on its first statement.
 void Tmainform::aInsRundeExecute()
@@ -703,24 +660,17 @@ void Tmainform::aInsRundeExecute()
     TSkjulVagt vagt = SkjulTilRedigering();
     if (platform::ShowModal(loadForm) != platform::mrOk)
         return;
-    if (!Store.hentKb(Store.Kb2))
-        return;
-    if (!quiz::quizKontrol(Store.Kb2)) {
-        platform::info("Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz.");
-        return;
-    }
-    if (Store.Runde2Findes()) {
-        platform::info("Filen eksisterer allerede.\rVælg \"Rediger runde 2\".\rEller vælg en anden quiz, der mangler runde 2.");
-        return;
-    }
     vagt.Saet(newOn);
-    OpretTomRunde2();
+    if (!authoring::IndsaetRunde2(Store))
+        return;
+    makeform->StartForfra();
+    makeform->SetQuiznavn(Store.KbFilnavn);
     makeform->show();
     vagt.Overdrag();
 }
 
 // "Rediger runde 2": the editor opens on the last written statement of the chosen quiz's second
-// round. The second round is read aside and becomes the working record only when the editor opens.
+// round.
 void Tmainform::aRedigerRundeExecute()
 {
     TSkjulVagt vagt = SkjulTilRedigering();
@@ -728,55 +678,29 @@ void Tmainform::aRedigerRundeExecute()
     makeform->clearAll();
     if (platform::ShowModal(loadForm) != platform::mrOk)
         return;
-    if (!Store.Runde2Findes()) {
-        platform::info("Filen eksisterer ikke.\rVælg \"Indsæt runde 2\".\rEller vælg en anden quiz, der har en runde 2.");
+    if (!authoring::RedigerRunde2(Store))
         return;
-    }
-    quiz::TNifelt runde2 = Store.Kb;
-    const bool laest = MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] {
-        if (!Store.hentKb(runde2))
-            return false;
-        if (!quiz::RedigerSpmKontrol(runde2)) {
-            platform::info(kIkkePanel);
-            return false;
-        }
-        return true;
-    });
-    if (!laest)
-        return;
-    Store.Kb = runde2;
     makeform->VisSkrevne();
     makeform->SetQuiznavn(Store.KbFilnavn);
     makeform->show();
     vagt.Overdrag();
 }
 
-// The editor's "Opret runde 2": the editor holds a finished first round under its plain name.
+// The editor's "Opret runde 2".
 bool Tmainform::AddRunde2()
 {
-    if (Store.Runde2Findes()) {
-        platform::info("Der er allerede oprettet en runde 2.\rVælg \"Rediger runde 2\"\rfor at redigere den.");
+    if (!authoring::TilfoejRunde2(Store))
         return false;
-    }
-    if (!Store.hentKb(Store.Kb2))
-        return false;
-    OpretTomRunde2();
+    makeform->StartForfra();
+    makeform->SetQuiznavn(Store.KbFilnavn);
     return true;
 }
 
-// The editor's "Rediger runde 2". The second round is read aside: only when it was read do the
-// record and the name become the second round's, so a failed read leaves the first round in the
-// editor, under its own name.
+// The editor's "Rediger runde 2".
 bool Tmainform::ChangeRunde2()
 {
-    if (!Store.Runde2Findes()) {
-        platform::info("Filen eksisterer ikke.\rVælg \"Indsæt runde 2\"\rfor at oprette en runde 2 til quizen");
+    if (!authoring::SkiftTilRunde2(Store))
         return false;
-    }
-    quiz::TNifelt runde2 = Store.Kb;
-    if (!MedNavn(Store.KbFilnavn, quiz::kRunde2Prefix + Store.KbFilnavn, [&] { return Store.hentKb(runde2); }))
-        return false;
-    Store.Kb = runde2;
     makeform->clearAll();
     makeform->VisSkrevne();
     makeform->SetQuiznavn(Store.KbFilnavn);

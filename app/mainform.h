@@ -139,9 +139,6 @@ private:
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
     // or the command hands over to the question editor.
     TSkjulVagt SkjulTilRedigering();
-    // Creates the empty second round of the quiz KbFilnavn names from its first round in Kb2 and
-    // prepares the editor for its first statement.
-    void OpretTomRunde2();
     // The take-back command, and the game kept on disk as it goes (spilsikring.cpp).
     void DescribeSpilSikring();
     void ForbindSpilSikring();

@@ -4,6 +4,7 @@
 
 #include "app/mainform.h"
 
+#include "authoring/core/runde2.h"
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
@@ -11,42 +12,10 @@
 
 namespace app {
 
-namespace {
-
-// Puts a text back as it was when the scope ends, however it ends.
-class TTilbage {
-public:
-    explicit TTilbage(QString& tekst) : tekst_(tekst), var_(tekst) {}
-    ~TTilbage() { tekst_ = var_; }
-    TTilbage(const TTilbage&) = delete;
-    TTilbage& operator=(const TTilbage&) = delete;
-
-private:
-    QString& tekst_;
-    QString var_;
-};
-
-} // namespace
-
-// The persons go into the record and the quiz file. A second round of the quiz keeps its own copy
-// of the nine names, which the game uses while the second round is played: it gets the new names
-// too (only the names; its statements stay as they are), so both rounds have the same panel.
+// The persons go into the quiz and its second round; editing a panel ends with it.
 void Tmainform::NytPersonpanel(const QStringList& aListe)
 {
-    for (int i = 1; i <= 9; ++i)
-        Store.Kb.Personer[i] = aListe.value(i - 1);
-    Store.gemKb(Store.Kb);
-    if (Store.Runde2Findes()) {
-        const quiz::TNifelt runde1 = Store.Kb;
-        TTilbage tilbage(Store.KbFilnavn);
-        Store.KbFilnavn = quiz::kRunde2Prefix + Store.KbFilnavn;
-        quiz::TNifelt runde2{};
-        if (Store.hentKb(runde2)) {
-            for (int i = 1; i <= 9; ++i)
-                runde2.Personer[i].SetBytes(runde1.Personer[i].Bytes());
-            Store.gemKb(runde2);
-        }
-    }
+    authoring::GemPersonpanel(Store, aListe);
     if (redigerOn)
         redigerOn = false;
 }

@@ -135,7 +135,7 @@ bool Gyldig(const TSpilTilstand& t)
     const TSpil& s = t.Spil;
     if (!t.quizOn || !quiz::GyldigtKbFilnavn(t.KbFilnavn) || !quiz::quizKontrol(t.Kb))
         return false;
-    if (!Mellem(t.Kb.Runde, 1, 2) || t.KbFilnavn.startsWith(quiz::kRunde2Prefix) != (t.Kb.Runde == 2))
+    if (!Mellem(t.Kb.Runde, 1, 2) || quiz::ErRunde2Navn(t.KbFilnavn) != (t.Kb.Runde == 2))
         return false;
     if (!Mellem(s.Tur, 1, 2) || s.feltPoint != 4 || !Mellem(s.FeltNummer, 0, 9) || !Mellem(s.spmNummer, 0, 12)
         || !Mellem(s.svarNo, 0, 3))
@@ -166,8 +166,8 @@ bool Gyldig(const TSpilTilstand& t)
 // The name the host knows the quiz by, with the round when it is the second.
 QString QuizNavn(const QString& kbFilnavn)
 {
-    if (kbFilnavn.startsWith(quiz::kRunde2Prefix))
-        return QStringLiteral("\"%1\" (runde 2)").arg(kbFilnavn.mid(quiz::kRunde2Prefix.size()));
+    if (quiz::ErRunde2Navn(kbFilnavn))
+        return QStringLiteral("\"%1\" (runde 2)").arg(quiz::QuizNavnAf(kbFilnavn));
     return QStringLiteral("\"%1\"").arg(kbFilnavn);
 }
 
@@ -183,12 +183,6 @@ void FjernEfterladte(const QString& optDir)
         if (fil.isFile() && !fil.isSymLink())
             QFile::remove(fil.filePath());
     }
-}
-
-// The quiz name without the second round's folder.
-QString Grundnavn(const QString& kbFilnavn)
-{
-    return kbFilnavn.startsWith(quiz::kRunde2Prefix) ? kbFilnavn.mid(quiz::kRunde2Prefix.size()) : kbFilnavn;
 }
 
 // The moment of the game after its quiz: the rules' state, the turn and what the windows show.
@@ -285,7 +279,7 @@ std::optional<TSpilTilstand> LaesSpilTilstand(const QByteArray& bytes)
             else if (!LaesKb(in, h.Kb))
                 return std::nullopt;
             // A verdict of the same game: its quiz, in the first or the second round.
-            if (!LaesForloeb(in, h) || in.status() != QDataStream::Ok || Grundnavn(h.KbFilnavn) != Grundnavn(t.KbFilnavn)
+            if (!LaesForloeb(in, h) || in.status() != QDataStream::Ok || quiz::QuizNavnAf(h.KbFilnavn) != quiz::QuizNavnAf(t.KbFilnavn)
                 || !Gyldig(h))
                 return std::nullopt;
             t.Historik.push_back(std::move(h));

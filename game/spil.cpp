@@ -223,7 +223,7 @@ bool TSpilRegler::spilRundeTo()
 {
     if (store_.Kb.Runde == 2)
         return false;
-    store_.KbFilnavn = quiz::kRunde2Prefix + store_.KbFilnavn;
+    store_.KbFilnavn = quiz::Runde2Navn(store_.KbFilnavn);
     if (!store_.QuizFilFindes()) {
         braet_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
         return false;

@@ -72,20 +72,40 @@ int FjernEfterladteTempFiler(const QString& spilDir)
     return FjernTempFilerI(spilDir) + FjernTempFilerI(spilDir + QStringLiteral("/Runde2"));
 }
 
+QString Runde2Navn(const QString& navn)
+{
+    return kRunde2Prefix + navn;
+}
+
+bool ErRunde2Navn(const QString& kbFilnavn)
+{
+    return kbFilnavn.startsWith(kRunde2Prefix);
+}
+
+QString QuizNavnAf(const QString& kbFilnavn)
+{
+    return ErRunde2Navn(kbFilnavn) ? kbFilnavn.mid(kRunde2Prefix.size()) : kbFilnavn;
+}
+
 QString QuizStore::StiTil(const QString& kbFilnavn) const
 {
-    if (kbFilnavn.startsWith(kRunde2Prefix))
-        return spilDir + QStringLiteral("/Runde2/") + kbFilnavn.mid(kRunde2Prefix.size()) + QStringLiteral(".opt");
+    if (ErRunde2Navn(kbFilnavn))
+        return spilDir + QStringLiteral("/Runde2/") + QuizNavnAf(kbFilnavn) + QStringLiteral(".opt");
     return spilDir + QLatin1Char('/') + kbFilnavn + QStringLiteral(".opt");
+}
+
+QString QuizStore::FilTil(const QString& navn) const
+{
+    if (!GyldigtKbFilnavn(navn))
+        throw platform::EInOutError(QStringLiteral("Quiznavnet \"%1\" kan ikke bruges som filnavn.").arg(navn));
+    return StiTil(navn);
 }
 
 QString QuizStore::QuizFil()
 {
     if (KbFilnavn.isEmpty())
         KbFilnavn = kTestNavn;
-    if (!GyldigtKbFilnavn(KbFilnavn))
-        throw platform::EInOutError(QStringLiteral("Quiznavnet \"%1\" kan ikke bruges som filnavn.").arg(KbFilnavn));
-    return StiTil(KbFilnavn);
+    return FilTil(KbFilnavn);
 }
 
 bool QuizStore::QuizFilFindes() const
@@ -94,15 +114,22 @@ bool QuizStore::QuizFilFindes() const
     return GyldigtKbFilnavn(navn) && platform::FileExists(StiTil(navn));
 }
 
+QString QuizStore::Runde2AfKb() const
+{
+    return Runde2Navn(KbFilnavn.isEmpty() ? kTestNavn : KbFilnavn);
+}
+
 bool QuizStore::Runde2Findes() const
 {
-    const QString navn = kRunde2Prefix + (KbFilnavn.isEmpty() ? kTestNavn : KbFilnavn);
+    const QString navn = Runde2AfKb();
     return GyldigtKbFilnavn(navn) && platform::FileExists(StiTil(navn));
 }
 
-bool QuizStore::hentKb(TNifelt& kbVar)
+namespace {
+
+// Reads a quiz file that should be there; a missing one is told to the host.
+bool HentFil(const QString& fil, TNifelt& kbVar)
 {
-    const QString fil = QuizFil();
     if (!platform::FileExists(fil)) {
         platform::info(QStringLiteral("Der er ikke gemt en quiz."));
         return false;
@@ -111,9 +138,31 @@ bool QuizStore::hentKb(TNifelt& kbVar)
     return true;
 }
 
+} // namespace
+
+bool QuizStore::hentKb(TNifelt& kbVar)
+{
+    return HentFil(QuizFil(), kbVar);
+}
+
+bool QuizStore::hentKb(const QString& navn, TNifelt& kbVar)
+{
+    return HentFil(FilTil(navn.isEmpty() ? kTestNavn : navn), kbVar);
+}
+
 void QuizStore::gemKb(const TNifelt& kbVar)
 {
-    SkrivQuizFil(QuizFil(), kbVar);
+    GemFil(QuizFil(), kbVar);
+}
+
+void QuizStore::gemKb(const QString& navn, const TNifelt& kbVar)
+{
+    GemFil(FilTil(navn.isEmpty() ? kTestNavn : navn), kbVar);
+}
+
+void QuizStore::GemFil(const QString& fil, const TNifelt& kbVar)
+{
+    SkrivQuizFil(fil, kbVar);
     if (OnGemKb)
         OnGemKb();
 }

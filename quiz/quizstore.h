@@ -28,6 +28,13 @@ bool GyldigtQuizNavn(const QString& navn);
 // True for a valid quiz name, alone or after the "Runde2\" prefix.
 bool GyldigtKbFilnavn(const QString& kbFilnavn);
 
+// The name of the second round of quiz navn.
+QString Runde2Navn(const QString& navn);
+// True when a name names a second round.
+bool ErRunde2Navn(const QString& kbFilnavn);
+// The quiz a name belongs to: the name itself, or the quiz whose second round it names.
+QString QuizNavnAf(const QString& kbFilnavn);
+
 // Removes what interrupted saves left in the quiz folder and its "Runde2" subfolder: a quiz
 // file Q.opt is written through a hidden temporary file ".Q.opt." + six letters or digits, which
 // stays behind when the program stops before renaming it. Only regular files of exactly that
@@ -54,6 +61,13 @@ public:
     // Writes kbVar to the current quiz's file (atomically), then runs OnGemKb.
     void gemKb(const TNifelt& kbVar);
 
+    // The same for the quiz or round of another name ("Test" when it is empty); KbFilnavn stays.
+    bool hentKb(const QString& navn, TNifelt& kbVar);
+    void gemKb(const QString& navn, const TNifelt& kbVar);
+
+    // The name of the current quiz's second round ("Test" when the name is empty).
+    QString Runde2AfKb() const;
+
     // The quiz names of the quiz folder: every entry that is not a folder and whose name does not
     // begin with ".", without its last extension, in the order the file system gives them. Hidden
     // files are never quizzes: among them are the temporary files of an interrupted save.
@@ -75,6 +89,9 @@ public:
 
 private:
     QString StiTil(const QString& kbFilnavn) const;
+    // The file of a name; throws EInOutError when the name cannot be a file name.
+    QString FilTil(const QString& navn) const;
+    void GemFil(const QString& fil, const TNifelt& kbVar);
 };
 
 } // namespace quiz

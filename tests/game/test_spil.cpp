@@ -52,13 +52,7 @@ protected:
         regler.Spil.svarNo = std::uint8_t(svarNo);
         regler.Spil.SpmAnvendt[spm] = true;
     }
-    void SaveRound2(const quiz::TNifelt& kb)
-    {
-        const QString before = store.KbFilnavn;
-        store.KbFilnavn = quiz::kRunde2Prefix + before;
-        store.gemKb(kb);
-        store.KbFilnavn = before;
-    }
+    void SaveRound2(const quiz::TNifelt& kb) { store.gemKb(quiz::Runde2Navn(store.KbFilnavn), kb); }
     const TSpil& S() const { return regler.Spil; }
 
     QTemporaryDir data;
