@@ -7,9 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 
 namespace app {
@@ -25,52 +23,27 @@ QScreen* SkaermEfter(QScreen* skaerm)
     return alle[(i + 1) % alle.size()];
 }
 
-namespace {
-
-TAction* NyKommando(QMainWindow* panel, const QString& name, const QString& caption, const QString& hint,
-                    const QKeySequence& shortcut, int picture, platform::TImageList& billeder)
-{
-    auto* a = new TAction(panel);
-    a->setObjectName(name);
-    a->SetCaption(caption);
-    a->SetHint(hint);
-    a->setShortcut(shortcut);
-    a->setShortcutContext(Qt::ApplicationShortcut);
-    a->Category = "Egenskaber";
-    a->SetImageIndex(picture, &billeder);
-    panel->addAction(a);
-    return a;
-}
-
-QMenu* Menu(QMainWindow* panel, const QString& title)
-{
-    for (QAction* a : panel->menuBar()->actions())
-        if (a->menu() && a->text() == title)
-            return a->menu();
-    return panel->menuBar()->addMenu(title);
-}
-
-} // namespace
-
-TBraetSkaerm::TBraetSkaerm(QMainWindow* panel, game::Tquizform& braet, QString filnavn, platform::TImageList& billeder)
+TBraetSkaerm::TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet, QString filnavn,
+                           platform::TImageList& billeder)
     : QObject(panel)
     , braet_(braet)
     , filnavn_(std::move(filnavn))
 {
-    aFuldSkaerm = NyKommando(panel, "aFuldSkaerm", "Quizbord på hele skærmen",
-                             "Vis quizbordet på hele skærmen eller i sin normale størrelse: F11",
-                             QKeySequence(Qt::Key_F11), billeder.AddLater([] { return art::FullScreenIcon(32); }), billeder);
+    aFuldSkaerm = platform::NyKommando(panel,
+        {"aFuldSkaerm", "Quizbord på hele skærmen", "Vis quizbordet på hele skærmen eller i sin normale størrelse: F11",
+         billeder.AddLater([] { return art::FullScreenIcon(32); }), QKeySequence(Qt::Key_F11), "Egenskaber"},
+        &billeder);
     aFuldSkaerm->OnExecute = [this] { SkiftFuldSkaerm(); };
     // While an authoring command keeps the board hidden, it stays hidden.
     aFuldSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible()); };
 
-    aNaesteSkaerm = NyKommando(panel, "aNaesteSkaerm", "Flyt quizbord til næste skærm",
-                               "Flyt quizbordet til den næste skærm: Ctrl+F11", QKeySequence("Ctrl+F11"),
-                               billeder.AddLater([] { return art::NextScreenIcon(32); }), billeder);
+    aNaesteSkaerm = platform::NyKommando(panel,
+        {"aNaesteSkaerm", "Flyt quizbord til næste skærm", "Flyt quizbordet til den næste skærm: Ctrl+F11",
+         billeder.AddLater([] { return art::NextScreenIcon(32); }), QKeySequence("Ctrl+F11"), "Egenskaber"},
+        &billeder);
     aNaesteSkaerm->OnExecute = [this] { NaesteSkaerm(); };
     aNaesteSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible() && QGuiApplication::screens().size() > 1); };
 
-    QMenu* andet = Menu(panel, "Andet");
     andet->addSeparator();
     andet->addAction(aFuldSkaerm);
     andet->addAction(aNaesteSkaerm);

@@ -11,7 +11,8 @@
 
 #include <QObject>
 
-class QMainWindow;
+class QMenu;
+class QWidget;
 class QScreen;
 
 namespace game { class Tquizform; }
@@ -21,9 +22,9 @@ namespace app {
 
 class TBraetSkaerm : public QObject {
 public:
-    // Adds the commands to the panel's menu "Andet" and puts the board where the settings file
-    // (filnavn) says, when that screen is there.
-    TBraetSkaerm(QMainWindow* panel, game::Tquizform& braet, QString filnavn, platform::TImageList& billeder);
+    // Adds the commands to the control panel's menu "Andet" and puts the board where the settings
+    // file (filnavn) says, when that screen is there.
+    TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet, QString filnavn, platform::TImageList& billeder);
 
     void SkiftFuldSkaerm();
     void NaesteSkaerm();

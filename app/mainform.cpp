@@ -114,7 +114,7 @@ void Tmainform::CreateForms()
                                                       deltagerform, informationsForm.get(), egenskabsform})
         w->addAction(aVelkommen);
     // The board's screen commands and the panel's keys.
-    new TBraetSkaerm(this, *quizform, Stier.optDir + quiz::kBraetFilnavn, ImageList);
+    new TBraetSkaerm(this, mAndet, *quizform, Stier.optDir + quiz::kBraetFilnavn, ImageList);
     new TPanelTaster(this, Action, ButtonEnig, ButtonUenig, visButton);
 }
 
@@ -269,25 +269,11 @@ void Tmainform::Describe()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TAction* Tmainform::NewAction(const QString& name, const QString& caption, const QString& hint,
-                              const QKeySequence& shortcut, const QString& category, int picture)
-{
-    auto* a = new TAction(this);
-    a->setObjectName(name);
-    a->SetCaption(caption);
-    a->SetHint(hint);
-    a->setShortcut(shortcut);
-    a->setShortcutContext(Qt::ApplicationShortcut);
-    a->Category = category;
-    a->SetImageIndex(picture, &ImageList);
-    addAction(a);
-    return a;
-}
-
 void Tmainform::DescribeActions()
 {
     for (int n = 1; n <= 9; ++n) {
-        TAction* a = NewAction(QStringLiteral("Action%1").arg(n), QString::number(n), QString(), {}, "Spm", -1);
+        TAction* a = platform::NyKommando(this,
+            {QStringLiteral("Action%1").arg(n), QString::number(n), QString(), -1, {}, "Spm"}, &ImageList);
         a->OnExecute = [this, n, a] {
             spilSpil(n);
             a->SetEnabled(false);
@@ -297,61 +283,74 @@ void Tmainform::DescribeActions()
         platform::BindButton(delBut[std::size_t(n - 1)], a);
     }
 
-    aSelectQuiz = NewAction("aSelectQuiz", "Start ny quiz", "Vælg hvilken quiz der skal anvendes: Ctrl+N", QKeySequence("Ctrl+N"), "Quiz", 8);
+    aSelectQuiz = platform::NyKommando(this,
+        {"aSelectQuiz", "Start ny quiz", "Vælg hvilken quiz der skal anvendes: Ctrl+N", 8, QKeySequence("Ctrl+N"), "Quiz"}, &ImageList);
     aSelectQuiz->OnExecute = [this] { aSelectQuizExecute(); };
     aSelectQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    aEndQuiz = NewAction("aEndQuiz", "Afslut igangværende quiz", "Afslut igangværende quiz: Esc", QKeySequence(Qt::Key_Escape), "Quiz", 7);
+    aEndQuiz = platform::NyKommando(this,
+        {"aEndQuiz", "Afslut igangværende quiz", "Afslut igangværende quiz: Esc", 7, QKeySequence(Qt::Key_Escape), "Quiz"}, &ImageList);
     aEndQuiz->OnExecute = [this] { aEndQuizExecute(); };
     aEndQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(quizOn()); };
 
-    aLukProgram = NewAction("aLukProgram", "Luk programmet", "Genvej: Ctrl+Q", QKeySequence("Ctrl+Q"), "Quiz", 25);
+    aLukProgram = platform::NyKommando(this,
+        {"aLukProgram", "Luk programmet", "Genvej: Ctrl+Q", 25, QKeySequence("Ctrl+Q"), "Quiz"}, &ImageList);
     aLukProgram->OnExecute = [this] { close(); };
     aLukProgram->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
-    aNewQuiz = NewAction("aNewQuiz", "Opret ny quiz", "Opret helt ny quiz: Ctrl+Alt+N", QKeySequence("Ctrl+Alt+N"), "Creativ", 5);
+    aNewQuiz = platform::NyKommando(this,
+        {"aNewQuiz", "Opret ny quiz", "Opret helt ny quiz: Ctrl+Alt+N", 5, QKeySequence("Ctrl+Alt+N"), "Creativ"}, &ImageList);
     aNewQuiz->OnExecute = [this] { aNewQuizExecute(); };
     aNewQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
 
-    aRedigerSpm = NewAction("aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", QKeySequence("Ctrl+Alt+S"), "Creativ", 6);
+    aRedigerSpm = platform::NyKommando(this,
+        {"aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", 6, QKeySequence("Ctrl+Alt+S"), "Creativ"}, &ImageList);
     aRedigerSpm->OnExecute = [this] { aRedigerSpmExecute(); };
     aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
-    aRedigerPanel = NewAction("aRedigerPanel", "Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", QKeySequence("Ctrl+Alt+P"), "Creativ", 2);
+    aRedigerPanel = platform::NyKommando(this,
+        {"aRedigerPanel", "Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", 2, QKeySequence("Ctrl+Alt+P"), "Creativ"}, &ImageList);
     aRedigerPanel->OnExecute = [this] { aRedigerPanelExecute(); };
     aRedigerPanel->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    aInsRunde = NewAction("aInsRunde", "Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", QKeySequence("Ctrl+Alt+I"), "Creativ", -1);
+    aInsRunde = platform::NyKommando(this,
+        {"aInsRunde", "Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", -1, QKeySequence("Ctrl+Alt+I"), "Creativ"}, &ImageList);
     aInsRunde->OnExecute = [this] { aInsRundeExecute(); };
     aInsRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    aRedigerRunde = NewAction("aRedigerRunde", "Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", QKeySequence("Ctrl+Alt+R"), "Creativ", -1);
+    aRedigerRunde = platform::NyKommando(this,
+        {"aRedigerRunde", "Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", -1, QKeySequence("Ctrl+Alt+R"), "Creativ"}, &ImageList);
     aRedigerRunde->OnExecute = [this] { aRedigerRundeExecute(); };
     aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !newOn); };
 
-    aImportRegneark = NewAction("aImportRegneark", "Importér quiz fra regneark...", "Opret en quiz fra et regneark (CSV-fil)", {}, "Creativ",
-                                ImageList.AddLater([] { return art::RegnearkIkon(32); }));
+    aImportRegneark = platform::NyKommando(this,
+        {"aImportRegneark", "Importér quiz fra regneark...", "Opret en quiz fra et regneark (CSV-fil)", ImageList.AddLater([] { return art::RegnearkIkon(32); }), {}, "Creativ"}, &ImageList);
     aImportRegneark->OnExecute = [this] { aImportRegnearkExecute(); };
     aImportRegneark->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !redigerOn); };
 
-    aVelkommen = NewAction("aVelkommen", "Velkommen", "Velkommen til Nifelt", QKeySequence(Qt::Key_F1), "Information", 21);
+    aVelkommen = platform::NyKommando(this,
+        {"aVelkommen", "Velkommen", "Velkommen til Nifelt", 21, QKeySequence(Qt::Key_F1), "Information"}, &ImageList);
     aVelkommen->OnExecute = [this] { HelpInfoNew("Velkommen"); };
     aVelkommen->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
-    aEgenskaber = NewAction("aEgenskaber", "Egenskaber...", "Bestem egenskaber: Ctrl+E", QKeySequence("Ctrl+E"), "Egenskaber", 23);
+    aEgenskaber = platform::NyKommando(this,
+        {"aEgenskaber", "Egenskaber...", "Bestem egenskaber: Ctrl+E", 23, QKeySequence("Ctrl+E"), "Egenskaber"}, &ImageList);
     aEgenskaber->OnExecute = [this] { aEgenskaberExecute(); };
     aEgenskaber->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
 
-    URLspm = NewAction("URLspm", "Google", "Søg i Google", QKeySequence("Ctrl+G"), "Internet", 15);
+    URLspm = platform::NyKommando(this,
+        {"URLspm", "Google", "Søg i Google", 15, QKeySequence("Ctrl+G"), "Internet"}, &ImageList);
     URLspm->OnExecute = [this] { URLspmExecute(); };
     URLspm->OnUpdate = [this](TAction& a) { a.SetEnabled(!spmMemo->toPlainText().isEmpty()); };
     platform::BindButton(googleButton, URLspm);
 
-    HjemmesideURL = NewAction("HjemmesideURL", "Hjemmeside", "Gå til " + QUrl(Web.hjemmeside).host(), {}, "Internet", 24);
+    HjemmesideURL = platform::NyKommando(this,
+        {"HjemmesideURL", "Hjemmeside", "Gå til " + QUrl(Web.hjemmeside).host(), 24, {}, "Internet"}, &ImageList);
     HjemmesideURL->OnExecute = [this] { platform::OpenUrl(Web.hjemmeside); };
     HjemmesideURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
-    kritikURL = NewAction("kritikURL", "Kritik af Nifelt", "Send ros og kritik af programmet", {}, "Internet", 24);
+    kritikURL = platform::NyKommando(this,
+        {"kritikURL", "Kritik af Nifelt", "Send ros og kritik af programmet", 24, {}, "Internet"}, &ImageList);
     kritikURL->OnExecute = [this] { platform::OpenUrl(Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt"); };
     kritikURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
@@ -407,7 +406,8 @@ void Tmainform::DescribeMenus()
     information->addSeparator();
     helpItem(information, "Kontrolpanelet", 22, "Kontrolpanelet", "mKontrolpanelet");
 
-    QMenu* andet = menuBar()->addMenu("Andet");
+    mAndet = menuBar()->addMenu("Andet");
+    QMenu* andet = mAndet;
     andet->addAction(aEgenskaber);
     andet->addSeparator();
     andet->addAction(HjemmesideURL);

@@ -133,8 +133,6 @@ private:
     void DescribeMenus();
     void SetPersoner(const std::array<QString, 9>& navne);
     void GemIndstillinger();
-    platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint,
-                                 const QKeySequence& shortcut, const QString& category, int picture);
     bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
     // or the command hands over to the question editor.
@@ -190,6 +188,7 @@ private:
     platform::TAction* aFortryd = nullptr;
     platform::TAction* aImportRegneark = nullptr;
     QAction* mOpenQuizMappe = nullptr;
+    QMenu* mAndet = nullptr; // the menu "Andet", which the board's screen commands end
 
     // --- the other windows, in their order of creation. Top-level windows are owned here;
     // dialogs are children of the control panel. ---

@@ -21,8 +21,8 @@ using platform::TAction;
 void Tmainform::DescribeSpilSikring()
 {
     const int billede = ImageList.AddLater([] { return art::FortrydIkon(32); });
-    aFortryd = NewAction("aFortryd", "Fortryd sidste svar", "Fortryd sidste svar: Ctrl+Z", QKeySequence("Ctrl+Z"), "Quiz",
-                         billede);
+    aFortryd = platform::NyKommando(this,
+        {"aFortryd", "Fortryd sidste svar", "Fortryd sidste svar: Ctrl+Z", billede, QKeySequence("Ctrl+Z"), "Quiz"}, &ImageList);
     aFortryd->OnExecute = [this] { aFortrydExecute(); };
     // Not while a quiz is authored, nor under a dialog, where Ctrl+Z belongs to the text fields.
     aFortryd->OnUpdate = [this](TAction& a) {

@@ -61,17 +61,6 @@ TmakePanelForm::~TmakePanelForm()
 
 // --- window description ------------------------------------------------------------------------
 
-TAction* TmakePanelForm::NewAction(const QString& name, const QString& caption, const QString& hint, int picture,
-                                   const platform::TImageList* images)
-{
-    auto* a = new TAction(this);
-    a->setObjectName(name);
-    a->SetCaption(caption);
-    a->SetHint(hint);
-    a->SetImageIndex(picture, images);
-    return a;
-}
-
 void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images)
 {
     setObjectName("makePanelForm");
@@ -82,19 +71,19 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     const int h = kClientHeight - barH;
 
     // --- actions ---
-    aFlytOp = NewAction("aFlytOp", "Op", "Flyt valgte op", 12, images);
+    aFlytOp = platform::NyKommando(this, {"aFlytOp", "Op", "Flyt valgte op", 12}, images);
     aFlytOp->OnUpdate = [this](TAction& a) { a.SetEnabled(Valgt() > 0); };
     aFlytOp->OnExecute = [this] { aFlytOpExecute(); };
-    aFlytNed = NewAction("aFlytNed", "Flyt ned", "Flyt valgte ned", 13, images);
+    aFlytNed = platform::NyKommando(this, {"aFlytNed", "Flyt ned", "Flyt valgte ned", 13}, images);
     aFlytNed->OnUpdate = [this](TAction& a) { a.SetEnabled(Valgt() >= 0 && Valgt() < personListe->count() - 1); };
     aFlytNed->OnExecute = [this] { aFlytNedExecute(); };
-    aSlet = NewAction("aSlet", "Slet", "Slet valgte person", 1, images);
+    aSlet = platform::NyKommando(this, {"aSlet", "Slet", "Slet valgte person", 1}, images);
     aSlet->OnUpdate = [this](TAction& a) { a.SetEnabled(Valgt() >= 0); };
     aSlet->OnExecute = [this] { aSletExecute(); };
-    aSletAlt = NewAction("aSletAlt", QString(), "Start på en helt ny liste", 14, images);
+    aSletAlt = platform::NyKommando(this, {"aSletAlt", QString(), "Start på en helt ny liste", 14}, images);
     aSletAlt->OnUpdate = [this](TAction& a) { a.SetEnabled(personListe->count() > 0); };
     aSletAlt->OnExecute = [this] { aSletAltExecute(); };
-    aGem = NewAction("aGem", "Gem det nye panel", "Gem det nye panel", 0, images);
+    aGem = platform::NyKommando(this, {"aGem", "Gem det nye panel", "Gem det nye panel", 0}, images);
     aGem->OnUpdate = [this](TAction& a) { a.SetEnabled(personantal == 9); };
     aGem->OnExecute = [this] { aGemExecute(); };
 

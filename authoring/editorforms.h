@@ -56,8 +56,6 @@ protected:
 private:
     void Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images);
     void DescribeBibPan();
-    platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint, int picture,
-                                 const platform::TImageList* images);
     int Valgt() const; // the selected entry, -1 for none
     void Byt(int a, int b);
 

@@ -53,17 +53,6 @@ Tmakeform::Tmakeform(quiz::QuizStore& store, framed::TRammeGrundX* ramme, const 
 
 // --- window description ------------------------------------------------------------------------
 
-TAction* Tmakeform::NewAction(const QString& name, const QString& caption, const QString& hint, int picture,
-                              const platform::TImageList* images)
-{
-    auto* a = new TAction(this);
-    a->setObjectName(name);
-    a->SetCaption(caption);
-    a->SetHint(hint);
-    a->SetImageIndex(picture, images);
-    return a;
-}
-
 void Tmakeform::Describe(const platform::TImageList* images)
 {
     setObjectName("makeform");
@@ -121,7 +110,8 @@ void Tmakeform::Describe(const platform::TImageList* images)
         return e;
     };
     auto newSearch = [&](int nr, QLineEdit* felt) {
-        TAction* a = NewAction(QStringLiteral("URL%1").arg(nr), QString(), "Søg i Google", 15, images);
+        TAction* a = platform::NyKommando(this,
+            {QStringLiteral("URL%1").arg(nr), QString(), "Søg i Google", 15}, images);
         a->OnExecute = [this, felt] {
             const QString side = kald_.SoegeSide ? kald_.SoegeSide() : platform::TWebAdresser().soegeSide;
             platform::OpenUrl(platform::SoegeAdresse(side, felt->text()));
@@ -245,23 +235,25 @@ void Tmakeform::Describe(const platform::TImageList* images)
 
 void Tmakeform::DescribeActions(const platform::TImageList* images)
 {
-    aGem = NewAction("aGem", "Gem spørgsmål 1", "Gem", 0, images);
+    aGem = platform::NyKommando(this, {"aGem", "Gem spørgsmål 1", "Gem", 0}, images);
     aGem->OnExecute = [this] { aGemExecute(); };
     aGem->OnUpdate = [this](TAction& a) { a.SetEnabled(Felter().Udfyldt()); };
 
-    aNext = NewAction("aNext", "Gå til aktuelle spørgsmål eller påstand uden at gemme", QString(), 17, images);
+    aNext = platform::NyKommando(this,
+        {"aNext", "Gå til aktuelle spørgsmål eller påstand uden at gemme", QString(), 17}, images);
     aNext->OnExecute = [this] { aNextExecute(); };
     aNext->OnUpdate = [this](TAction& a) { a.SetEnabled(tilstand.NaesteMulig()); };
 
     for (int k = 1; k <= 12; ++k) {
-        TAction* a = NewAction(QStringLiteral("Action%1").arg(k), QString::number(k), QString(), -1, images);
+        TAction* a = platform::NyKommando(this,
+            {QStringLiteral("Action%1").arg(k), QString::number(k), QString(), -1}, images);
         a->OnExecute = [this, k] { Rediger(k); };
         a->OnUpdate = [this, k](TAction& self) { self.SetEnabled(tilstand.NummerMulig(k)); };
         Action[std::size_t(k - 1)] = a;
     }
 
     auto verdikt = [this, images](const char* name, const QString& caption, const QString& hint, TVerdikt v) {
-        TAction* a = NewAction(name, caption, hint, -1, images);
+        TAction* a = platform::NyKommando(this, {name, caption, hint, -1}, images);
         a->OnExecute = [this, v] { VerdiktExecute(v); };
         a->OnUpdate = [this](TAction& self) { self.SetEnabled(tilstand.VerdiktMulig(store_.Kb)); };
         return a;
@@ -270,18 +262,22 @@ void Tmakeform::DescribeActions(const platform::TImageList* images)
     actionNej = verdikt("actionNej", "Nej", "Indfør Nej som det rigtige", TVerdikt::Nej);
     actionDelvis = verdikt("actionDelvis", "Delvis",
                            "Indfør Delvis som det rigtige, dvs der er noget rigtigt og noget forkert", TVerdikt::Delvis);
-    actionRediger = NewAction("actionRediger", "<>", "Aktiver knapper for at ændre værdierne", -1, images);
+    actionRediger = platform::NyKommando(this,
+        {"actionRediger", "<>", "Aktiver knapper for at ændre værdierne", -1}, images);
     actionRediger->OnExecute = [this] { actionRedigerExecute(); };
     actionRediger->OnUpdate = [this](TAction& a) { a.SetEnabled(tilstand.FortrydVerdiktMulig(store_.Kb)); };
 
-    opretRundeTo = NewAction("opretRundeTo", "Opret runde 2", "Opret en runde 2 til den aktuelle quiz", -1, images);
+    opretRundeTo = platform::NyKommando(this,
+        {"opretRundeTo", "Opret runde 2", "Opret en runde 2 til den aktuelle quiz", -1}, images);
     opretRundeTo->OnExecute = [this] { opretRundeToExecute(); };
     opretRundeTo->OnUpdate = [this](TAction& a) { a.SetEnabled(tilstand.OpretRundeToMulig()); };
-    redigerRundeTo = NewAction("redigerRundeTo", "Rediger runde 2", "Rediger runde 2 til den aktuelle quiz", -1, images);
+    redigerRundeTo = platform::NyKommando(this,
+        {"redigerRundeTo", "Rediger runde 2", "Rediger runde 2 til den aktuelle quiz", -1}, images);
     redigerRundeTo->OnExecute = [this] { redigerRundeToExecute(); };
     redigerRundeTo->OnUpdate = [this](TAction& a) { a.SetEnabled(tilstand.RedigerRundeToMulig()); };
 
-    aAfslut = NewAction("aAfslut", "Afslut det kreative", "Luk og afslut det kreative uden at gemme", 25, images);
+    aAfslut = platform::NyKommando(this,
+        {"aAfslut", "Afslut det kreative", "Luk og afslut det kreative uden at gemme", 25}, images);
     aAfslut->OnExecute = [this] { close(); };
     aAfslut->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 }

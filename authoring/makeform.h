@@ -82,8 +82,6 @@ protected:
 private:
     void Describe(const platform::TImageList* images);
     void DescribeActions(const platform::TImageList* images);
-    platform::TAction* NewAction(const QString& name, const QString& caption, const QString& hint, int picture,
-                                 const platform::TImageList* images);
     // Shows the state's texts and the mode of the concrete-answer fields.
     void Vis();
     TEmne Felter() const;

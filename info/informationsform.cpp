@@ -36,17 +36,6 @@ TinformationsForm::TinformationsForm(const QString& infoDir_, const QString& opt
 
 // --- window description ------------------------------------------------------------------------
 
-platform::TAction* TinformationsForm::NewAction(const QString& name, const QString& hint, int picture,
-                                                const platform::TImageList* images)
-{
-    auto* a = new platform::TAction(this);
-    a->setObjectName(name);
-    a->SetHint(hint);
-    a->setStatusTip(hint); // this window's status bar shows the whole hint
-    a->SetImageIndex(picture, images);
-    return a;
-}
-
 void TinformationsForm::Describe(const platform::TImageList* images)
 {
     setObjectName("informationsForm");
@@ -68,26 +57,27 @@ void TinformationsForm::Describe(const platform::TImageList* images)
     addToolBar(Qt::TopToolBarArea, toolBar);
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    aHisClear = NewAction("aHisClear", "Start forfra med besøgte sider", -1, images);
+    aHisClear = platform::NyKommando(this, {"aHisClear", QString(), "Start forfra med besøgte sider", -1}, images);
     aHisClear->SetCaption(historik.Caption());
     aHisClear->OnUpdate = [this](platform::TAction& a) { a.SetEnabled(historik.aHisClearEnabled()); };
     aHisClear->OnExecute = [this] { NulstilHistorik(); };
-    aFirst = NewAction("aFirst", "Gå til første", 17, images);
+    aFirst = platform::NyKommando(this, {"aFirst", QString(), "Gå til første", 17}, images);
     aFirst->OnUpdate = [this](platform::TAction& a) { a.SetEnabled(historik.aFirstEnabled()); };
     aFirst->OnExecute = [this] { HistorikFlyt(&THistorik::First); };
-    aBack = NewAction("aBack", "Gå tilbage", 19, images);
+    aBack = platform::NyKommando(this, {"aBack", QString(), "Gå tilbage", 19}, images);
     aBack->OnUpdate = [this](platform::TAction& a) { a.SetEnabled(historik.aBackEnabled()); };
     aBack->OnExecute = [this] { HistorikFlyt(&THistorik::Back); };
-    aForward = NewAction("aForward", "Gå frem", 20, images);
+    aForward = platform::NyKommando(this, {"aForward", QString(), "Gå frem", 20}, images);
     aForward->OnUpdate = [this](platform::TAction& a) { a.SetEnabled(historik.aForwardEnabled()); };
     aForward->OnExecute = [this] { HistorikFlyt(&THistorik::Forward); };
-    aLast = NewAction("aLast", "Gå til sidste", 18, images);
+    aLast = platform::NyKommando(this, {"aLast", QString(), "Gå til sidste", 18}, images);
     aLast->OnUpdate = [this](platform::TAction& a) { a.SetEnabled(historik.aLastEnabled()); };
     aLast->OnExecute = [this] { HistorikFlyt(&THistorik::Last); };
     for (platform::TAction* a : {aHisClear, aFirst, aBack, aForward, aLast})
         a->Update();
 
-    auto addButton = [this](QAction* a, bool hand) {
+    auto addButton = [this](platform::TAction* a, bool hand) {
+        a->setStatusTip(a->Hint()); // this window's status bar shows the whole hint
         toolBar->addAction(a);
         QWidget* w = toolBar->widgetForAction(a);
         w->setObjectName(a->objectName());
@@ -113,8 +103,8 @@ void TinformationsForm::Describe(const platform::TImageList* images)
         {"Rediger Quiz spørgsmål", 6}, {"Rediger personpanel", 2}, {"Indsæt runde 2", 5}, {"Rediger runde 2", 6},
     };
     for (std::size_t i = 0; i < kEmner.size(); ++i) {
-        platform::TAction* a = NewAction(QStringLiteral("infoBut%1").arg(i + 1, 2, 10, QChar('0')),
-                                         QString::fromUtf8(kKnapper[i].hint), kKnapper[i].picture, images);
+        platform::TAction* a = platform::NyKommando(this,
+            {QStringLiteral("infoBut%1").arg(i + 1, 2, 10, QChar('0')), QString(), QString::fromUtf8(kKnapper[i].hint), kKnapper[i].picture}, images);
         a->SetCaption(QString::fromUtf8(kKnapper[i].hint));
         const QString emne = kEmner[i];
         a->OnExecute = [this, emne] { HelpInfoNew(emne); };

@@ -79,7 +79,6 @@ private:
     QPointer<QWidget> dialog_; // the modal dialog the window belongs to, while it is open
 
     void Describe(const platform::TImageList* images);
-    platform::TAction* NewAction(const QString& name, const QString& hint, int picture, const platform::TImageList* images);
     void HistorikFlyt(QString (THistorik::*flyt)());
     void NulstilHistorik();
 

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStatusBar>
+#include <QWidget>
 #include <QStatusTipEvent>
 #include <QThread>
 
@@ -30,6 +31,22 @@ bool g_hookInstalled = false;
 bool g_updating = false;
 
 } // namespace
+
+TAction* NyKommando(QWidget* vindue, const TKommando& k, const TImageList* billeder)
+{
+    auto* a = new TAction(vindue);
+    a->setObjectName(k.Navn);
+    a->SetCaption(k.Caption);
+    a->SetHint(k.Hint);
+    a->SetImageIndex(k.Billede, billeder);
+    a->Category = k.Kategori;
+    if (!k.Genvej.isEmpty()) {
+        a->setShortcut(k.Genvej);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        vindue->addAction(a);
+    }
+    return a;
+}
 
 QString ShortHint(const QString& hint)
 {

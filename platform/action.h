@@ -6,6 +6,7 @@
 // follow its caption and enabled state.
 
 #include <QAction>
+#include <QKeySequence>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,7 @@
 class QAbstractButton;
 class QEvent;
 class QStatusBar;
+class QWidget;
 
 namespace platform {
 
@@ -48,6 +50,21 @@ private:
     QString hint_;
     int imageIndex_ = -1;
 };
+
+// What a command is made of: its name (the object name tests and buttons find it by), caption,
+// hint, picture in the image list (-1 for none), shortcut and category.
+struct TKommando {
+    QString Navn;
+    QString Caption;
+    QString Hint;
+    int Billede = -1;
+    QKeySequence Genvej = {};
+    QString Kategori = {};
+};
+
+// Makes a command of the window vindue. A command with a shortcut is added to the window, and its
+// shortcut works in every window of the program.
+TAction* NyKommando(QWidget* vindue, const TKommando& k, const TImageList* billeder);
 
 // The short and the long part of a hint ("short|long").
 QString ShortHint(const QString& hint);
