@@ -1,27 +1,138 @@
 #pragma once
-// The program's ten windows, created once at start in a fixed order and kept until the end: the
-// control panel first, which creates the other nine.
+// The program: the paths of its data folder, its settings and quizzes, the running game and its
+// ten windows, created once at start in their order (the control panel first, as the main window)
+// and kept until the end. It reads and writes the settings, hands each window the neighbours it
+// uses, and carries out the commands that span several windows: starting and ending a game, the
+// kept game, the authoring flows and the properties.
 
 #include "app/mainform.h"
+#include "app/skjulvagt.h"
+#include "game/forloeb.h"
+#include "game/timer.h"
+#include "platform/core/webadresser.h"
+#include "quiz/quizstore.h"
+#include "quiz/settings.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <memory>
+
+namespace game { class Tquizform; class TshowSpmForm; class Tdeltagerform; }
+namespace authoring { class Tmakeform; class TloadForm; class TmakeNameForm; class TmakePanelForm; }
+namespace info { class TinformationsForm; class Tegenskabsform; }
 
 namespace app {
 
-struct TForms {
-    std::unique_ptr<Tmainform> mainform;
-    game::Tquizform* quizform = nullptr; // the board window, owned by the control panel
+class TForms {
+public:
+    // dataDir: the data folder (its subfolders hold quizzes, portraits, pictures and settings).
+    // The board window shows itself beside the control panel; the control panel is not shown yet.
+    explicit TForms(const QString& dataDir);
+    ~TForms();
+    TForms(const TForms&) = delete;
+    TForms& operator=(const TForms&) = delete;
+
+    // --- the program's data ---
+    QString DataDir;
+    quiz::TStier Stier;
+    quiz::QuizStore Store; // Kb, Kb2, KbFilnavn, the quiz folder
+    quiz::TIndstillinger Opt; // designName, position, timerInterval, medBaggrund
+    platform::TWebAdresser Web;
+    bool newOn = false; // a new quiz or second round is being created
+    bool redigerOn = false; // an existing quiz is being edited
+
+    // --- the windows ---
+    Tmainform* mainform() const { return mainform_.get(); }
+    game::Tquizform* quizform() const { return quizform_.get(); }
+    authoring::Tmakeform* Makeform() const { return makeform_.get(); }
+    info::TinformationsForm* Informationsform() const { return informationsForm_.get(); }
+
+    // --- the game ---
+    game::TSpilForloeb& Forloeb() const { return *forloeb_; }
+    bool quizOn() const { return forloeb_ && forloeb_->quizOn(); }
+    // True when square n holds neither cross nor nought.
+    bool FeltFrit(int n) const { return forloeb_ && forloeb_->Spil().FeltValue[n] == 0; }
+    bool KanFortryde() const { return forloeb_ && forloeb_->KanFortryde(); }
+
+    // --- the commands of the control panel ---
+    void aSelectQuizExecute();
+    void aEndQuizExecute();
+    void aNewQuizExecute();
+    void aRedigerSpmExecute();
+    void aRedigerPanelExecute();
+    void aInsRundeExecute();
+    void aRedigerRundeExecute();
+    void aImportRegnearkExecute(); // regnearkimport.cpp
+    void aEgenskaberExecute();
+    void mOpenQuizMappeClick();
+    void HelpInfoNew(const QString& side);
+
+    // --- start and stop ---
+    // The control panel's first show: the design list, the backgrounds, then (once both windows
+    // are on the screen) the offer to continue a game cut off last time.
+    void FoersteVisning();
+    // At start-up: offers to continue a kept game; runs once (spilsikring.cpp).
+    void TilbydGenoptagelse();
+    // Writes the settings with the control panel's place; a failure is shown, not thrown.
+    void GemIndstillinger();
+
+    // --- operations the windows call ---
+    void NytQuizNavn(const QString& aName);
+    // Stores the first nine names as the persons of the quiz and its second round.
+    void NytPersonpanel(const QStringList& aListe);
+    // The question editor's "Opret runde 2" and "Rediger runde 2": true when the editor now holds
+    // the second round, false after the host was told why not.
+    bool AddRunde2();
+    bool ChangeRunde2();
+    void makeformClose();
+    void LoadPanel();
+    void loadStandardPanel();
+    void setBaggrunde(bool medImage);
+    // Applies a style by name when it differs from the one chosen (letter case ignored); an
+    // unknown name throws platform::EStyleError, and designName holds it anyway.
+    void SetNewDesign(const QString& aDesignNavn);
+    // Fills the properties dialog's style list and selects designName ("Sky" when empty).
+    void loadDesign();
+
+private:
+    void ReadSettings(const QString& dataDir);
+    void CreateForms();
+    void SetPersoner(const std::array<QString, 9>& navne);
+    // Hides the board and the control panel for an authoring command, until the guard's scope ends
+    // or the command hands over to the question editor.
+    TSkjulVagt SkjulTilRedigering();
+    // The game kept on disk as it goes (spilsikring.cpp).
+    void ForbindSpilSikring();
+    void Genoptag(const game::TSpilTilstand& t);
+
+    bool genoptagTilbudt = false;
+    // The style and background choice when the properties dialog opened, for its cancel.
+    QString oldDesignName;
+    bool oldMedBaggrund = true;
+
+    // The ten windows in their order of creation. The top-level windows are owned here; the
+    // dialogs are children of the control panel.
+    std::unique_ptr<Tmainform> mainform_;
+    std::unique_ptr<authoring::Tmakeform> makeform_;
+    std::unique_ptr<game::Tquizform> quizform_;
+    authoring::TloadForm* loadForm = nullptr;
+    authoring::TmakeNameForm* makeNameForm = nullptr;
+    authoring::TmakePanelForm* makePanelForm = nullptr;
+    game::Tdeltagerform* deltagerform = nullptr;
+    game::TshowSpmForm* showSpmForm = nullptr;
+    std::unique_ptr<info::TinformationsForm> informationsForm_;
+    info::Tegenskabsform* egenskabsform = nullptr;
+
+    game::TQtTimer Timer{5000};
+    game::TQtTimer spilTimer{1000};
+    std::unique_ptr<game::TSpilForloeb> forloeb_;
 };
 
 // Starts reading the pictures of the first show (the standard panel's portraits, and the
 // backgrounds unless the settings leave them out) on a worker thread. Called first thing at
 // start, before the application object, so the pictures are read while the window system starts.
 void PreloadStartPictures(const QString& dataDir);
-
-// Creates the windows in their order; the board window shows itself beside the control panel.
-// The control panel is not shown yet.
-TForms CreateForms(const QString& dataDir);
 
 } // namespace app

@@ -58,10 +58,10 @@ int main(int argc, char** argv)
     font.Height = 13;
     QApplication::setFont(font.ToQFont());
 
-    app::TForms forms = app::CreateForms(platform::DataDir());
-    app::TStartupProbe::InstallIfRequested(forms.mainform.get(), forms.quizform);
-    forms.mainform->show();
-    for (QWidget* window : {static_cast<QWidget*>(forms.mainform.get()), static_cast<QWidget*>(forms.quizform)})
+    app::TForms forms(platform::DataDir());
+    app::TStartupProbe::InstallIfRequested(forms.mainform(), forms.quizform());
+    forms.mainform()->show();
+    for (QWidget* window : {static_cast<QWidget*>(forms.mainform()), static_cast<QWidget*>(forms.quizform())})
         platform::PrepareDrawingBuffer(window);
     return app.exec();
 }

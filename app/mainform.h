@@ -1,20 +1,15 @@
 #pragma once
-// The control panel: the host's window and the program's main window. It owns the quiz records,
-// the running game, the settings and the folder paths, carries the menus and actions for
-// everything the program does, the score table, the nine person buttons, the verdict buttons, a
-// small mirror of the board and the question, the person's answer and the right answer.
+// The control panel: the host's window and the program's main window. It carries the menus and
+// actions for everything the program does, the score table, the nine person buttons, the verdict
+// buttons, a small mirror of the board and the question, the person's answer and the right
+// answer. What the commands do is the program's (forms.h); the window describes itself, shows
+// what the game shows on it and hands its commands on.
 
-#include "app/skjulvagt.h"
-#include "game/forloeb.h"
-#include "game/timer.h"
 #include "game/visninger.h"
 #include "platform/action.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/imagelist.h"
-#include "platform/core/webadresser.h"
-#include "quiz/quizstore.h"
-#include "quiz/settings.h"
 #include "toolkit/framed/PreFelter.h"
 #include "toolkit/framed/RammeX.h"
 
@@ -25,14 +20,15 @@
 #include <QStatusBar>
 
 #include <array>
-#include <memory>
+
+class QMenu;
 
 namespace fieldgrid { class TSkema; class TCompoTekst; }
-namespace game { class Tquizform; class TshowSpmForm; class Tdeltagerform; }
-namespace authoring { class Tmakeform; class TloadForm; class TmakeNameForm; class TmakePanelForm; }
-namespace info { class TinformationsForm; class Tegenskabsform; }
+namespace game { struct TSpil; }
 
 namespace app {
+
+class TForms;
 
 // What "Afslut igangværende quiz" asks while a game runs.
 inline const QString kAfslutSpoergsmaal = QStringLiteral("Vil du afslutte den igangværende quiz?");
@@ -40,76 +36,43 @@ inline const QString kAfslutSpoergsmaal = QStringLiteral("Vil du afslutte den ig
 class Tmainform : public QMainWindow, public game::PanelVisning {
     Q_OBJECT
 public:
-    // dataDir: the data folder (its subfolders hold quizzes, portraits, pictures and settings).
-    // The control panel creates the other nine windows after itself, in their order, each with
-    // the neighbours it uses; the board window shows itself beside the control panel.
-    explicit Tmainform(const QString& dataDir);
+    // The window of the program p, described at once; its commands run p's operations.
+    explicit Tmainform(TForms& p);
     ~Tmainform() override;
 
     static constexpr int kClientWidth = 673;
     static constexpr int kClientHeight = 627;
 
-    // --- data owned by the control panel ---
-    QString DataDir; // the data folder
-    quiz::TStier Stier;
-    quiz::QuizStore Store; // Kb, Kb2, KbFilnavn, the quiz folder
-    quiz::TIndstillinger Opt; // designName, position, timerInterval, medBaggrund
-    platform::TWebAdresser Web;
-    bool newOn = false;
-    bool redigerOn = false;
+    // --- what the other windows share with the control panel ---
+    platform::TImageList& Billeder() { return ImageList; }
+    framed::TRammeGrundX* Ramme() { return &RammeGrundX; }
+    fieldgrid::TCompoTekst* PointTekst() const { return pointTekst; }
+    QMenu* AndetMenu() const { return mAndet; }
+    // The help command (F1), which every window offers.
+    platform::TAction* HjaelpKommando() const { return aVelkommen; }
 
-    // --- the other windows ---
-    game::Tquizform* Quizbord() const { return quizform.get(); }
-    authoring::Tmakeform* Makeform() const { return makeform.get(); }
-    info::TinformationsForm* Informationsform() const { return informationsForm.get(); }
+    // Once the settings are read: the caption, the home page's hint and the window's place.
+    void FormCreate();
+    // The panel's keys, once every window is made.
+    void InstallerTaster();
+    // The person buttons show the nine names.
+    void SetPersonKnapper(const std::array<QString, 9>& navne);
+    // The background picture of both panels (an empty bitmap removes it).
+    void SetBaggrund(const platform::TBitmap& bmp);
 
-    // --- the game ---
-    game::TSpilForloeb& Forloeb() { return *forloeb; }
+    // --- the game as the control panel sees it ---
     bool quizOn() const;
     const game::TSpil& Spil() const;
 
-    // --- operations other windows call ---
-    void NytQuizNavn(const QString& aName);
-    // Stores the first nine names as the persons of the quiz and saves its file (panelflow.cpp).
-    void NytPersonpanel(const QStringList& aListe);
-    // The question editor's "Opret runde 2" and "Rediger runde 2": true when the editor now holds
-    // the second round, false after the host was told why not.
-    bool AddRunde2();
-    bool ChangeRunde2();
-    void LoadPanel();
-    void loadStandardPanel();
-    void setBaggrunde(bool medImage);
-    void HelpInfoNew(const QString& side);
-    // Applies a style by name when it differs from the one chosen (letter case ignored); an
-    // unknown name throws platform::EStyleError, and designName holds it anyway.
-    void SetNewDesign(const QString& aDesignNavn);
-    // Fills the properties dialog's style list and selects designName ("Sky" when empty).
-    void loadDesign();
-
     // --- handlers ---
     void FormShow();
-    void aSelectQuizExecute();
     void TimerTimer();
     void spilSpil(int personNummer);
     void spilTimerTimer();
     void ButtonEnigClick();
     void ButtonUenigClick();
     void visButtonClick();
-    void aEndQuizExecute();
-    void aNewQuizExecute();
-    void aRedigerSpmExecute();
-    void aRedigerPanelExecute();
-    void aInsRundeExecute();
-    void aRedigerRundeExecute();
-    void makeformClose();
     void URLspmExecute();
-    void mOpenQuizMappeClick();
-    void aEgenskaberExecute();
-    // "Fortryd sidste svar" and picking up a game cut off last time (spilsikring.cpp).
-    void aFortrydExecute();
-    // At start-up: offers to continue a kept game; runs once.
-    void TilbydGenoptagelse();
-    void aImportRegnearkExecute(); // regnearkimport.cpp
 
     // --- what the game shows on the control panel (PanelVisning) ---
     void TekstFelt(int nr, const QString& s) override;
@@ -125,35 +88,20 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void ReadSettings(const QString& dataDir);
-    void FormCreate();
-    void CreateForms();
     void Describe();
     void DescribeActions();
     void DescribeMenus();
-    void SetPersoner(const std::array<QString, 9>& navne);
-    void GemIndstillinger();
-    bool IngenSpilIngenRedigering() const { return !quizOn() && !newOn && !redigerOn; }
-    // Hides the board and the control panel for an authoring command, until the guard's scope ends
-    // or the command hands over to the question editor.
-    TSkjulVagt SkjulTilRedigering();
-    // The take-back command, and the game kept on disk as it goes (spilsikring.cpp).
-    void DescribeSpilSikring();
-    void ForbindSpilSikring();
-    void Genoptag(const game::TSpilTilstand& t);
-    bool genoptagTilbudt = false;
+    bool IngenSpilIngenRedigering() const;
 
-    bool opstart = false;
-    // The style and background choice when the properties dialog opened, for its cancel.
-    QString oldDesignName;
-    bool oldMedBaggrund = true;
+    TForms& program_;
+    bool opstart = true;
 
     // --- controls (window description in Describe) ---
     framed::TRammeGrundX RammeGrundX;
     platform::TImageList ImageList{32, 32};
     framed::TPreFelter* leftPanelet = nullptr;
     framed::TPreFelter* rightPanelet = nullptr;
-    fieldgrid::TCompoTekst* PointTekst = nullptr; // the text writer of both score tables
+    fieldgrid::TCompoTekst* pointTekst = nullptr; // the text writer of both score tables
     fieldgrid::TSkema* deltagerSkema = nullptr;
     std::array<QPushButton*, 9> delBut{};
     QPushButton* ButtonEnig = nullptr;
@@ -167,8 +115,6 @@ private:
     QLabel* svarLabel = nullptr;
     QPushButton* visButton = nullptr;
     QStatusBar* infobar = nullptr;
-    game::TQtTimer Timer{5000};
-    game::TQtTimer spilTimer{1000};
 
     // --- actions ---
     std::array<platform::TAction*, 9> Action{}; // Action1 .. Action9
@@ -189,20 +135,6 @@ private:
     platform::TAction* aImportRegneark = nullptr;
     QAction* mOpenQuizMappe = nullptr;
     QMenu* mAndet = nullptr; // the menu "Andet", which the board's screen commands end
-
-    // --- the other windows, in their order of creation. Top-level windows are owned here;
-    // dialogs are children of the control panel. ---
-    std::unique_ptr<authoring::Tmakeform> makeform;
-    std::unique_ptr<game::Tquizform> quizform;
-    authoring::TloadForm* loadForm = nullptr;
-    authoring::TmakeNameForm* makeNameForm = nullptr;
-    authoring::TmakePanelForm* makePanelForm = nullptr;
-    game::Tdeltagerform* deltagerform = nullptr;
-    game::TshowSpmForm* showSpmForm = nullptr;
-    std::unique_ptr<info::TinformationsForm> informationsForm;
-    info::Tegenskabsform* egenskabsform = nullptr;
-
-    std::unique_ptr<game::TSpilForloeb> forloeb;
 };
 
 } // namespace app

@@ -3,7 +3,7 @@
 
 #include "app/regnearkimport.h"
 
-#include "app/mainform.h"
+#include "app/forms.h"
 #include "authoring/quizdialogs.h"
 #include "platform/core/files.h"
 #include "platform/core/messages.h"
@@ -41,9 +41,9 @@ QString VaelgRegneark(QWidget* parent)
 
 // The sheet is read and checked first, so a refused sheet costs the host no naming; then the new
 // quiz is named with the naming dialog's rules and both rounds are written.
-void Tmainform::aImportRegnearkExecute()
+void TForms::aImportRegnearkExecute()
 {
-    const QString fil = VaelgRegneark(this);
+    const QString fil = VaelgRegneark(mainform_.get());
     if (fil.isEmpty())
         return;
     regneark::TQuiz q;

@@ -27,7 +27,7 @@ std::optional<app::TForms> gForms;
 
 game::Tquizform* Braet()
 {
-    return gForms->quizform;
+    return gForms->quizform();
 }
 
 // The board at size 0 (designed), 1 (1920 x 1080) or 2 (3840 x 2160), with the question display
@@ -107,8 +107,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
     platform::InstallDataFolder(NIFELT_BENCH_DATA_DIR, tmp.path() + "/Nifelt");
-    gForms.emplace(app::CreateForms(tmp.path() + "/Nifelt"));
-    gForms->mainform->show();
+    gForms.emplace(tmp.path() + "/Nifelt");
+    gForms->mainform()->show();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

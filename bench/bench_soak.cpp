@@ -77,8 +77,8 @@ T* Child(const QObject* root, const char* name)
 class Show {
 public:
     explicit Show(const QString& dataDir)
-        : forms_(app::CreateForms(dataDir))
-        , m_(forms_.mainform.get())
+        : forms_(dataDir)
+        , m_(forms_.mainform())
     {
         platform::SetModalHandler([this](QDialog* d) { return OnModal(d); });
         // The host says "Ja" to ending a game early.
@@ -113,7 +113,7 @@ public:
                 m_->spilTimerTimer();
             Child<QPushButton>(m_, rnd() % 2 ? "ButtonEnig" : "ButtonUenig")->click();
         }
-        if (m_->Store.KbFilnavn.startsWith("Runde2\\"))
+        if (forms_.Store.KbFilnavn.startsWith("Runde2\\"))
             ++rounds2;
         if (m_->quizOn()) // a round that would not end (every free square blocked) is ended
             Child<platform::TAction>(m_, "aEndQuiz")->Execute();
@@ -125,10 +125,10 @@ public:
     void Pause(int n)
     {
         const QStringList styles = platform::StyleNames();
-        m_->SetNewDesign(styles[n % styles.size()]);
-        m_->HelpInfoNew(n % 2 ? "Velkommen" : "Kontrolpanelet");
+        forms_.SetNewDesign(styles[n % styles.size()]);
+        forms_.HelpInfoNew(n % 2 ? "Velkommen" : "Kontrolpanelet");
         QCoreApplication::processEvents();
-        m_->Informationsform()->close();
+        forms_.Informationsform()->close();
         QCoreApplication::processEvents();
     }
 

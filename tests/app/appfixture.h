@@ -49,8 +49,8 @@ protected:
             questions.push_back({tekst, standard});
             return answerJa;
         });
-        forms.emplace(app::CreateForms(dataDir));
-        m = forms->mainform.get();
+        forms.emplace(dataDir);
+        m = forms->mainform();
         m->show();
         platform::RunIdleUpdates();
     }
@@ -66,9 +66,9 @@ protected:
     platform::TAction* Act(const QString& name) { return Find<platform::TAction>(m, name); }
     authoring::TloadForm* LoadForm() { return Find<authoring::TloadForm>(m, "loadForm"); }
     authoring::TmakeNameForm* NameForm() { return Find<authoring::TmakeNameForm>(m, "makeNameForm"); }
-    game::Tquizform* Board() { return forms->quizform; }
+    game::Tquizform* Board() { return forms->quizform(); }
     template <class T = QLabel>
-    T* OnBoard(const QString& name) { return Find<T>(forms->quizform, name); }
+    T* OnBoard(const QString& name) { return Find<T>(forms->quizform(), name); }
     template <class T = QWidget>
     T* OnPanel(const QString& name) { return Find<T>(m, name); }
 
@@ -113,7 +113,7 @@ protected:
     }
 
     // --- the question editor ---
-    authoring::Tmakeform* Editor() { return m->Makeform(); }
+    authoring::Tmakeform* Editor() { return forms->Makeform(); }
     template <class T = QLineEdit>
     T* InEditor(const QString& name) { return Find<T>(Editor(), name); }
     platform::TAction* EditorAct(const QString& name) { return Find<platform::TAction>(Editor(), name); }
@@ -144,7 +144,7 @@ protected:
         QDir().mkpath(dir);
         platform::RunIdleUpdates();
         m->grab().save(dir + "/" + name + "-kontrolpanel.png");
-        forms->quizform->grab().save(dir + "/" + name + "-braet.png");
+        forms->quizform()->grab().save(dir + "/" + name + "-braet.png");
     }
 
     // Runs a handler the way the application does: an exception is shown by the error handler.

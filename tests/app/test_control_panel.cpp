@@ -22,7 +22,7 @@ namespace {
 
 struct Enabling {
     const char* state;
-    std::function<void(app::Tmainform*)> setUp;
+    std::function<void(app::TForms&)> setUp;
     // Expected enabled state per action caption.
     std::map<QString, bool> expected;
 };
@@ -48,35 +48,35 @@ protected:
 TEST_F(ControlPanel, CommandsAreEnabledByTheGameAndAuthoringFlags)
 {
     const std::vector<Enabling> table = {
-        {"no game", [](app::Tmainform*) {},
+        {"no game", [](app::TForms&) {},
          {{"Start ny quiz", true}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", true},
           {"Rediger quiz spørgsmål", true}, {"Rediger panel", true}, {"Indsæt runde 2", true}, {"Rediger runde 2", true},
           {"Velkommen", true}, {"Egenskaber...", true}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
-        {"game running, question shown", [](app::Tmainform* f) { f->Forloeb().Regler().quizOn = true; Find<QPlainTextEdit>(f, "spmMemo")->setPlainText("Hvad?"); },
+        {"game running, question shown", [](app::TForms& f) { f.Forloeb().Regler().quizOn = true; Find<QPlainTextEdit>(f.mainform(), "spmMemo")->setPlainText("Hvad?"); },
          {{"Start ny quiz", false}, {"Afslut igangværende quiz", true}, {"Luk programmet", true}, {"Opret ny quiz", false},
           {"Rediger quiz spørgsmål", false}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", false},
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", true}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
-        {"new quiz authored", [](app::Tmainform* f) { f->newOn = true; },
+        {"new quiz authored", [](app::TForms& f) { f.newOn = true; },
          {{"Start ny quiz", false}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", true},
           {"Rediger quiz spørgsmål", false}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", false},
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
-        {"quiz edited", [](app::Tmainform* f) { f->redigerOn = true; },
+        {"quiz edited", [](app::TForms& f) { f.redigerOn = true; },
          {{"Start ny quiz", false}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", false},
           {"Rediger quiz spørgsmål", true}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", true},
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
     };
     for (const Enabling& row : table) {
-        m->Forloeb().Regler().quizOn = false;
-        m->newOn = m->redigerOn = false;
+        forms->Forloeb().Regler().quizOn = false;
+        forms->newOn = forms->redigerOn = false;
         OnPanel<QPlainTextEdit>("spmMemo")->clear();
-        row.setUp(m);
+        row.setUp(*forms);
         EXPECT_EQ(EnabledStates(), row.expected) << row.state;
     }
 }
 
 TEST_F(ControlPanel, PersonButtonsFollowTheirSquares)
 {
-    m->Forloeb().Regler().Spil.FeltValue[4] = 2;
+    forms->Forloeb().Regler().Spil.FeltValue[4] = 2;
     platform::RunIdleUpdates();
     EXPECT_FALSE(OnPanel("delBut4")->isEnabled());
     EXPECT_TRUE(OnPanel("delBut3")->isEnabled());
@@ -85,7 +85,7 @@ TEST_F(ControlPanel, PersonButtonsFollowTheirSquares)
 TEST_F(ControlPanel, ThePickerShowsOneButtonForItsMode)
 {
     for (bool rediger : {false, true}) {
-        m->redigerOn = rediger;
+        forms->redigerOn = rediger;
         auto* f = LoadForm();
         f->FormShow();
         auto* hent = Find<QWidget>(f, "Button1");
@@ -153,7 +153,7 @@ TEST_F(ControlPanel, ANewQuizNameCreatesItsFileAndTheWindowsComeBack)
     EXPECT_TRUE(Find<authoring::TNavneListe>(LoadForm(), "spilnavneListe")->Indeholder("Ny quiz"));
     EXPECT_TRUE(m->isVisible());
     EXPECT_TRUE(Board()->isVisible());
-    EXPECT_FALSE(m->newOn);
+    EXPECT_FALSE(forms->newOn);
 }
 
 TEST_F(ControlPanel, WebSearchEncodesTheQuestionIntoTheQueryKey)
@@ -163,14 +163,14 @@ TEST_F(ControlPanel, WebSearchEncodesTheQuestionIntoTheQueryKey)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://www.google.com/search?q=Hvad%20er%202%20%26%203%3F%20%23svar");
     Act("kritikURL")->Execute();
-    EXPECT_EQ(opened[1], m->Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt");
+    EXPECT_EQ(opened[1], forms->Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt");
     Find<QAction>(m, "mOpenQuizMappe")->trigger();
-    EXPECT_EQ(opened[2], m->Stier.spilDir);
+    EXPECT_EQ(opened[2], forms->Stier.spilDir);
 }
 
 TEST_F(ControlPanel, ClosingWritesTheSettingsFile)
 {
-    m->Opt.timerInterval = 3000;
+    forms->Opt.timerInterval = 3000;
     m->close();
     QFile f(dataDir + "/Egenskaber/MainEgenskaber.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -199,12 +199,12 @@ TEST(StartWithoutData, AMissingDataFolderIsToldOnceInDanish)
 {
     QTemporaryDir tmp;
     platform::TMessageRecorder messages;
-    app::TForms forms = app::CreateForms(tmp.path() + "/Nifelt");
-    forms.mainform->show();
+    app::TForms forms(tmp.path() + "/Nifelt");
+    forms.mainform()->show();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Kind, platform::TMsgKind::Info);
     EXPECT_TRUE(messages.Shown[0].Text.startsWith("Nifelts datamappe findes ikke:\r"));
-    EXPECT_EQ(Find<QLabel>(forms.quizform, "navnLabel1")->text(), "Orvine"); // the standard panel still shows
+    EXPECT_EQ(Find<QLabel>(forms.quizform(), "navnLabel1")->text(), "Orvine"); // the standard panel still shows
 }
 
 TEST(StartUp, RemovesWhatAnInterruptedSaveLeftInTheQuizFolder)
@@ -217,7 +217,7 @@ TEST(StartUp, RemovesWhatAnInterruptedSaveLeftInTheQuizFolder)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     platform::TMessageRecorder messages;
-    app::TForms forms = app::CreateForms(tmp.path() + "/Nifelt");
+    app::TForms forms(tmp.path() + "/Nifelt");
     EXPECT_FALSE(QFile::exists(spil + "/.Dyr.opt.a1B2c3"));
     EXPECT_FALSE(QFile::exists(spil + "/Runde2/.Dyr.opt.Zz9yX8"));
     EXPECT_TRUE(QFile::exists(spil + "/.skjult")); // not a leftover of a save

@@ -564,7 +564,7 @@ TEST_F(FuldSkaerm, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
 // authoring windows hide it, and a modal dialog blocks every window but its own.
 TEST_F(FuldSkaerm, F1ShowsTheHelpFromEveryWindowAndItCanBeUsedBesideADialog)
 {
-    info::TinformationsForm* info = m->Informationsform();
+    info::TinformationsForm* info = forms->Informationsform();
     auto* web = Find<platform::TWebView>(info, "Web");
     auto side = [web] { return QUrl(web->DocumentAddress()).fileName(); };
     m->hide();

@@ -11,7 +11,7 @@ class Help : public AppFixture {};
 
 TEST_F(Help, F1AndTheInformationMenuOpenTheirHelpPages)
 {
-    info::TinformationsForm* info = m->Informationsform();
+    info::TinformationsForm* info = forms->Informationsform();
     auto* web = Find<platform::TWebView>(info, "Web");
     auto page = [web] { return QUrl(web->DocumentAddress()).fileName(); };
 

@@ -76,14 +76,14 @@ protected:
 
 TEST_F(Properties, OkKeepsTheChoicesAndWritesThePauseAndTheBackgroundsToTheSettingsFile)
 {
-    ASSERT_EQ(m->Opt.timerInterval, 5000);
+    ASSERT_EQ(forms->Opt.timerInterval, 5000);
     Aabn({"Jet", false, 7, true});
     EXPECT_EQ(seenStyle, "Jet"); // restyled while the dialog was open
     EXPECT_EQ(seenBaggrund, false);
     EXPECT_EQ(platform::ActiveStyle(), "Jet");
-    EXPECT_EQ(m->Opt.designName, "Jet");
-    EXPECT_EQ(m->Opt.timerInterval, 7000);
-    EXPECT_FALSE(m->Opt.medBaggrund);
+    EXPECT_EQ(forms->Opt.designName, "Jet");
+    EXPECT_EQ(forms->Opt.timerInterval, 7000);
+    EXPECT_FALSE(forms->Opt.medBaggrund);
     EXPECT_EQ(MedBaggrunde(), false);
     EXPECT_EQ(SettingsFile(), QByteArray("Jet\r\n") + QByteArray::number(m->x()) + "\r\n" + QByteArray::number(m->y())
                                   + "\r\n7000\r\n0\r\n");
@@ -96,10 +96,10 @@ TEST_F(Properties, CancelBringsBackTheStyleAndTheBackgroundsAndKeepsThePause)
     EXPECT_EQ(seenStyle, "Iceberg Classico");
     EXPECT_EQ(seenBaggrund, false);
     EXPECT_EQ(platform::ActiveStyle(), "Sky");
-    EXPECT_EQ(m->Opt.designName, "Sky");
+    EXPECT_EQ(forms->Opt.designName, "Sky");
     EXPECT_EQ(MedBaggrunde(), true);
-    EXPECT_EQ(m->Opt.timerInterval, 5000);
-    EXPECT_TRUE(m->Opt.medBaggrund);
+    EXPECT_EQ(forms->Opt.timerInterval, 5000);
+    EXPECT_TRUE(forms->Opt.medBaggrund);
     EXPECT_FALSE(QFile::exists(dataDir + "/Egenskaber/MainEgenskaber.txt")); // nothing saved
     EXPECT_TRUE(messages.Shown.empty());
 
@@ -135,8 +135,8 @@ TEST_F(Properties, CancelAfterAnUnknownStyleNameRestoresTheBackgroundsAndTheStyl
     f.write("Neon\r\n80\r\n60\r\n5000\r\n1\r\n");
     f.close();
     platform::ApplyStyle("Aqua Light Slate");
-    forms.emplace(app::CreateForms(dataDir));
-    m = forms->mainform.get();
+    forms.emplace(dataDir);
+    m = forms->mainform();
     m->show();
     ASSERT_EQ(messages.Errors(), std::vector<QString>{"Stilen \"Neon\" findes ikke."});
     EXPECT_EQ(Find<QComboBox>(Find<info::Tegenskabsform>(m, "egenskabsform"), "designBox")->currentIndex(), -1);
@@ -146,7 +146,7 @@ TEST_F(Properties, CancelAfterAnUnknownStyleNameRestoresTheBackgroundsAndTheStyl
     EXPECT_EQ(seenStyle, "Jet");
     EXPECT_EQ(MedBaggrunde(), true);
     EXPECT_EQ(platform::ActiveStyle(), "Aqua Light Slate");
-    EXPECT_EQ(m->Opt.designName, "Neon");
+    EXPECT_EQ(forms->Opt.designName, "Neon");
     EXPECT_TRUE(messages.Shown.empty());
 }
 
@@ -155,8 +155,8 @@ TEST_F(Properties, ASettingsFileThatCannotBeWrittenOnOkIsReportedAndTheChoicesSt
     QDir(dataDir).rename("Egenskaber", "Egenskaber.flyttet");
     Aabn({"Jet", false, 9, true});
     EXPECT_EQ(messages.Errors().size(), 1u);
-    EXPECT_EQ(m->Opt.timerInterval, 9000);
-    EXPECT_FALSE(m->Opt.medBaggrund);
+    EXPECT_EQ(forms->Opt.timerInterval, 9000);
+    EXPECT_FALSE(forms->Opt.medBaggrund);
     EXPECT_EQ(platform::ActiveStyle(), "Jet");
 }
 
@@ -164,9 +164,9 @@ TEST(StartWithoutData, TheStyleListIsFilledAlsoWithoutTheDataFolder)
 {
     QTemporaryDir tmp;
     platform::TMessageRecorder messages;
-    app::TForms forms = app::CreateForms(tmp.path() + "/Nifelt");
-    forms.mainform->show();
-    auto* box = Find<QComboBox>(Find<info::Tegenskabsform>(forms.mainform.get(), "egenskabsform"), "designBox");
+    app::TForms forms(tmp.path() + "/Nifelt");
+    forms.mainform()->show();
+    auto* box = Find<QComboBox>(Find<info::Tegenskabsform>(forms.mainform(), "egenskabsform"), "designBox");
     EXPECT_EQ(box->count(), 5);
     EXPECT_EQ(box->currentText(), "Sky");
 }

@@ -48,7 +48,7 @@ protected:
     TBillede Nu()
     {
         platform::RunIdleUpdates();
-        return {m->grab().toImage(), Board()->grab().toImage(), m->Forloeb().Tilstand()};
+        return {m->grab().toImage(), Board()->grab().toImage(), forms->Forloeb().Tilstand()};
     }
 
     void ErSom(const TBillede& b)
@@ -115,10 +115,10 @@ protected:
     void Genstart()
     {
         forms.reset();
-        forms.emplace(app::CreateForms(dataDir));
-        m = forms->mainform.get();
+        forms.emplace(dataDir);
+        m = forms->mainform();
         m->show();
-        m->TilbydGenoptagelse();
+        forms->TilbydGenoptagelse();
         platform::RunIdleUpdates();
     }
 
@@ -173,9 +173,9 @@ TEST_F(SpilSikring, TakingBackIsEnabledOnlyWhenAVerdictOfThisGameCanBeTakenBack)
     EXPECT_FALSE(enabled()) << "a new game, nothing judged";
     Traek(0);
     EXPECT_TRUE(enabled()) << "after a verdict";
-    m->newOn = true;
+    forms->newOn = true;
     EXPECT_FALSE(enabled()) << "while a quiz is authored";
-    m->newOn = false;
+    forms->newOn = false;
     TScriptedRandom rnd({1});
     Button("delBut4")->click();
     EXPECT_FALSE(enabled()) << "while the question unfolds";
@@ -244,7 +244,7 @@ TEST_F(SpilSikring, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
             Shot("genoptaget-runde2");
 
         // The verdicts before the restart can be taken back, and it plays on from there.
-        ASSERT_EQ(m->Forloeb().AntalFortrydelser(), k);
+        ASSERT_EQ(forms->Forloeb().AntalFortrydelser(), k);
         if (k > 0) {
             Fortryd();
             ErSom(foerDom.back());
@@ -255,7 +255,7 @@ TEST_F(SpilSikring, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
             ErSom(foer);
         }
         Traek(k);
-        EXPECT_EQ(m->Forloeb().AntalFortrydelser(), k + 1);
+        EXPECT_EQ(forms->Forloeb().AntalFortrydelser(), k + 1);
         Act("aEndQuiz")->Execute();
     }
     EXPECT_TRUE(messages.Shown.empty());

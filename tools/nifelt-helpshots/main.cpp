@@ -109,17 +109,17 @@ int main(int argc, char** argv)
         return platform::mrCancel;
     });
 
-    app::TForms forms = app::CreateForms(data);
+    app::TForms forms(data);
     // The game played for the pictures is not kept in DIR's settings folder.
-    forms.mainform->Forloeb().OnGem = {};
-    forms.mainform->Forloeb().OnSlut = {};
+    forms.Forloeb().OnGem = {};
+    forms.Forloeb().OnSlut = {};
     // The same pictures on every build (the control panel seeds from the clock when it is made).
     platform::RandSeed(11);
-    app::Tmainform* m = forms.mainform.get();
+    app::Tmainform* m = forms.mainform();
     m->show();
-    forms.quizform->show();
+    forms.quizform()->show();
     Save(m, "kontrolpanel.png", 500);
-    Save(forms.quizform, "spilleplade.png", 500);
+    Save(forms.quizform(), "spilleplade.png", 500);
 
     auto* nameForm = Child<authoring::TmakeNameForm>(m, "makeNameForm");
     nameForm->FormShow();
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     Save(nameForm, "ny-quiz-navn.png", 420);
 
     auto* egenskaber = Child<info::Tegenskabsform>(m, "egenskabsform");
-    egenskaber->SetVaerdier(m->Opt.medBaggrund, m->Opt.timerInterval);
+    egenskaber->SetVaerdier(forms.Opt.medBaggrund, forms.Opt.timerInterval);
     Save(egenskaber, "egenskaber.png", 464);
 
     // A turn of a game up to the moment the participant gives the verdict.
@@ -136,8 +136,7 @@ int main(int argc, char** argv)
     for (int phase = 0; phase < 3; ++phase)
         m->spilTimerTimer();
     Save(m, "kontrolpanel-spil.png", 500);
-    Save(forms.quizform, "spoergsmaal.png", 500);
+    Save(forms.quizform(), "spoergsmaal.png", 500);
 
-    forms.mainform.reset();
     return g_ok ? 0 : 1;
 }

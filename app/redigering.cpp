@@ -1,0 +1,163 @@
+// The authoring commands: "Opret ny quiz", which names a new quiz, picks its persons and opens the
+// question editor on its first question; "Rediger panel", which changes the persons of an existing
+// quiz; "Rediger quiz spørgsmål" and the second round's commands.
+
+#include "app/forms.h"
+
+#include "authoring/core/runde2.h"
+#include "authoring/editorforms.h"
+#include "authoring/makeform.h"
+#include "authoring/quizdialogs.h"
+#include "game/windows/quizform.h"
+#include "platform/core/messages.h"
+#include "platform/modal.h"
+
+namespace app {
+
+// The persons go into the quiz and its second round; editing a panel ends with it.
+void TForms::NytPersonpanel(const QStringList& aListe)
+{
+    authoring::GemPersonpanel(Store, aListe);
+    if (redigerOn)
+        redigerOn = false;
+}
+
+// "Opret ny quiz": the name creates the quiz file at once; the persons chosen in the panel editor
+// are saved in it, and the question editor opens on question 1. Until the editor closes, the
+// board and the control panel stay hidden; every other way out brings them back.
+void TForms::aNewQuizExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    if (platform::ShowModal(makeNameForm) != platform::mrOk)
+        return;
+    vagt.Saet(newOn);
+    NytQuizNavn(makeNameForm->Navn());
+    // The panel editor keeps the list it had when it was last closed.
+    if (platform::ShowModal(makePanelForm) != platform::mrOk)
+        return;
+    NytPersonpanel(makePanelForm->PersonListe());
+    makeform_->StartForfra();
+    makeform_->SetQuiznavn(Store.KbFilnavn);
+    makeform_->show();
+    vagt.Overdrag();
+}
+
+// "Rediger panel": the picker chooses a quiz, the panel editor shows its nine persons, and the
+// changed panel is saved. A quiz that was not read is not shown, so nothing is ever saved under
+// a name it was not read from.
+void TForms::aRedigerPanelExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    vagt.Saet(redigerOn);
+    makeform_->clearAll();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.hentKb(Store.Kb))
+        return;
+    makePanelForm->loadPersonListe(Store.Kb);
+    if (platform::ShowModal(makePanelForm) != platform::mrOk)
+        return;
+    NytPersonpanel(makePanelForm->PersonListe());
+}
+
+// --- authoring ---------------------------------------------------------------------------------
+
+void TForms::NytQuizNavn(const QString& aName)
+{
+    Store.KbFilnavn = aName;
+    Store.InitialiserKb();
+    Store.gemKb(Store.Kb);
+    makeNameForm->LoadFromDir();
+    loadForm->LoadFromDir();
+}
+
+TSkjulVagt TForms::SkjulTilRedigering()
+{
+    return TSkjulVagt({static_cast<QWidget*>(quizform_.get()), mainform_.get()});
+}
+
+// "Rediger quiz spørgsmål": the picker chooses a quiz whose person panel is complete; the editor
+// opens on its last written question.
+void TForms::aRedigerSpmExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    vagt.Saet(redigerOn);
+    makeform_->clearAll();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!Store.hentKb(Store.Kb))
+        return;
+    if (!quiz::RedigerSpmKontrol(Store.Kb)) {
+        platform::info(authoring::kIkkePanelBesked);
+        return;
+    }
+    makeform_->VisSkrevne();
+    makeform_->SetQuiznavn(Store.KbFilnavn);
+    makeform_->show();
+    vagt.Overdrag();
+}
+
+// The question editor was closed: nothing is authored any more, and the windows come back.
+void TForms::makeformClose()
+{
+    redigerOn = false;
+    newOn = false;
+    quizform_->show();
+    mainform_->show();
+}
+
+// "Indsæt runde 2": a finished quiz without a second round gets an empty one, and the editor opens
+// on its first statement.
+void TForms::aInsRundeExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    vagt.Saet(newOn);
+    if (!authoring::IndsaetRunde2(Store))
+        return;
+    makeform_->StartForfra();
+    makeform_->SetQuiznavn(Store.KbFilnavn);
+    makeform_->show();
+    vagt.Overdrag();
+}
+
+// "Rediger runde 2": the editor opens on the last written statement of the chosen quiz's second
+// round.
+void TForms::aRedigerRundeExecute()
+{
+    TSkjulVagt vagt = SkjulTilRedigering();
+    vagt.Saet(redigerOn);
+    makeform_->clearAll();
+    if (platform::ShowModal(loadForm) != platform::mrOk)
+        return;
+    if (!authoring::RedigerRunde2(Store))
+        return;
+    makeform_->VisSkrevne();
+    makeform_->SetQuiznavn(Store.KbFilnavn);
+    makeform_->show();
+    vagt.Overdrag();
+}
+
+// The editor's "Opret runde 2".
+bool TForms::AddRunde2()
+{
+    if (!authoring::TilfoejRunde2(Store))
+        return false;
+    makeform_->StartForfra();
+    makeform_->SetQuiznavn(Store.KbFilnavn);
+    return true;
+}
+
+// The editor's "Rediger runde 2".
+bool TForms::ChangeRunde2()
+{
+    if (!authoring::SkiftTilRunde2(Store))
+        return false;
+    makeform_->clearAll();
+    makeform_->VisSkrevne();
+    makeform_->SetQuiznavn(Store.KbFilnavn);
+    return true;
+}
+
+} // namespace app
