@@ -5,7 +5,7 @@
 #include "art/art.h"
 #include "art/figure.h"
 #include "art/look.h"
-#include "game/standardpanel.h"
+#include "art/standardpersons.h"
 
 #include <array>
 #include <map>
@@ -246,7 +246,7 @@ Look LookOf(const QString& name)
 
 QStringList StandardPersons()
 {
-    return QStringList(game::kStandardPanel.begin(), game::kStandardPanel.end());
+    return QStringList(kStandardPersons.begin(), kStandardPersons.end());
 }
 
 QStringList ExtraPersons()

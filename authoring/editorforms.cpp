@@ -135,7 +135,7 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     navnEdit->setGeometry(16, 8, boxRight->width() - 16 - 260, 24);
     BibPan = new framed::TBibPan(boxRight);
     BibPan->setObjectName("BibPan");
-    BibPan->setGeometry((boxRight->width() - 468) / 2, 38, 468, 321);
+    BibPan->setGeometry((boxRight->width() - kBibBredde) / 2, 38, kBibBredde, kBibHojde);
     DescribeBibPan();
 
     infobar = new QStatusBar(this);
@@ -146,54 +146,10 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
 
 void TmakePanelForm::DescribeBibPan()
 {
-    BibR.SetArt(framed::rtUd);
-    BibR.SetBredde(3);
-    BibR.SetBreddeDybde(1);
-    BibR.SetFarveOmrids(platform::clWhite);
-    BibR.SetFocusRamme(true);
-    BibR.SetAfstandV(2);
-    BibR.SetAfstandH(18);
-    BibR.SetAfstandO(2);
-    BibR.SetAfstandN(2);
-    BibR.SetTilpasAlign(true);
-
-    BibRF.SetFarveRamme(platform::clBtnFace);
-    BibRF.SetFarveOmrids(platform::clBlack);
-    BibRF.SetFarveUaktiv(platform::clGreen);
-    BibRF.SetFarveOver(platform::clBlue);
-    BibRF.SetFarveAktiv(platform::clYellow);
-    BibRF.SetMedFeltFarve(false);
-    BibRF.SetAfstandLodret(4);
-    BibRF.SetAfstandVandret(4);
-    BibRF.SetMargen(2);
-    BibRF.SetReaktionNede(framed::rtIngen);
-    BibRF.SetReaktionOver(framed::rtIngen);
-    BibRF.SetTilpasAlign(true);
-
-    BibBitmap.SetBitmapListe(&BibList);
-    BibBitmap.SetBitType(framed::btUnikSimpel);
-    BibBitmap.SetAktivLodret(0);
-    BibBitmap.SetAktivVandret(0);
-    BibBitmap.SetAktivVL(false);
-    BibBitmap.SetGennemsigtig(true);
-    BibBitmap.SetScale(true);
-    BibBitmap.SetCentrer(true);
-
-    BibPan->SetRammeYdre(&BibR);
-    BibPan->SetRammeFelt(&BibRF);
-    BibPan->SetBitmapFelt(&BibBitmap);
-    BibPan->SetAntalVandret(6);
-    BibPan->SetAntalLodret(3);
-    BibPan->SetIndreMargen(4);
-    BibPan->SetFeltFarve(platform::clWhite);
-    BibPan->SetCursorOver(Qt::PointingHandCursor);
-    BibPan->SetNoOverFocus(true);
-    BibPan->SetNoMouse(false);
-    BibPan->SetFocusInOut(false);
-    BibPan->SetAlleOppe(true);
-    BibPan->SetRulRundt(false);
-    BibPan->SetFlatSelect(true);
-    BibPan->SetTimerAuto(false);
+    authoring::DescribeBibPan(BibStil, *BibPan);
+    // The empty library shows the grid it will load the folder with.
+    BibPan->SetAntalVandret(kBibVandret);
+    BibPan->SetAntalLodret(kBibLodret);
     BibPan->OnMus = [this](framed::TKnapPan* p, framed::TMouseButton b, int nr) { BibPanMus(p, b, nr); };
 }
 
@@ -231,7 +187,7 @@ void TmakePanelForm::LoadButtonClick()
     // The library lays out and loads its pictures once it has been drawn.
     BibPan->Repaint();
     LoadButton->setEnabled(false);
-    BibPan->NewDirectory(6, 3, personDir_);
+    BibPan->NewDirectory(kBibVandret, kBibLodret, personDir_);
 }
 
 void TmakePanelForm::BibPanMus(framed::TKnapPan*, framed::TMouseButton, int FeltNr)

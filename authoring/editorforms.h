@@ -5,6 +5,7 @@
 // is Tmakeform (makeform.h).
 
 #include "authoring/namelist.h"
+#include "authoring/personbib.h"
 #include "platform/action.h"
 #include "platform/imagelist.h"
 #include "quiz/nifelt.h"
@@ -63,10 +64,7 @@ private:
     int personantal = 0;
 
     // --- style objects of the library ---
-    framed::TRammeGrundX BibR;
-    framed::TRammeFeltX BibRF;
-    platform::TImageList BibList{67, 97};
-    framed::TBitmapX BibBitmap;
+    TBibStil BibStil;
 
     // --- controls ---
     framed::TPreFelter* boxLeft = nullptr;

@@ -11,7 +11,7 @@
 // and read "Maximum resident set size"; the "maxrss_MB" counter gives the same from getrusage
 // (for the peer: of the child processes).
 
-#include "toolkit/framed/BibPan.h"
+#include "authoring/personbib.h"
 
 #include "platform/jpeg.h"
 
@@ -99,43 +99,17 @@ double MaxRssMB(int who)
     return double(u.ru_maxrss) / 1024.0;
 }
 
-// The person panel editor's library panel and its styles.
+// The person panel editor's library panel, described as the editor describes it.
 struct Editor {
-    TRammeGrundX outer;
-    TRammeFeltX field;
-    platform::TImageList list;
-    TBitmapX source;
+    authoring::TBibStil stil;
     TBibPan pan;
+    platform::TImageList& list = stil.BibList;
 
     Editor()
     {
-        outer.SetArt(rtUd);
-        outer.SetBredde(3);
-        outer.SetBreddeDybde(1);
-        outer.SetAfstandV(2);
-        outer.SetAfstandH(18);
-        outer.SetAfstandO(2);
-        outer.SetAfstandN(2);
-        outer.SetTilpasAlign(true);
-        field.SetMedFeltFarve(false);
-        field.SetAfstandLodret(4);
-        field.SetAfstandVandret(4);
-        field.SetMargen(2);
-        field.SetTilpasAlign(true);
-        source.SetBitmapListe(&list);
-        source.SetBitType(btUnikSimpel);
-        source.SetAktivVL(false);
-        source.SetGennemsigtig(true);
-        source.SetScale(true);
-        source.SetCentrer(true);
-        pan.resize(468, 321);
-        pan.SetRammeYdre(&outer);
-        pan.SetRammeFelt(&field);
-        pan.SetBitmapFelt(&source);
-        pan.SetIndreMargen(4);
-        pan.SetFeltFarve(platform::clWhite);
+        authoring::DescribeBibPan(stil, pan);
         pan.Repaint();
-        pan.NyeFelterVL(6, 3);
+        pan.NyeFelterVL(authoring::kBibVandret, authoring::kBibLodret);
         pan.SetBibliotek(PortraitFolder()); // stored; each iteration below loads it
     }
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The nine persons of the standard panel, in square order: on the board until a quiz is loaded
-// and again after a game is ended early. Their portraits ship with the program.
+// and again after a game is ended early. The names are the ones the program's portraits are
+// drawn for (art/standardpersons.h, a header without the drawing library).
+
+#include "art/standardpersons.h"
 
 #include <QString>
 
@@ -8,9 +11,6 @@
 
 namespace game {
 
-inline const std::array<QString, 9> kStandardPanel = {
-    QStringLiteral("Orvine"), QStringLiteral("Tybo"), QStringLiteral("Hedra"),
-    QStringLiteral("Kiro"), QStringLiteral("Melva"), QStringLiteral("Ruvo"),
-    QStringLiteral("Ingla"), QStringLiteral("Fonnik"), QStringLiteral("Amvera")};
+inline const std::array<QString, 9>& kStandardPanel = art::kStandardPersons;
 
 } // namespace game

@@ -3,7 +3,7 @@
 
 #include "helpers.h"
 
-#include "toolkit/framed/BibPan.h"
+#include "authoring/personbib.h"
 
 #include "platform/jpeg.h"
 
@@ -40,52 +40,25 @@ void WriteIcon(const QString& path)
     ASSERT_TRUE(img.save(path, "ICO"));
 }
 
-// The person panel editor's library panel: 468 x 321, 6 x 3 fields of 70 x 100, margin 4,
-// white field pictures, own-size pictures shrunk and centred, drawn transparent.
+// The person panel editor's library panel, described as the editor describes it: 468 x 321,
+// 6 x 3 fields of 70 x 100, margin 4, white field pictures, own-size pictures shrunk and centred,
+// drawn transparent.
 struct Editor {
-    TRammeGrundX outer;
-    TRammeFeltX field;
-    platform::TImageList list;
-    TBitmapX source;
+    authoring::TBibStil stil;
     TBibPan pan;
+    platform::TImageList& list = stil.BibList;
+    TBitmapX& source = stil.BibBitmap;
     std::vector<int> progress;
     std::vector<int> totals;
 
     Editor()
     {
-        outer.SetArt(rtUd);
-        outer.SetBredde(3);
-        outer.SetBreddeDybde(1);
-        outer.SetAfstandV(2);
-        outer.SetAfstandH(18);
-        outer.SetAfstandO(2);
-        outer.SetAfstandN(2);
-        outer.SetTilpasAlign(true);
-        field.SetFarveRamme(platform::clBtnFace);
-        field.SetMedFeltFarve(false);
-        field.SetAfstandLodret(4);
-        field.SetAfstandVandret(4);
-        field.SetMargen(2);
-        field.SetReaktionNede(rtIngen);
-        field.SetReaktionOver(rtIngen);
-        field.SetTilpasAlign(true);
-        source.SetBitmapListe(&list);
-        source.SetBitType(btUnikSimpel);
-        source.SetAktivVL(false);
-        source.SetGennemsigtig(true);
-        source.SetScale(true);
-        source.SetCentrer(true);
-        pan.resize(468, 321);
-        pan.SetRammeYdre(&outer);
-        pan.SetRammeFelt(&field);
-        pan.SetBitmapFelt(&source);
-        pan.SetIndreMargen(4);
-        pan.SetFeltFarve(platform::clWhite);
+        authoring::DescribeBibPan(stil, pan);
         pan.OnProgress = [this](TBibPan*, std::uint8_t p) { progress.push_back(p); };
         pan.OnAntalIalt = [this](TFCompo*, int n) { totals.push_back(n); };
         pan.Repaint();
     }
-    void Load(const QString& dir) { pan.NewDirectory(6, 3, dir); }
+    void Load(const QString& dir) { pan.NewDirectory(authoring::kBibVandret, authoring::kBibLodret, dir); }
 };
 
 std::vector<QString> Names(const TBibPan& p)

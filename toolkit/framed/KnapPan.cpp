@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 
 namespace framed {
 
@@ -429,177 +428,65 @@ void TKnapPan::ToolEnter(int A)
 
 // --- keyboard -------------------------------------------------------------------------------
 
-bool TKnapPan::Valgbar(int n) const
+TKnapTilstand TKnapPan::KnapTilstand() const
 {
-    if (n < 0 || n >= FAntal || !ErFelt(n))
-        return false;
-    const TFeltRec& f = F[std::size_t(n)];
-    if (f.Sit == tsInaktiv)
-        return false;
-    return !(FToolFunktion && !FAlleOppe && f.Down);
+    TKnapTilstand t;
+    t.Felter.reserve(F.size());
+    for (const TFeltRec& f : F)
+        t.Felter.push_back({f.Sit == tsInaktiv, f.Down, f.Fokus});
+    t.AntalVandret = FAntalVandret;
+    t.AntalLodret = FAntalLodret;
+    t.NumLodret = NumLodret();
+    t.Antal = FAntal;
+    t.AntalIalt = FAntalIalt;
+    t.StartNr = FStartNr;
+    t.SlutNr = FSlutNr;
+    t.ANr = FANr;
+    t.FocusOver = FFocusOver;
+    t.RulRundt = FRulRundt;
+    t.ToolFunktion = FToolFunktion;
+    t.AlleOppe = FAlleOppe;
+    return t;
 }
 
 void TKnapPan::KeyDown(int Key, TShiftState)
 {
-    const int V = FAntalVandret, L = FAntalLodret, C = V * L;
-    const int startNr = FANr;
-    // The move is repeated past fields that cannot be selected. It ends when it comes back to a
-    // field it has already passed: without wrap-around that happens at an end of the fields,
-    // with it when a row or column step cycles. The focus then goes back to the field the key
-    // started from, and nothing is paged.
-    std::vector<bool> passed(std::size_t(std::max(0, FAntal)), false);
-    for (;;) {
-        const int S = FStartNr;
-        int selectable = 0, only = -1;
-        for (int i = 0; i < FAntal; ++i) {
-            if (Valgbar(i)) {
-                ++selectable;
-                only = i;
-            }
-        }
-        int A = FANr;
-        if (A + S >= FAntalIalt)
-            A = FAntalIalt - S - 1;
-        if (selectable == 0 || !FFocusOver)
-            return;
-        FKunRam = FFlatSelect;
-        const bool reported = Key == vkReturn || Key == vkInsert || Key == vkDelete;
-        if (selectable == 1 && !reported) {
-            // The one selectable field takes the focus, wherever the current field is.
-            const int target = Valgbar(A) ? A : only;
-            if (!(ErFelt(target) && F[std::size_t(target)].Fokus))
-                SetFokus(target);
-            FKunRam = false;
-            return;
-        }
-
-        int T = A;
-        switch (Key) {
-        case vkReturn:
-            ToolEnter(A);
-            FKunRam = false;
-            if (OnKey)
-                OnKey(this, Key, A + S);
-            return;
-        case vkInsert:
-        case vkDelete:
-            FKunRam = false;
-            if (OnKey)
-                OnKey(this, Key, A + S);
-            return;
-        case vkPrior:
-            BestemStartNr(S - FAntal);
-            return;
-        case vkNext:
-            BestemStartNr(S + FAntal);
-            return;
-        case vkHome:
-            T = FRulRundt ? 0 : -S;
-            break;
-        case vkEnd:
-            T = FRulRundt ? FAntal - 1 : FAntalIalt - 1;
-            break;
-        default:
-            if (!NumLodret()) {
-                switch (Key) {
-                case vkSpace:
-                case vkRight: T = A + 1; break;
-                case vkLeft: T = A - 1; break;
-                case vkUp: T = (A != 0 && A < V) ? C - V + A - 1 : A - V; break;
-                case vkDown: T = (A != C - 1 && A >= C - V) ? (V > 0 ? A % V : 0) + 1 : A + V; break;
-                default: T = A; break;
-                }
-            } else {
-                const int B = FAntal < C ? (FAntal % V) * L - 1 : FAntal - 1;
-                switch (Key) {
-                case vkSpace:
-                case vkDown: T = A + 1; break;
-                case vkUp: T = A - 1; break;
-                case vkLeft:
-                    if (A != 0 && A < L)
-                        T = C - L + A - 1;
-                    else if (A == 0 && FRulRundt)
-                        T = B;
-                    else
-                        T = A - L;
-                    break;
-                case vkRight:
-                    if (A != B && A >= C - L)
-                        T = (L > 0 ? A % L : 0) + 1;
-                    else if (A == B && FRulRundt)
-                        T = 0;
-                    else
-                        T = A + L;
-                    break;
-                default: T = A; break;
-                }
-            }
-            break;
-        }
-
-        int N = T;
-        if (FRulRundt) {
-            if (N < 0)
-                N = FAntal - 1;
-            else if (N >= FAntal)
-                N = 0;
-        } else {
-            N = std::clamp(N, 0, std::max(0, FAntal - 1));
-        }
-
-        if (N == A) {
-            if (FRulRundt) {
-                FKunRam = false;
-                return;
-            }
-        } else if (ErFelt(A) && F[std::size_t(A)].Fokus) {
-            FjernFokus(A);
-            if (OnMusOut)
-                OnMusOut(this, A + S);
-        }
-        FANr = N;
-
-        if (!Valgbar(N) && ErFelt(N)) {
-            if (N < int(passed.size()) && !passed[std::size_t(N)]) {
-                passed[std::size_t(N)] = true;
-                continue; // the same key once more, from field N
-            }
-            FANr = startNr;
-            SetFokus(FANr);
-            FKunRam = false;
-            return;
-        }
-        if (!FRulRundt)
-            NytStartNr(RegulerStartNr(T), true);
-        SetFokus(FANr);
-        FKunRam = false;
+    const TKnapSvar svar = KnapTast(KnapTilstand(), Key);
+    if (svar.Handling == khIntet)
         return;
+    // Fields redrawn on the way draw only their frames with FlatSelect.
+    FKunRam = FFlatSelect;
+    for (const TKnapSkridt& s : svar.Skridt) {
+        if (s.Forlad >= 0) {
+            FjernFokus(s.Forlad);
+            if (OnMusOut)
+                OnMusOut(this, s.Forlad + FStartNr);
+        }
+        FANr = s.ANr;
     }
+    switch (svar.Handling) {
+    case khFokus:
+        SetFokus(svar.Felt);
+        break;
+    case khEnter:
+        ToolEnter(svar.Felt);
+        break;
+    case khFlyt:
+        if (svar.NytStart)
+            NytStartNr(*svar.NytStart, true);
+        SetFokus(FANr);
+        break;
+    case khIntet:
+    case khMeld:
+    case khStop:
+        break;
+    }
+    FKunRam = false;
+    if ((svar.Handling == khEnter || svar.Handling == khMeld) && OnKey)
+        OnKey(this, Key, svar.Felt + FStartNr);
 }
 
 // --- paging ---------------------------------------------------------------------------------
-
-void TKnapPan::BestemStartNr(int P)
-{
-    P = std::min(P, FAntalIalt - FAntal);
-    P = std::max(P, 0);
-    NytStartNr(P, true);
-    SetFokus(FANr);
-    FKunRam = false;
-}
-
-int TKnapPan::RegulerStartNr(int T) const
-{
-    const int S = FStartNr;
-    int k = std::max(0, T + S);
-    if (k < S)
-        return k;
-    if (k > FSlutNr) {
-        k = std::min(k, FAntalIalt - 1);
-        return k - FAntal + 1;
-    }
-    return S;
-}
 
 void TKnapPan::NyeFelter()
 {

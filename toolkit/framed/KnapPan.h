@@ -10,6 +10,7 @@
 // are cell + StartNr.
 
 #include "toolkit/framed/FCompo.h"
+#include "toolkit/framed/KnapNavigation.h"
 
 #include "platform/keys.h"
 
@@ -142,10 +143,8 @@ protected:
     void FunkMove(int X, int Y);
     void FunkUp(int X, int Y, TMouseButton Button);
     void ToolEnter(int A);
-    // Whether the keyboard may move to field n.
-    bool Valgbar(int n) const;
-    void BestemStartNr(int P);
-    int RegulerStartNr(int T) const;
+    // The state the keyboard navigation works a key out from.
+    TKnapTilstand KnapTilstand() const;
     // Repaints every field in use after StartNr changed.
     void NyeFelter();
 

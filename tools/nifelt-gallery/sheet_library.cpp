@@ -3,7 +3,7 @@
 
 #include "tools/nifelt-gallery/gallery.h"
 
-#include "toolkit/framed/BibPan.h"
+#include "authoring/personbib.h"
 
 #include <QTemporaryDir>
 
@@ -17,61 +17,17 @@ namespace {
 using namespace framed;
 
 struct Editor {
-    TRammeGrundX outer;
-    TRammeFeltX field;
-    platform::TImageList list;
-    TBitmapX source;
+    authoring::TBibStil stil;
     TBibPan pan;
     std::vector<int> progress;
 
     explicit Editor(const QString& folder)
     {
-        outer.SetArt(rtUd);
-        outer.SetBredde(3);
-        outer.SetBreddeDybde(1);
-        outer.SetFarveOmrids(platform::clWhite);
-        outer.SetFocusRamme(true);
-        outer.SetAfstandV(2);
-        outer.SetAfstandH(18);
-        outer.SetAfstandO(2);
-        outer.SetAfstandN(2);
-        outer.SetTilpasAlign(true);
-        field.SetFarveRamme(platform::clBtnFace);
-        field.SetFarveOmrids(platform::clBlack);
-        field.SetFarveUaktiv(platform::clGreen);
-        field.SetFarveOver(platform::clBlue);
-        field.SetFarveAktiv(platform::clYellow);
-        field.SetMedFeltFarve(false);
-        field.SetAfstandLodret(4);
-        field.SetAfstandVandret(4);
-        field.SetMargen(2);
-        field.SetReaktionNede(rtIngen);
-        field.SetReaktionOver(rtIngen);
-        field.SetTilpasAlign(true);
-        source.SetBitmapListe(&list);
-        source.SetBitType(btUnikSimpel);
-        source.SetAktivLodret(0);
-        source.SetAktivVandret(0);
-        source.SetAktivVL(false);
-        source.SetGennemsigtig(true);
-        source.SetScale(true);
-        source.SetCentrer(true);
-        pan.resize(468, 321);
-        pan.SetRammeYdre(&outer);
-        pan.SetRammeFelt(&field);
-        pan.SetBitmapFelt(&source);
-        pan.SetIndreMargen(4);
-        pan.SetFeltFarve(platform::clWhite);
-        pan.SetCursorOver(Qt::PointingHandCursor);
-        pan.SetNoOverFocus(true);
-        pan.SetFocusInOut(false);
-        pan.SetAlleOppe(true);
-        pan.SetRulRundt(false);
-        pan.SetFlatSelect(true);
+        authoring::DescribeBibPan(stil, pan);
         pan.OnProgress = [this](TBibPan*, std::uint8_t p) { progress.push_back(p); };
         pan.Repaint();
         pan.SetBibliotek(folder);
-        pan.NyeFelterVL(6, 3);
+        pan.NyeFelterVL(authoring::kBibVandret, authoring::kBibLodret);
         pan.Repaint();
     }
     QPoint Centre(int n) const

@@ -1,0 +1,59 @@
+#include "authoring/personbib.h"
+
+namespace authoring {
+
+void DescribeBibPan(TBibStil& stil, framed::TBibPan& pan)
+{
+    framed::TRammeGrundX& BibR = stil.BibR;
+    BibR.SetArt(framed::rtUd);
+    BibR.SetBredde(3);
+    BibR.SetBreddeDybde(1);
+    BibR.SetFarveOmrids(platform::clWhite);
+    BibR.SetFocusRamme(true);
+    BibR.SetAfstandV(2);
+    BibR.SetAfstandH(18);
+    BibR.SetAfstandO(2);
+    BibR.SetAfstandN(2);
+    BibR.SetTilpasAlign(true);
+
+    framed::TRammeFeltX& BibRF = stil.BibRF;
+    BibRF.SetFarveRamme(platform::clBtnFace);
+    BibRF.SetFarveOmrids(platform::clBlack);
+    BibRF.SetFarveUaktiv(platform::clGreen);
+    BibRF.SetFarveOver(platform::clBlue);
+    BibRF.SetFarveAktiv(platform::clYellow);
+    BibRF.SetMedFeltFarve(false);
+    BibRF.SetAfstandLodret(4);
+    BibRF.SetAfstandVandret(4);
+    BibRF.SetMargen(2);
+    BibRF.SetReaktionNede(framed::rtIngen);
+    BibRF.SetReaktionOver(framed::rtIngen);
+    BibRF.SetTilpasAlign(true);
+
+    framed::TBitmapX& BibBitmap = stil.BibBitmap;
+    BibBitmap.SetBitmapListe(&stil.BibList);
+    BibBitmap.SetBitType(framed::btUnikSimpel);
+    BibBitmap.SetAktivLodret(0);
+    BibBitmap.SetAktivVandret(0);
+    BibBitmap.SetAktivVL(false);
+    BibBitmap.SetGennemsigtig(true);
+    BibBitmap.SetScale(true);
+    BibBitmap.SetCentrer(true);
+
+    pan.resize(kBibBredde, kBibHojde);
+    pan.SetRammeYdre(&BibR);
+    pan.SetRammeFelt(&BibRF);
+    pan.SetBitmapFelt(&BibBitmap);
+    pan.SetIndreMargen(4);
+    pan.SetFeltFarve(platform::clWhite);
+    pan.SetCursorOver(Qt::PointingHandCursor);
+    pan.SetNoOverFocus(true);
+    pan.SetNoMouse(false);
+    pan.SetFocusInOut(false);
+    pan.SetAlleOppe(true);
+    pan.SetRulRundt(false);
+    pan.SetFlatSelect(true);
+    pan.SetTimerAuto(false);
+}
+
+} // namespace authoring
