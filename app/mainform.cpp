@@ -4,7 +4,7 @@
 #include "app/paneltaster.h"
 
 #include "art/art.h"
-#include "game/tables/DeltagerSkema.h"
+#include "game/deltagerskema/DeltagerSkema.h"
 #include "game/windows/rammestil.h"
 #include "platform/core/errors.h"
 #include "platform/desktop.h"
@@ -99,9 +99,9 @@ void Tmainform::Describe()
     leftPanelet->setGeometry(0, 0, 290, kClientHeight);
     leftPanelet->SetRammeYdre(&RammeGrundX);
     pointTekst = new fieldgrid::TCompoTekst(this);
-    scoretable::OpsaetPointTekst(*pointTekst);
+    deltagerskema::OpsaetPointTekst(*pointTekst);
     deltagerSkema = new fieldgrid::TSkema(leftPanelet);
-    scoretable::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, scoretable::TSkemaVindue::Kontrolpanel);
+    deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, deltagerskema::TSkemaVindue::Kontrolpanel);
     deltagerSkema->move(9, 9);
     deltagerSkema->setObjectName("deltagerSkema");
     AddDivider(leftPanelet, {12, 126, 266, 3});

@@ -6,7 +6,7 @@
 
 #include "app/forms.h"
 #include "platform/core/datafolder.h"
-#include "game/windows/braetvisning.h"
+#include "game/windows/skaleretbraet.h"
 #include "game/windows/quizform.h"
 #include "game/windows/showspmform.h"
 

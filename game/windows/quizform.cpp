@@ -3,8 +3,8 @@
 #include "art/art.h"
 #include "game/standardpanel.h"
 #include "platform/preload.h"
-#include "game/tables/DeltagerSkema.h"
-#include "game/windows/braetvisning.h"
+#include "game/deltagerskema/DeltagerSkema.h"
+#include "game/windows/skaleretbraet.h"
 #include "game/windows/rammestil.h"
 #include "toolkit/fieldgrid/Felter.h"
 
@@ -69,7 +69,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     quiznavnLabel = platform::NewLabel(leftPanel, "Quiznavn", 21, {10, 14, 270, 30}, Qt::AlignCenter, true);
     quiznavnLabel->setObjectName("quiznavnLabel");
     deltagerSkema = new fieldgrid::TSkema(leftPanel);
-    scoretable::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, scoretable::TSkemaVindue::Quizbord);
+    deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, deltagerskema::TSkemaVindue::Quizbord);
     deltagerSkema->move(9, 50);
     deltagerSkema->setObjectName("deltagerSkema");
     platform::NewLabel(leftPanel, "Rigtige svar", 21, {10, 172, 270, 28}, Qt::AlignCenter, true);

@@ -4,7 +4,7 @@
 // noughts appear. The question display lies inside its right panel.
 
 #include "game/visninger.h"
-#include "game/windows/braetvisning.h"
+#include "game/windows/skaleretbraet.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "toolkit/framed/PreFelter.h"

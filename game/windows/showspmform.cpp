@@ -1,6 +1,6 @@
 #include "game/windows/showspmform.h"
 
-#include "game/windows/braetvisning.h"
+#include "game/windows/skaleretbraet.h"
 #include "game/windows/quizform.h"
 
 #include "art/art.h"

@@ -1,5 +1,5 @@
 // The participants' score tables of the control panel and the board window.
-#include "game/tables/DeltagerSkema.h"
+#include "game/deltagerskema/DeltagerSkema.h"
 
 #include "grid_helpers.h"
 
@@ -7,7 +7,7 @@
 
 using namespace fieldgrid;
 using namespace platform;
-using namespace scoretable;
+using namespace deltagerskema;
 using namespace gridtest;
 
 namespace {

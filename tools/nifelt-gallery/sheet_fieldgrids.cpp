@@ -3,7 +3,7 @@
 
 #include "tools/nifelt-gallery/gallery.h"
 
-#include "game/tables/DeltagerSkema.h"
+#include "game/deltagerskema/DeltagerSkema.h"
 #include "toolkit/fieldgrid/Felter.h"
 #include "toolkit/fieldgrid/XRamme.h"
 
@@ -38,7 +38,7 @@ QImage Frame(TXRamme& r, int w, int h, TRammeType art, bool standard = false)
 
 QStringList SheetFieldGrids(const QDir& dir)
 {
-    using namespace scoretable;
+    using namespace deltagerskema;
     QStringList files;
     SheetBuilder sheet(900, "Field grids");
 

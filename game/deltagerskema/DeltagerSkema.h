@@ -11,7 +11,7 @@
 
 #include "platform/bitmap.h"
 
-namespace scoretable {
+namespace deltagerskema {
 
 // The window a table sits in; the board window's table is one pixel wider.
 enum class TSkemaVindue { Kontrolpanel, Quizbord };
@@ -30,4 +30,4 @@ void OpsaetDeltagerSkema(fieldgrid::TSkema& Skema, fieldgrid::TCompoTekst* Point
 // The tables' 170 x 170 background texture in money green.
 platform::TBitmap SkemaBaggrund();
 
-} // namespace scoretable
+} // namespace deltagerskema

@@ -1,11 +1,11 @@
-#include "game/tables/DeltagerSkema.h"
+#include "game/deltagerskema/DeltagerSkema.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <cstdint>
 
-namespace scoretable {
+namespace deltagerskema {
 
 using namespace fieldgrid;
 using namespace platform;
@@ -191,4 +191,4 @@ void OpsaetDeltagerSkema(TSkema& S, TCompoTekst* PointTekst, TSkemaVindue Vindue
     s.SetRetning(reBegge);
 }
 
-} // namespace scoretable
+} // namespace deltagerskema

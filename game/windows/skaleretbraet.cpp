@@ -1,4 +1,4 @@
-#include "game/windows/braetvisning.h"
+#include "game/windows/skaleretbraet.h"
 
 #include "art/art.h"
 #include "platform/core/errors.h"
