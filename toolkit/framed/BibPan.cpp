@@ -4,7 +4,6 @@
 
 #include "platform/core/errors.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -224,7 +223,6 @@ void TBibPan::LoadListe()
         BitmapFelt()->BitmapListe()->Clear();
         LoadFromBib(names);
     }
-    QCoreApplication::processEvents();
     if (OnAntalIalt)
         OnAntalIalt(this, FAntalIalt);
 }
