@@ -190,6 +190,8 @@ void TForms::aEgenskaberExecute()
     oldDesignName = Opt.designName;
     oldMedBaggrund = Opt.medBaggrund;
     const QString oldStyle = platform::ActiveStyle();
+    // The list shows the style in force, also after a style was tried and cancelled last time.
+    loadDesign();
     egenskabsform->SetVaerdier(Opt.medBaggrund, Opt.timerInterval);
     if (platform::ShowModal(egenskabsform) == platform::mrOk) {
         Opt.timerInterval = quiz::PauseFraDialog(egenskabsform->PenTekst(), Opt.timerInterval);

@@ -231,7 +231,7 @@ void Tmainform::DescribeActions()
     aNewQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
 
     aRedigerSpm = platform::NyKommando(this,
-        {"aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+R", 6, QKeySequence("Ctrl+Alt+S"), "Creativ"}, &ImageList);
+        {"aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+Alt+S", 6, QKeySequence("Ctrl+Alt+S"), "Creativ"}, &ImageList);
     aRedigerSpm->OnExecute = [this] { program_.aRedigerSpmExecute(); };
     aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.newOn); };
 

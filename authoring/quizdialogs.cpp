@@ -3,6 +3,12 @@
 #include "art/art.h"
 #include "platform/core/errors.h"
 
+#include <QCollator>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include <algorithm>
+
 namespace authoring {
 
 // --- shared layout ---------------------------------------------------------------------------
@@ -21,6 +27,8 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     boxLeft = new framed::TPreFelter(this);
     boxLeft->setGeometry(0, 0, 206, h);
     boxLeft->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundVenstre(art::Background(0, 206, h));
+    boxLeft->SetBitmapGrund(&baggrundVenstre);
     auto* leftHeading = new QLabel("Eksisterende navne", boxLeft);
     platform::SetPixelFont(leftHeading, 13, true);
     leftHeading->setAlignment(Qt::AlignCenter);
@@ -36,6 +44,8 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     boxRight = new framed::TPreFelter(this);
     boxRight->setGeometry(211, 0, kClientWidth - 211, h);
     boxRight->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundHoejre(art::Background(0, kClientWidth - 211, h));
+    boxRight->SetBitmapGrund(&baggrundHoejre);
     boxRight->setObjectName("boxRight");
     rightHeading_ = new QLabel(rightHeading, boxRight);
     platform::SetPixelFont(rightHeading_, 13, true);
@@ -53,7 +63,21 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
 
 void TNavneDialog::LoadFromDir()
 {
-    spilnavneListe->SetNavne(store_.LoadFromDir());
+    spilnavneListe->SetNavne(SorteretDansk(store_.LoadFromDir()));
+}
+
+// Enter presses the dialog's button when it can be pressed; a list or a field passes Enter on
+// to the dialog.
+void TNavneDialog::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (platform::TAction* a = EnterKommando()) {
+            a->Update();
+            platform::RunGuarded([a] { a->Execute(); });
+        }
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TNavneDialog::showEvent(QShowEvent* e)
@@ -142,8 +166,13 @@ void TloadForm::spilnavneListeClick()
 
 void TloadForm::spilnavneListeDblClick()
 {
+    EnterKommando()->Execute();
+}
+
+platform::TAction* TloadForm::EnterKommando()
+{
     const bool rediger = redigerOn_ && redigerOn_();
-    (rediger ? aRediger : aHent)->Execute();
+    return rediger ? aRediger : aHent;
 }
 
 void TloadForm::aHentUpdate(platform::TAction& a)
@@ -168,6 +197,29 @@ bool NytNavnTilladt(const QString& navn)
     return first != ' ' && first != '.' && last != ' ' && last != '.';
 }
 
+QString NytNavnAfvisning(const QString& navn, const QStringList& eksisterende)
+{
+    if (navn.isEmpty())
+        return QStringLiteral("Skriv et navn til den nye quiz");
+    if (eksisterende.contains(navn, Qt::CaseInsensitive))
+        return QStringLiteral("Der findes allerede en quiz med det navn");
+    if (navn.contains(QLatin1Char('/')) || navn.contains(QLatin1Char('\\')))
+        return QStringLiteral("Et navn må ikke indeholde / eller \\");
+    if (std::any_of(navn.begin(), navn.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("Et navn må ikke indeholde styretegn");
+    if (!NytNavnTilladt(navn))
+        return QStringLiteral("Et navn må ikke begynde eller slutte med mellemrum eller punktum");
+    return {};
+}
+
+QStringList SorteretDansk(QStringList navne)
+{
+    QCollator dansk{QLocale(QLocale::Danish, QLocale::Denmark)};
+    dansk.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(navne.begin(), navne.end(), [&dansk](const QString& a, const QString& b) { return dansk.compare(a, b) < 0; });
+    return navne;
+}
+
 TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images)
     : TNavneDialog(parent, store, ramme, platform::clSkyBlue, "Ny Quiz", 13, "Den nye quiz's navn:")
 {
@@ -189,6 +241,7 @@ TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TR
     gemButton->setGeometry((boxRight->width() - 129) / 2, 73, 129, 72);
     gemButton->setAutoDefault(false);
     platform::BindButton(gemButton, aGem);
+    connect(nameEdit, &QLineEdit::textChanged, this, platform::Guarded([this] { nameEditChange(); }));
     LoadFromDir();
 }
 
@@ -201,15 +254,27 @@ void TmakeNameForm::showEvent(QShowEvent* e)
 void TmakeNameForm::FormShow()
 {
     LoadFromDir();
-    infobar->setFocus();
     nameEdit->clear();
+    // The host types the name at once.
+    nameEdit->setFocus();
     aGem->Update();
 }
 
 void TmakeNameForm::aGemUpdate(platform::TAction& a)
 {
     const QString navn = nameEdit->text();
-    a.SetEnabled(!navn.isEmpty() && !spilnavneListe->Indeholder(navn) && NytNavnTilladt(navn));
+    a.SetEnabled(!navn.isEmpty() && NytNavnAfvisning(navn, spilnavneListe->Navne()).isEmpty());
+}
+
+// A name that cannot be used says why in the status bar while it stands in the field.
+void TmakeNameForm::nameEditChange()
+{
+    const QString navn = nameEdit->text();
+    const QString afvisning = navn.isEmpty() ? QString() : NytNavnAfvisning(navn, spilnavneListe->Navne());
+    if (afvisning.isEmpty())
+        infobar->clearMessage();
+    else
+        infobar->showMessage(afvisning);
 }
 
 void TmakeNameForm::aGemExecute()

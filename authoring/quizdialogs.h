@@ -36,6 +36,9 @@ protected:
     bool event(QEvent* e) override;
     // Each show places the dialog in the middle of the screen.
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    // The command of the one visible button, which Enter presses when it is enabled.
+    virtual platform::TAction* EnterKommando() = 0;
 
     quiz::QuizStore& store_;
     QLabel* rightHeading_ = nullptr;
@@ -65,6 +68,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    platform::TAction* EnterKommando() override;
 
 private:
     std::function<bool()> redigerOn_;
@@ -86,9 +90,11 @@ public:
     void FormShow();
     void aGemUpdate(platform::TAction& a);
     void aGemExecute();
+    void nameEditChange();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    platform::TAction* EnterKommando() override { return aGem; }
 
 private:
     platform::TImageButton* gemButton = nullptr;
@@ -98,5 +104,12 @@ private:
 // True when a new quiz may get this name: it can be a quiz file's name (no path separator,
 // neither "." nor "..", no control character) and neither begins nor ends with a space or a dot.
 bool NytNavnTilladt(const QString& navn);
+
+// Why a new quiz may not get this name, given the names of the quizzes there are; empty when it
+// may.
+QString NytNavnAfvisning(const QString& navn, const QStringList& eksisterende);
+
+// The names sorted as a Dane sorts them: letter case ignored, æ, ø and å after z.
+QStringList SorteretDansk(QStringList navne);
 
 } // namespace authoring

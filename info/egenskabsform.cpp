@@ -34,6 +34,8 @@ void Tegenskabsform::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     leftPanel->setObjectName("leftPanel");
     leftPanel->setGeometry(0, 0, leftWidth, kClientHeight);
     leftPanel->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundVenstre(art::Background(0, leftWidth, kClientHeight));
+    leftPanel->SetBitmapGrund(&baggrundVenstre);
     platform::NewLabel(leftPanel, "Test og vælg design", 13, {16, 14, 200, 20}, Qt::AlignLeft | Qt::AlignVCenter, true);
     designBox = new QComboBox(leftPanel);
     designBox->setObjectName("designBox");
@@ -58,6 +60,8 @@ void Tegenskabsform::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     rightPanel->setObjectName("rightPanel");
     rightPanel->setGeometry(leftWidth + 5, 0, kClientWidth - leftWidth - 5, kClientHeight);
     rightPanel->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundHoejre(art::Background(0, kClientWidth - leftWidth - 5, kClientHeight));
+    rightPanel->SetBitmapGrund(&baggrundHoejre);
     QLabel* pause = platform::NewLabel(rightPanel, "Pausetid", 13, {14, 14, 160, 20}, Qt::AlignLeft | Qt::AlignVCenter, true);
     pause->setToolTip("Pausetid ved spørgsmål og påstande");
     for (int s = 2; s <= 9; ++s) {

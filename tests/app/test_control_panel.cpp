@@ -284,3 +284,31 @@ TEST_F(ControlPanel, TheParticipantsAreConfirmedOnlyWithBothNames)
         EXPECT_EQ(d->result(), c.ok ? QDialog::Accepted : QDialog::Rejected);
     }
 }
+
+// Guards against a hint that sends the host to a key that does nothing: every command whose hint
+// names a key ("...: key") has that key as its shortcut, in the control panel and in its dialogs.
+TEST_F(ControlPanel, EveryHintThatNamesAKeyNamesTheCommandsShortcut)
+{
+    int med = 0;
+    for (const platform::TAction* a : m->findChildren<platform::TAction*>()) {
+        const qsizetype kolon = a->Hint().lastIndexOf(": ");
+        if (kolon < 0 || a->shortcut().isEmpty())
+            continue;
+        ++med;
+        EXPECT_EQ(a->Hint().mid(kolon + 2), a->shortcut().toString(QKeySequence::PortableText)) << a->objectName().toStdString();
+    }
+    EXPECT_GE(med, 10);
+}
+
+// Guards against dialogs drawn without the background pictures their panels are designed with.
+TEST_F(ControlPanel, TheDialogsPanelsHaveTheirBackgroundPictures)
+{
+    for (const char* dialog : {"loadForm", "makeNameForm", "egenskabsform"}) {
+        auto* d = Find<QDialog>(m, dialog);
+        const QList<framed::TPreFelter*> panels = d->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(panels.size(), 2) << dialog;
+        for (const framed::TPreFelter* p : panels)
+            EXPECT_FALSE(p->BitmapGrund().Empty()) << dialog << " " << p->objectName().toStdString();
+    }
+}
+

@@ -90,6 +90,18 @@ TEST_F(Properties, OkKeepsTheChoicesAndWritesThePauseAndTheBackgroundsToTheSetti
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+// Guards against a dialog that, opened again after a style was tried and cancelled, offers the
+// cancelled style as if it were in force.
+TEST_F(Properties, OpenedAgainAfterCancelTheDialogShowsTheStyleInForce)
+{
+    Aabn({"Jet", std::nullopt, 0, false});
+    ASSERT_EQ(platform::ActiveStyle(), "Sky");
+    QString vist;
+    scripts["egenskabsform"] = [&vist](QDialog* d) { vist = Find<QComboBox>(d, "designBox")->currentText(); };
+    Act("aEgenskaber")->Execute();
+    EXPECT_EQ(vist, "Sky");
+}
+
 TEST_F(Properties, CancelBringsBackTheStyleAndTheBackgroundsAndKeepsThePause)
 {
     Aabn({"Iceberg Classico", false, 3, false});

@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -157,4 +160,92 @@ TEST_F(QuizDialogs, ANameLongerThanANewNameMayBeIsPickedWhole)
     naming.show();
     Find<QLineEdit>(&naming, "nameEdit")->insert(kLangtNavn);
     EXPECT_EQ(Find<QLineEdit>(&naming, "nameEdit")->text().toStdString(), kLangtNavn.left(32).toStdString());
+}
+
+namespace {
+
+void Tast(QWidget* w, int key)
+{
+    QKeyEvent tryk(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tryk);
+}
+
+} // namespace
+
+// Guards against a host who must reach for the mouse: the naming dialog opens with the keyboard in
+// its field, and Enter in either dialog presses its one visible button only when it may be pressed.
+TEST_F(QuizDialogs, TheNamingDialogTakesTheKeyboardAndEnterPressesTheVisibleButton)
+{
+    naming.show();
+    auto* felt = Find<QLineEdit>(&naming, "nameEdit");
+    EXPECT_EQ(naming.focusWidget(), felt);
+    felt->setText("alfa"); // taken, in another letter case
+    Tast(felt, Qt::Key_Return);
+    EXPECT_EQ(naming.result(), 0);
+    felt->setText("Gamma");
+    Tast(felt, Qt::Key_Enter);
+    EXPECT_EQ(naming.result(), QDialog::Accepted);
+    EXPECT_EQ(naming.Navn(), "Gamma");
+
+    for (bool r : {false, true}) {
+        rediger = r;
+        store.KbFilnavn = "Før";
+        picker.setResult(0);
+        picker.show();
+        Tast(Liste_(), Qt::Key_Return); // nothing chosen yet
+        EXPECT_EQ(picker.result(), 0) << r;
+        Liste_()->setCurrentItem(Item("Beta"));
+        Tast(Liste_(), Qt::Key_Return);
+        EXPECT_EQ(picker.result(), QDialog::Accepted) << r;
+        EXPECT_EQ(store.KbFilnavn, "Beta") << r;
+        picker.hide();
+    }
+}
+
+// Guards against a grey button and silence: a name the naming dialog refuses says why in its
+// status bar, and the reason goes when the name can be used.
+TEST_F(QuizDialogs, ARefusedNameSaysWhyInTheStatusBar)
+{
+    struct Case {
+        QString navn;
+        QString hvorfor; // empty: the name can be used
+    };
+    const std::vector<Case> cases = {
+        {"Beta", "Der findes allerede en quiz med det navn"},
+        {"BETA", "Der findes allerede en quiz med det navn"},
+        {"Dyr/Fugle", "Et navn må ikke indeholde / eller \\"},
+        {"Dyr\\Fugle", "Et navn må ikke indeholde / eller \\"},
+        {QString("Dyr") + QChar(9), "Et navn må ikke indeholde styretegn"},
+        {" Dyr", "Et navn må ikke begynde eller slutte med mellemrum eller punktum"},
+        {"Dyr.", "Et navn må ikke begynde eller slutte med mellemrum eller punktum"},
+        {"..", "Et navn må ikke begynde eller slutte med mellemrum eller punktum"},
+        {"Dyr og fugle", ""},
+        {"Øl på Ærø", ""},
+    };
+    naming.show();
+    auto* felt = Find<QLineEdit>(&naming, "nameEdit");
+    auto* bar = Find<QStatusBar>(&naming, "infobar");
+    auto* gem = Find<platform::TAction>(&naming, "aGem");
+    for (const Case& c : cases) {
+        felt->setText(c.navn);
+        gem->Update();
+        EXPECT_EQ(bar->currentMessage(), c.hvorfor) << c.navn.toStdString();
+        EXPECT_EQ(gem->isEnabled(), c.hvorfor.isEmpty()) << c.navn.toStdString();
+    }
+}
+
+// Guards against lists in the order the folder happens to be read: a Dane looks for "Ærø" after
+// "Zebra", whatever the letter case.
+TEST_F(QuizDialogs, BothListsAreSortedAsADaneSortsThem)
+{
+    for (const QString& navn : {QString("zebra"), QString("Åen"), QString("Ærø"), QString("øl"), QString("bil")}) {
+        QFile f(store.spilDir + "/" + navn + ".opt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList ventet = {"Alfa", "Beta", "bil", kLangtNavn, "zebra", "Ærø", "øl", "Åen"};
+    for (QDialog* d : std::vector<QDialog*>{&picker, &naming}) {
+        d->show();
+        EXPECT_EQ(Find<authoring::TNavneListe>(d, "spilnavneListe")->Navne(), ventet) << d->objectName().toStdString();
+        d->hide();
+    }
 }
