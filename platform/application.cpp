@@ -4,12 +4,28 @@
 #include "platform/core/messages.h"
 #include "platform/messagebox.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace platform {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     InstallMessageBoxes();
+    InstallDanishTranslations();
+}
+
+bool InstallDanishTranslations()
+{
+    auto* oversaettelse = new QTranslator(qApp);
+    if (!oversaettelse->load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete oversaettelse;
+        return false;
+    }
+    return QCoreApplication::installTranslator(oversaettelse);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
   libcsv-dev desktop-file-utils appstream
+  qt6-translations-l10n
   "$@"
 )
 

@@ -198,26 +198,60 @@ QByteArray TilCsv(const TQuiz& q)
     return out;
 }
 
+namespace {
+
+// What the CSV reader's error code means, in Danish.
+QString CsvFejl(int kode)
+{
+    switch (kode) {
+    case CSV_EPARSE:
+        return QStringLiteral("et anførselstegn står forkert");
+    case CSV_ENOMEM:
+        return QStringLiteral("der er ikke hukommelse nok");
+    case CSV_ETOOBIG:
+        return QStringLiteral("et felt er for stort");
+    default:
+        return QStringLiteral("fejl nummer %1").arg(kode);
+    }
+}
+
+} // namespace
+
 TQuiz FraCsv(const QByteArray& csvIn)
 {
     QByteArray csv = csvIn;
     if (csv.startsWith(kBom))
         csv.remove(0, kBom.size());
 
+    // A sheet that is not UTF-8 is one saved as Danish Excel's "CSV (semikolonsepareret)": in
+    // Windows-1252. It is read on as UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     (void)QString(utf8.decode(csv));
     if (utf8.hasError())
-        throw EAfvist(QStringLiteral("Arket er ikke skrevet i UTF-8. Gem det som \"CSV UTF-8\" og prøv igen."));
+        csv = platform::FromCp1252(csv).toUtf8();
 
-    // The separator is the header line's: ";" or ",".
-    const qsizetype linjeSlut = [&] {
+    const auto linjeSlut = [&csv] {
         const qsizetype cr = csv.indexOf('\r'), lf = csv.indexOf('\n');
         if (cr < 0)
             return lf < 0 ? csv.size() : lf;
         return lf < 0 ? cr : std::min(cr, lf);
-    }();
-    const QByteArray hoved = csv.left(linjeSlut);
-    const char skille = hoved.contains(';') ? ';' : (hoved.contains(',') ? ',' : ';');
+    };
+    // Excel's first line "sep=;" names the separator and is no row of the sheet.
+    char skille = 0;
+    if (const QByteArray foerste = csv.left(linjeSlut()); foerste.size() == 5 && foerste.startsWith("sep=")) {
+        skille = foerste[4];
+        qsizetype efter = foerste.size();
+        if (csv.mid(efter, 2) == "\r\n")
+            efter += 2;
+        else if (efter < csv.size())
+            efter += 1;
+        csv.remove(0, efter);
+    }
+    // Else the separator is the header line's: ";" or ",".
+    if (skille == 0) {
+        const QByteArray hoved = csv.left(linjeSlut());
+        skille = hoved.contains(';') ? ';' : (hoved.contains(',') ? ',' : ';');
+    }
 
     csv_parser p {};
     if (csv_init(&p, CSV_STRICT | CSV_STRICT_FINI) != 0)
@@ -234,7 +268,7 @@ TQuiz FraCsv(const QByteArray& csvIn)
                                      "begynde og slutte med et anførselstegn, og anførselstegn inde i feltet "
                                      "skrives dobbelt.")
                           .arg(l.Raekker.size() + 1)
-                          .arg(QString::fromLatin1(csv_strerror(csv_error(&p)))));
+                          .arg(CsvFejl(csv_error(&p))));
 
     // The header row, exactly; empty columns after it are allowed.
     const std::vector<QByteArray> tom;

@@ -2,8 +2,10 @@
 // A quiz as a spreadsheet: CSV text both ways, and the files of both rounds.
 //
 // The sheet, for any spreadsheet program:
-//   - UTF-8; a byte-order mark is written and accepted;
-//   - fields separated by ";" (written; on reading ";" or "," is taken from the header line);
+//   - UTF-8; a byte-order mark is written and accepted; a sheet that is not valid UTF-8 is read
+//     as Windows-1252 (Danish Excel's "CSV (semikolonsepareret)");
+//   - fields separated by ";" (written; on reading ";" or "," is taken from the header line, or
+//     from an Excel first line "sep=;");
 //   - a field holding the separator, a quote or a line break is quoted, quotes doubled;
 //   - lines end in CR LF (LF alone is accepted);
 //   - the header row is Type;Tekst;Svar 1;Svar 2;Svar 3;Formulering 1;Formulering 2;Formulering 3,

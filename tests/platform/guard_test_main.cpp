@@ -4,6 +4,10 @@
 #include "platform/core/messages.h"
 
 #include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -37,6 +41,22 @@ TEST(ApplicationGuard, AnExceptionFromAnEventHandlerIsShownAndTheProgramGoesOn)
     QCoreApplication::processEvents();
     EXPECT_EQ(target.handled, 2);
     EXPECT_EQ(rec.Errors(), (std::vector<QString>(2, QStringLiteral("Filen \"quiz.opt\" kan ikke læses."))));
+}
+
+// Guards against English in the toolkit's own dialogs: the program's application object installs
+// the Danish translations, so the standard buttons and the file chooser speak Danish.
+TEST(ApplicationGuard, TheToolkitsOwnDialogsSpeakDanish)
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annuller");
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Ja");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Nej");
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString tekster = dialog.findChild<QLabel*>("lookInLabel") ? dialog.findChild<QLabel*>("lookInLabel")->text() : QString();
+    EXPECT_FALSE(tekster.isEmpty());
+    EXPECT_NE(tekster, "Look in:");
 }
 
 int main(int argc, char** argv)

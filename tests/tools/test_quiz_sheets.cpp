@@ -1,5 +1,6 @@
 // nifelt-quiz export and import: quizzes as spreadsheets (CSV).
 
+#include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 #include "quiz/nifelt.h"
 
@@ -213,7 +214,7 @@ TEST_F(QuizSheets, ARefusedSheetIsNamedByRowAndColumnAndWritesNothing)
     }
 }
 
-TEST_F(QuizSheets, SheetsThatAreNotCsvOrUtf8AreRefusedAndFilesThatCannotBeReadGiveTwo)
+TEST_F(QuizSheets, SheetsThatAreNotCsvAreRefusedAndFilesThatCannotBeReadGiveTwo)
 {
     Rows rows = Sheet(false);
     QByteArray csv = Csv(rows);
@@ -222,15 +223,45 @@ TEST_F(QuizSheets, SheetsThatAreNotCsvOrUtf8AreRefusedAndFilesThatCannotBeReadGi
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith("Række 13: arket er ikke gyldig CSV")) << r.err.toStdString();
 
-    r = Import(Csv(rows).replace("Person 1", "P\xE6r"));
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.startsWith("Arket er ikke skrevet i UTF-8.")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(Path("Q.opt")) || QFile::exists(Path("Runde2")));
 
     EXPECT_EQ(Tool({"import", Path("mangler.csv"), "-o", Path("Q.opt")}).exitCode, 2);
     EXPECT_EQ(Tool({"export", Path("mangler.opt"), "-o", Path("Q.csv")}).exitCode, 2);
     Put("in.csv", Csv(rows));
     EXPECT_EQ(Tool({"import", Path("in.csv"), "-o", Path("ingen/mappe/Q.opt")}).exitCode, 2);
+}
+
+// Guards against refusing what Danish Excel saves: "CSV (semikolonsepareret)" is Windows-1252, may
+// begin with "sep=;", and its rows are numbered as Excel shows them.
+TEST_F(QuizSheets, ExcelSheetsInWindows1252AndWithASeparatorLineAreRead)
+{
+    Rows rows = Sheet(false);
+    rows[1][1] = "Søren Å";
+    rows[10][1] = "Hvad koster en øl i Århus?";
+    const QByteArray ansi = platform::ToCp1252(QString::fromUtf8(Csv(rows)));
+    ASSERT_TRUE(ansi.contains("S\xF8ren \xC5"));
+    struct Case {
+        const char* what;
+        QByteArray csv;
+    };
+    const std::vector<Case> cases = {
+        {"Windows-1252", ansi},
+        {"Windows-1252 with sep=;", "sep=;\r\n" + ansi},
+        {"UTF-8 with sep=, before a comma sheet", "sep=,\n" + Csv(rows, ",", "\n")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Import(c.csv).exitCode, 0) << c.what;
+        const quiz::TNifelt kb = Read("Q.opt");
+        EXPECT_EQ(kb.Personer[1].Str(), "Søren Å") << c.what;
+        EXPECT_EQ(kb.Spm[1].Str(), "Hvad koster en øl i Århus?") << c.what;
+    }
+
+    // A refusal names the row as Excel shows it (the separator line is no row), in Danish only.
+    QByteArray fejl = "sep=;\r\n" + ansi;
+    fejl.replace("Sp\xF8rgsm\xE5l 3?", "\"Sp\xF8rgsm\xE5l \"3\"?");
+    const ToolRun r = Import(fejl);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith("Række 13: arket er ikke gyldig CSV (et anførselstegn står forkert)")) << r.err.toStdString();
 }
 
 TEST_F(QuizSheets, ARoundTwoThatCannotBeWrittenPutsTheOldFirstRoundBack)
