@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "platform/controls.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/errors.h"
 #include "platform/core/spoerg.h"
 #include "platform/core/webadresser.h"
@@ -12,6 +13,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QShowEvent>
+#include <QValidator>
 
 namespace authoring {
 
@@ -32,6 +34,31 @@ QWidget* NewDivider(QWidget* parent)
     d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return d;
 }
+
+// Lets into a field only what a quiz can hold: a change that brings in a character outside the
+// quiz record's code page is refused as a whole, a paste too, and afvist is told which characters
+// it held. (Keeping the rest of a paste would mean rewriting the field's text, which empties its
+// undo history.)
+class TQuizTegn : public QValidator {
+public:
+    TQuizTegn(QObject* parent, std::function<void(const QStringList&)> afvist)
+        : QValidator(parent)
+        , afvist_(std::move(afvist))
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        const QStringList ikke = platform::IkkeCp1252(input);
+        if (ikke.isEmpty())
+            return Acceptable;
+        afvist_(ikke);
+        return Invalid;
+    }
+
+private:
+    std::function<void(const QStringList&)> afvist_;
+};
 
 QLabel* NewText(QWidget* parent, const QString& text, int px, bool bold = false)
 {
@@ -103,6 +130,9 @@ void Tmakeform::Describe(const platform::TImageList* images)
         auto* e = new QLineEdit(p);
         e->setObjectName(name);
         e->setMaxLength(max);
+        e->setValidator(new TQuizTegn(e, [this](const QStringList& tegn) {
+            infobar->showMessage(AfvisteTegnTekst(tegn));
+        }));
         e->installEventFilter(this);
         connect(e, &QLineEdit::textChanged, this, platform::Guarded([this, e] {
             if (!fylder_)

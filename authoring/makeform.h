@@ -10,6 +10,7 @@
 // Typed text is never dropped unasked: leaving an item whose fields were changed (a number button,
 // "Gå til aktuelle spørgsmål eller påstand uden at gemme", "Opret runde 2", "Rediger runde 2",
 // closing the window or "Afslut det kreative") first asks whether to save them.
+// The fields take only characters a quiz can hold; a refused character is named in the status bar.
 
 #include "authoring/core/spmtilstand.h"
 #include "platform/action.h"

@@ -67,6 +67,17 @@ QString TaellerTekst(int antal, int max)
     return QStringLiteral("Der er anvendt %1 tegn. Max %2 tegn.").arg(antal).arg(max);
 }
 
+QString AfvisteTegnTekst(const QStringList& tegn)
+{
+    QStringList citeret;
+    for (const QString& t : tegn)
+        citeret.append(QLatin1Char('"') + t + QLatin1Char('"'));
+    if (citeret.size() == 1)
+        return QStringLiteral("Tegnet %1 kan ikke gemmes i en quiz.").arg(citeret.front());
+    const QString sidste = citeret.takeLast();
+    return QStringLiteral("Tegnene %1 og %2 kan ikke gemmes i en quiz.").arg(citeret.join(QStringLiteral(", ")), sidste);
+}
+
 TEditorFase TSpmTilstand::Fase() const
 {
     if (spmAntal > kAntal)

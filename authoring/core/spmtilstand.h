@@ -11,6 +11,7 @@
 #include "quiz/nifelt.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -47,6 +48,10 @@ std::array<QString, 3> VerdiktSvar(TVerdikt v);
 
 // The status bar's counter for a field: "Der er anvendt 5 tegn. Max 32 tegn."
 QString TaellerTekst(int antal, int max);
+
+// The status bar's reason when typed or pasted text is refused because a quiz cannot hold these
+// characters (at least one): "Tegnet "ő" kan ikke gemmes i en quiz."
+QString AfvisteTegnTekst(const QStringList& tegn);
 
 // Where the editor stands.
 enum class TEditorFase {

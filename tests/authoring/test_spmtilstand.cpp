@@ -271,3 +271,14 @@ TEST(EditorRules, TheQuestionBeforeLeavingNamesTheItemInTheModesWording)
         EXPECT_EQ(t.IkkeUdfyldtTekst(kb), row.ikkeUdfyldt);
     }
 }
+
+TEST(EditorRules, ARefusedCharacterIsNamedInTheStatusBar)
+{
+    const std::pair<QStringList, const char*> rows[] = {
+        {{"ő"}, "Tegnet \"ő\" kan ikke gemmes i en quiz."},
+        {{"ő", "→"}, "Tegnene \"ő\" og \"→\" kan ikke gemmes i en quiz."},
+        {{"ő", "→", "Ł"}, "Tegnene \"ő\", \"→\" og \"Ł\" kan ikke gemmes i en quiz."},
+    };
+    for (const auto& [tegn, tekst] : rows)
+        EXPECT_EQ(AfvisteTegnTekst(tegn), tekst);
+}
