@@ -2,7 +2,9 @@
 
 #include "art/art.h"
 #include "platform/controls.h"
+#include "platform/core/cp1252.h"
 #include "platform/core/errors.h"
+#include "platform/core/spoerg.h"
 #include "platform/core/webadresser.h"
 #include "platform/desktop.h"
 
@@ -11,6 +13,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QShowEvent>
+#include <QValidator>
 
 namespace authoring {
 
@@ -31,6 +34,31 @@ QWidget* NewDivider(QWidget* parent)
     d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return d;
 }
+
+// Lets into a field only what a quiz can hold: a change that brings in a character outside the
+// quiz record's code page is refused as a whole, a paste too, and afvist is told which characters
+// it held. (Keeping the rest of a paste would mean rewriting the field's text, which empties its
+// undo history.)
+class TQuizTegn : public QValidator {
+public:
+    TQuizTegn(QObject* parent, std::function<void(const QStringList&)> afvist)
+        : QValidator(parent)
+        , afvist_(std::move(afvist))
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        const QStringList ikke = platform::IkkeCp1252(input);
+        if (ikke.isEmpty())
+            return Acceptable;
+        afvist_(ikke);
+        return Invalid;
+    }
+
+private:
+    std::function<void(const QStringList&)> afvist_;
+};
 
 QLabel* NewText(QWidget* parent, const QString& text, int px, bool bold = false)
 {
@@ -102,6 +130,9 @@ void Tmakeform::Describe(const platform::TImageList* images)
         auto* e = new QLineEdit(p);
         e->setObjectName(name);
         e->setMaxLength(max);
+        e->setValidator(new TQuizTegn(e, [this](const QStringList& tegn) {
+            infobar->showMessage(AfvisteTegnTekst(tegn));
+        }));
         e->installEventFilter(this);
         connect(e, &QLineEdit::textChanged, this, platform::Guarded([this, e] {
             if (!fylder_)
@@ -247,7 +278,7 @@ void Tmakeform::DescribeActions(const platform::TImageList* images)
     for (int k = 1; k <= 12; ++k) {
         TAction* a = platform::NyKommando(this,
             {QStringLiteral("Action%1").arg(k), QString::number(k), QString(), -1}, images);
-        a->OnExecute = [this, k] { Rediger(k); };
+        a->OnExecute = [this, k] { ActionExecute(k); };
         a->OnUpdate = [this, k](TAction& self) { self.SetEnabled(tilstand.NummerMulig(k)); };
         Action[std::size_t(k - 1)] = a;
     }
@@ -323,6 +354,7 @@ void Tmakeform::VisTaeller(const QLineEdit* felt)
 void Tmakeform::clearAll()
 {
     SetFelter(TEmne());
+    tilstand.FelterToemt();
 }
 
 void Tmakeform::Rediger(int No)
@@ -375,13 +407,20 @@ void Tmakeform::FormShow()
     Vis();
 }
 
+// Changed fields are saved or dropped as the host answers first; "Annuller" keeps the window open.
 void Tmakeform::closeEvent(QCloseEvent* e)
 {
+    bool luk = false;
+    platform::RunGuarded([this, &luk] { luk = ForladEmne(); });
+    if (!luk) {
+        e->ignore();
+        return;
+    }
     e->accept();
     platform::RunGuarded([this] { FormClose(); });
 }
 
-// Unsaved text in the fields is dropped; the control panel resets its flags and comes back.
+// The control panel resets its flags and comes back.
 void Tmakeform::FormClose()
 {
     if (kald_.Lukket)
@@ -405,8 +444,41 @@ void Tmakeform::aGemExecute()
     Vis();
 }
 
+// Before the fields leave the item they show: when they differ from it as stored, the host is
+// asked whether to save them. True when the editor may go on (nothing changed, "Nej", or saved);
+// false when it stays on the item with the typed text ("Annuller", or a save that was refused).
+bool Tmakeform::ForladEmne()
+{
+    if (!tilstand.Aendret(Felter()))
+        return true;
+    switch (platform::SpoergJaNejAnnuller(tilstand.GemAendringerSpoergsmaal(store_.Kb))) {
+    case platform::TJaNejAnnuller::Nej:
+        return true;
+    case platform::TJaNejAnnuller::Annuller:
+        return false;
+    case platform::TJaNejAnnuller::Ja:
+        break;
+    }
+    // Saved as the save command saves, and only when it could be.
+    aGem->Update();
+    if (!aGem->Enabled()) {
+        infobar->showMessage(tilstand.IkkeUdfyldtTekst(store_.Kb));
+        return false;
+    }
+    aGemExecute();
+    return true;
+}
+
+void Tmakeform::ActionExecute(int k)
+{
+    if (ForladEmne())
+        Rediger(k);
+}
+
 void Tmakeform::aNextExecute()
 {
+    if (!ForladEmne())
+        return;
     clearAll();
     tilstand.Naeste(store_.Kb);
     Vis();
@@ -431,6 +503,8 @@ void Tmakeform::actionRedigerExecute()
 
 void Tmakeform::opretRundeToExecute()
 {
+    if (!ForladEmne())
+        return;
     if (!kald_.AddRunde2 || !kald_.AddRunde2())
         return;
     initEdit();
@@ -439,6 +513,8 @@ void Tmakeform::opretRundeToExecute()
 
 void Tmakeform::redigerRundeToExecute()
 {
+    if (!ForladEmne())
+        return;
     if (!kald_.ChangeRunde2 || !kald_.ChangeRunde2())
         return;
     initEdit();

@@ -6,6 +6,11 @@
 //
 // The rules of which item is shown and what is offered live in TSpmTilstand (spmtilstand.h); the
 // window shows that state and turns the host's clicks into its operations.
+//
+// Typed text is never dropped unasked: leaving an item whose fields were changed (a number button,
+// "Gå til aktuelle spørgsmål eller påstand uden at gemme", "Opret runde 2", "Rediger runde 2",
+// closing the window or "Afslut det kreative") first asks whether to save them.
+// The fields take only characters a quiz can hold; a refused character is named in the status bar.
 
 #include "authoring/core/spmtilstand.h"
 #include "platform/action.h"
@@ -68,6 +73,7 @@ public:
     void initEdit();
     void aGemExecute();
     void aNextExecute();
+    void ActionExecute(int k); // the number buttons "1" .. "12"
     void VerdiktExecute(TVerdikt v);
     void actionRedigerExecute();
     void opretRundeToExecute();
@@ -87,6 +93,7 @@ private:
     TEmne Felter() const;
     void SetFelter(const TEmne& e);
     void VisTaeller(const QLineEdit* felt);
+    bool ForladEmne();
 
     quiz::QuizStore& store_;
     TKald kald_;

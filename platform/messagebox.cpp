@@ -31,6 +31,30 @@ std::unique_ptr<QMessageBox> SpoergBoks(const QString& text, TStandardSvar stand
     return box;
 }
 
+std::unique_ptr<QMessageBox> JaNejAnnullerBoks(const QString& text, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Linjer(text),
+                                             QMessageBox::NoButton, parent);
+    QPushButton* ja = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    ja->setObjectName(QStringLiteral("ja"));
+    box->addButton(QStringLiteral("Nej"), QMessageBox::NoRole)->setObjectName(QStringLiteral("nej"));
+    QPushButton* annuller = box->addButton(QStringLiteral("Annuller"), QMessageBox::RejectRole);
+    annuller->setObjectName(QStringLiteral("annuller"));
+    box->setDefaultButton(ja);
+    box->setEscapeButton(annuller);
+    return box;
+}
+
+TJaNejAnnuller JaNejAnnullerSvar(const QMessageBox& box)
+{
+    const QAbstractButton* valgt = box.clickedButton();
+    if (valgt && valgt->objectName() == QLatin1String("ja"))
+        return TJaNejAnnuller::Ja;
+    if (valgt && valgt->objectName() == QLatin1String("nej"))
+        return TJaNejAnnuller::Nej;
+    return TJaNejAnnuller::Annuller;
+}
+
 void InstallMessageBoxes()
 {
     SetMessageBoxes([](TMsgKind kind, const QString& text) {
@@ -42,6 +66,11 @@ void InstallMessageBoxes()
         const std::unique_ptr<QMessageBox> box = SpoergBoks(text, standard, QApplication::activeWindow());
         box->exec();
         return box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("ja"));
+    });
+    SetJaNejAnnullerBox([](const QString& text) {
+        const std::unique_ptr<QMessageBox> box = JaNejAnnullerBoks(text, QApplication::activeWindow());
+        box->exec();
+        return JaNejAnnullerSvar(*box);
     });
 }
 

@@ -67,6 +67,17 @@ QString TaellerTekst(int antal, int max)
     return QStringLiteral("Der er anvendt %1 tegn. Max %2 tegn.").arg(antal).arg(max);
 }
 
+QString AfvisteTegnTekst(const QStringList& tegn)
+{
+    QStringList citeret;
+    for (const QString& t : tegn)
+        citeret.append(QLatin1Char('"') + t + QLatin1Char('"'));
+    if (citeret.size() == 1)
+        return QStringLiteral("Tegnet %1 kan ikke gemmes i en quiz.").arg(citeret.front());
+    const QString sidste = citeret.takeLast();
+    return QStringLiteral("Tegnene %1 og %2 kan ikke gemmes i en quiz.").arg(citeret.join(QStringLiteral(", ")), sidste);
+}
+
 TEditorFase TSpmTilstand::Fase() const
 {
     if (spmAntal > kAntal)
@@ -93,9 +104,24 @@ void TSpmTilstand::AlleSkrevet(const quiz::TNifelt& kb)
     SpmLabel = Paastande(kb) ? QStringLiteral("Der er lavet 12 påstande") : QStringLiteral("Der er lavet 12 spørgsmål");
 }
 
+QString TSpmTilstand::GemAendringerSpoergsmaal(const quiz::TNifelt& kb) const
+{
+    return QStringLiteral("Vil du gemme ændringerne i %1 %2?")
+        .arg(Paastande(kb) ? QStringLiteral("påstand") : QStringLiteral("spørgsmål"))
+        .arg(spmNo);
+}
+
+QString TSpmTilstand::IkkeUdfyldtTekst(const quiz::TNifelt& kb) const
+{
+    return QStringLiteral("%1 %2 kan ikke gemmes, før alle syv felter er udfyldt.")
+        .arg(Paastande(kb) ? QStringLiteral("Påstand") : QStringLiteral("Spørgsmål"))
+        .arg(spmNo);
+}
+
 TEmne TSpmTilstand::Rediger(quiz::TNifelt& kb, int No)
 {
     TEmne e = LaesEmne(kb, No); // an item outside 1 .. 12 throws before anything changes
+    Gemt = e;
     IkkeUdskrevet = true;
     spmNo = No;
     kb.SpmAnt = std::uint8_t(No);
@@ -105,6 +131,7 @@ TEmne TSpmTilstand::Rediger(quiz::TNifelt& kb, int No)
 
 void TSpmTilstand::RedigerNy(const quiz::TNifelt& kb)
 {
+    Gemt = TEmne();
     IkkeUdskrevet = true;
     spmNo = 1;
     VisNummer(kb, 1);
@@ -166,6 +193,7 @@ void TSpmTilstand::Naeste(const quiz::TNifelt& kb)
 // The newest item to write, or the all-twelve state when every item is written.
 void TSpmTilstand::TilNyeste(const quiz::TNifelt& kb, bool efterNaeste)
 {
+    Gemt = TEmne(); // the fields were emptied
     if (spmAntal > kAntal) {
         AlleSkrevet(kb);
         IkkeUdskrevet = false;

@@ -11,6 +11,7 @@
 #include "quiz/nifelt.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -48,6 +49,10 @@ std::array<QString, 3> VerdiktSvar(TVerdikt v);
 // The status bar's counter for a field: "Der er anvendt 5 tegn. Max 32 tegn."
 QString TaellerTekst(int antal, int max);
 
+// The status bar's reason when typed or pasted text is refused because a quiz cannot hold these
+// characters (at least one): "Tegnet "ő" kan ikke gemmes i en quiz."
+QString AfvisteTegnTekst(const QStringList& tegn);
+
 // Where the editor stands.
 enum class TEditorFase {
     Nyeste,   // writing the newest item: spmNo = spmAntal <= 12
@@ -70,6 +75,11 @@ public:
     QString LabelSpm = QStringLiteral("Spørgsmål"); // in front of the question field
     QString SpmLabel = QStringLiteral("Spørgsmål nummer 1");
     QString GemCaption = QStringLiteral("Gem spørgsmål 1");
+
+    // The item as it is stored: what the fields held when the editor last filled or emptied them
+    // (an item opened from the record, or empty fields for a new item and after a save). Fields
+    // that hold anything else are changes that leaving the item would drop.
+    TEmne Gemt;
 
     TEditorFase Fase() const;
     // The concrete-answer fields cannot be typed into (statement mode).
@@ -101,6 +111,17 @@ public:
     void Naeste(const quiz::TNifelt& kb);
     // A verdict button filled the concrete answers ("<>" emptied them: false).
     void VerdiktValgt(bool valgt) { IkkeUdskrevet = !valgt; }
+    // The editor emptied the fields.
+    void FelterToemt() { Gemt = TEmne(); }
+
+    // --- leaving an item ---
+    // The fields differ from the item as it is stored: leaving it asks first.
+    bool Aendret(const TEmne& felter) const { return felter != Gemt; }
+    // The question before leaving changed fields: "Vil du gemme ændringerne i spørgsmål 5?"
+    QString GemAendringerSpoergsmaal(const quiz::TNifelt& kb) const;
+    // Why the answer "Ja" saved nothing: "Spørgsmål 5 kan ikke gemmes, før alle syv felter er
+    // udfyldt."
+    QString IkkeUdfyldtTekst(const quiz::TNifelt& kb) const;
 
     // --- what is offered ---
     bool NaesteMulig() const { return spmNo < spmAntal; }

@@ -47,20 +47,46 @@ QString FromCp1252(const QByteArray& bytes)
     return FromCp1252(bytes.constData(), std::size_t(bytes.size()));
 }
 
+namespace {
+
+// Calls fn(character, its UTF-16 units) for every character of text; a surrogate pair is one
+// character.
+template <class F>
+void ForHvertTegn(const QString& text, F fn)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t ch = text[i].unicode();
+        qsizetype n = 1;
+        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            n = 2;
+        }
+        fn(ch, QStringView(text).mid(i, n));
+        i += n - 1;
+    }
+}
+
+} // namespace
+
 QByteArray ToCp1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t ch = text[i].unicode();
-        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
+    ForHvertTegn(text, [&out](char32_t ch, QStringView) {
         const int b = UnicodeToCp1252(ch);
         out.append(b < 0 ? '?' : char(b));
-    }
+    });
     return out;
+}
+
+QStringList IkkeCp1252(const QString& text)
+{
+    QStringList ikke;
+    ForHvertTegn(text, [&ikke](char32_t ch, QStringView tegn) {
+        if (UnicodeToCp1252(ch) < 0 && !ikke.contains(tegn))
+            ikke.append(tegn.toString());
+    });
+    return ikke;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -21,5 +22,10 @@ QString FromCp1252(const QByteArray& bytes);
 
 // One byte per character (a surrogate pair is one character and becomes one "?").
 QByteArray ToCp1252(const QString& text);
+
+// The characters of text that the code page cannot represent, each once, in the order they first
+// appear; empty when every character can be stored. A character outside the basic plane is one
+// entry of two UTF-16 units.
+QStringList IkkeCp1252(const QString& text);
 
 } // namespace platform

@@ -16,6 +16,18 @@ QuestionHandler& Box()
     return box;
 }
 
+JaNejAnnullerHandler& TreSvarHandler()
+{
+    static JaNejAnnullerHandler handler;
+    return handler;
+}
+
+JaNejAnnullerHandler& TreSvarBoks()
+{
+    static JaNejAnnullerHandler box;
+    return box;
+}
+
 } // namespace
 
 bool SpoergJaNej(const QString& text, TStandardSvar standard)
@@ -35,6 +47,25 @@ void SetQuestionHandler(QuestionHandler handler)
 void SetQuestionBox(QuestionHandler box)
 {
     Box() = std::move(box);
+}
+
+TJaNejAnnuller SpoergJaNejAnnuller(const QString& text)
+{
+    if (TreSvarHandler())
+        return TreSvarHandler()(text);
+    if (TreSvarBoks())
+        return TreSvarBoks()(text);
+    return TJaNejAnnuller::Annuller;
+}
+
+void SetJaNejAnnullerHandler(JaNejAnnullerHandler handler)
+{
+    TreSvarHandler() = std::move(handler);
+}
+
+void SetJaNejAnnullerBox(JaNejAnnullerHandler box)
+{
+    TreSvarBoks() = std::move(box);
 }
 
 } // namespace platform

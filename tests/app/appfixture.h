@@ -49,6 +49,10 @@ protected:
             questions.push_back({tekst, standard});
             return answerJa;
         });
+        platform::SetJaNejAnnullerHandler([this](const QString& tekst) {
+            questionsJaNejAnnuller.push_back(tekst);
+            return answerJaNejAnnuller;
+        });
         forms.emplace(dataDir);
         m = forms->mainform();
         m->show();
@@ -61,6 +65,7 @@ protected:
         platform::SetModalHandler({});
         platform::SetDesktopOpener({});
         platform::SetQuestionHandler({});
+        platform::SetJaNejAnnullerHandler({});
     }
 
     platform::TAction* Act(const QString& name) { return Find<platform::TAction>(m, name); }
@@ -180,4 +185,7 @@ protected:
     // The questions asked with their standard answers, and the answer they get.
     std::vector<std::pair<QString, platform::TStandardSvar>> questions;
     bool answerJa = true;
+    // The questions asked with "Ja", "Nej" and "Annuller", and the answer they get.
+    std::vector<QString> questionsJaNejAnnuller;
+    platform::TJaNejAnnuller answerJaNejAnnuller = platform::TJaNejAnnuller::Annuller;
 };

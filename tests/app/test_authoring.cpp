@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <stdexcept>
 
@@ -38,6 +39,8 @@ public:
     using AppFixture::dataDir;
     using AppFixture::QuizFil;
     using AppFixture::scripts;
+    using AppFixture::forms;
+    using AppFixture::InEditor;
     // A quiz file written from a record.
     void PutQuiz(const QString& rel, const quiz::TNifelt& kb) { quiz::SkrivQuizFil(QuizFil(rel), kb); }
     void PutBytes(const QString& rel, const QByteArray& bytes)
@@ -180,6 +183,103 @@ TEST_F(Authoring, TheEditorsRevisingStateOffersTheNewestItemAgain)
     EXPECT_FALSE(Enabled("Action6"));
     EXPECT_TRUE(Enabled("Action5"));
 }
+
+// --- changed fields are never dropped unasked -------------------------------------------------
+
+namespace {
+
+// How the host meets the question before leaving question 5 of a sample quiz: nothing changed (no
+// question), or a changed formulation answered "Ja", "Nej" or "Annuller", or "Ja" while a field is
+// empty, which cannot be saved.
+enum class Svar { Uaendret, Ja, Nej, Annuller, JaMenTomtFelt };
+
+struct Vej {
+    const char* command; // an editor action, or "close": the window's close button
+    // The editor has left question 5 this way.
+    std::function<void(Authoring&)> expectLeft;
+};
+
+void PrintTo(const Vej& v, std::ostream* os) { *os << v.command; }
+void PrintTo(Svar s, std::ostream* os)
+{
+    const char* navne[] = {"uændret", "Ja", "Nej", "Annuller", "Ja med et tomt felt"};
+    *os << navne[int(s)];
+}
+
+const QString kNyFormulering = QStringLiteral("Det er vist et helt andet sted.");
+
+} // namespace
+
+class LeavingChangedFields : public Authoring, public ::testing::WithParamInterface<std::tuple<Vej, Svar>> {};
+
+// Guards against typed text that is dropped without a word by any way out of an item, against a
+// question about an item nobody changed, and against leaving when the host called it off or the
+// save was refused.
+TEST_P(LeavingChangedFields, AskFirstAndSaveLeaveOrStayAsTheHostAnswers)
+{
+    const auto& [vej, svar] = GetParam();
+    Pick("Danmark rundt");
+    ASSERT_TRUE(Run("aRedigerSpm"));
+    ASSERT_TRUE(RunInEditor("Action5")); // the fields show question 12 as stored: nothing to ask
+    ASSERT_TRUE(questionsJaNejAnnuller.empty());
+    const QByteArray foer = platform::ReadWholeFile(QuizFil("Danmark rundt"));
+    ASSERT_NE(forms->Store.Kb.Formulering[5][2].Str(), kNyFormulering);
+    const QString skrevet = svar == Svar::JaMenTomtFelt ? QString() : kNyFormulering;
+    if (svar != Svar::Uaendret)
+        InEditor("EditB")->setText(skrevet);
+    answerJaNejAnnuller = svar == Svar::Nej        ? platform::TJaNejAnnuller::Nej
+                          : svar == Svar::Annuller ? platform::TJaNejAnnuller::Annuller
+                                                   : platform::TJaNejAnnuller::Ja;
+
+    if (QString(vej.command) == "close")
+        Editor()->close();
+    else
+        ASSERT_TRUE(RunInEditor(vej.command));
+
+    EXPECT_EQ(questionsJaNejAnnuller,
+              svar == Svar::Uaendret ? std::vector<QString>{}
+                                     : std::vector<QString>{"Vil du gemme ændringerne i spørgsmål 5?"});
+    if (svar == Svar::Ja)
+        EXPECT_EQ(ReadQuiz("Danmark rundt").Formulering[5][2].Str(), kNyFormulering);
+    else
+        EXPECT_EQ(platform::ReadWholeFile(QuizFil("Danmark rundt")), foer);
+    if (svar == Svar::Annuller || svar == Svar::JaMenTomtFelt) {
+        ExpectEditorOpen("stayed");
+        EXPECT_EQ(Text("spmLabel"), "Spørgsmål nummer 5");
+        EXPECT_EQ(forms->Store.KbFilnavn, "Danmark rundt");
+        EXPECT_EQ(InEditor("EditB")->text(), skrevet);
+        if (svar == Svar::JaMenTomtFelt) {
+            EXPECT_EQ(InEditor<QStatusBar>("infobar")->currentMessage(),
+                      "Spørgsmål 5 kan ikke gemmes, før alle syv felter er udfyldt.");
+        }
+    } else {
+        vej.expectLeft(*this);
+    }
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayOut, LeavingChangedFields,
+    ::testing::Combine(
+        ::testing::Values(
+            Vej{"Action3",
+                [](Authoring& t) {
+                    EXPECT_EQ(t.Text("spmLabel"), "Spørgsmål nummer 3");
+                    EXPECT_EQ(t.InEditor("EditB")->text(), t.forms->Store.Kb.Formulering[3][2].Str());
+                }},
+            Vej{"aNext",
+                [](Authoring& t) {
+                    EXPECT_EQ(t.Text("spmLabel"), "Der er lavet 12 spørgsmål");
+                    EXPECT_TRUE(t.InEditor("EditB")->text().isEmpty());
+                }},
+            Vej{"redigerRundeTo",
+                [](Authoring& t) {
+                    EXPECT_EQ(t.forms->Store.KbFilnavn, "Runde2\\Danmark rundt");
+                    EXPECT_EQ(t.Text("spmLabel"), "Påstand nummer 12");
+                }},
+            Vej{"aAfslut", [](Authoring& t) { t.ExpectWindowsBack("Afslut det kreative"); }},
+            Vej{"close", [](Authoring& t) { t.ExpectWindowsBack("closed"); }}),
+        ::testing::Values(Svar::Uaendret, Svar::Ja, Svar::Nej, Svar::Annuller, Svar::JaMenTomtFelt)));
 
 // --- refusals --------------------------------------------------------------------------------
 

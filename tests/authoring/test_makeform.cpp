@@ -9,6 +9,7 @@
 #include "tests/quiz/quizdata.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -157,6 +158,48 @@ TEST_F(Editor, HintsAndCountersShareTheStatusBarTheLastWriterWins)
     EXPECT_EQ(Bar(), "Søg i Google");
     Type(Felt("EditA"), "Ja");
     EXPECT_EQ(Bar(), "Der er anvendt 2 tegn. Max 128 tegn.");
+}
+
+// Guards against a character a quiz cannot hold getting into a field, where saving would turn it
+// into "?" without a word, and against refusing any character the quiz can hold.
+TEST_F(Editor, ACharacterAQuizCannotHoldIsRefusedWithItsReasonWhenTypedOrPasted)
+{
+    Aabn(1);
+    QClipboard* udklip = QGuiApplication::clipboard();
+    ASSERT_NE(udklip, nullptr);
+    const struct {
+        const char* felt;
+        const char* foer;
+        QString ind;
+        bool indsat; // pasted, else typed as one key
+        const char* efter;
+        const char* bar;
+    } rows[] = {
+        {"spmEdit", "Hvor ligger ", "ő", false, "Hvor ligger ", "Tegnet \"ő\" kan ikke gemmes i en quiz."},
+        {"Aedit", "Smil", QString::fromUtf8("\xF0\x9F\x98\x80"), false, "Smil",
+         "Tegnet \"\xF0\x9F\x98\x80\" kan ikke gemmes i en quiz."},
+        {"EditA", "Broen", " → Malmö ← Łódź →", true, "Broen",
+         "Tegnene \"→\", \"←\", \"Ł\" og \"ź\" kan ikke gemmes i en quiz."},
+        {"EditB", "Broen", " – Malmö, Øresund € «Œ» ™", true, "Broen – Malmö, Øresund € «Œ» ™",
+         "Der er anvendt 30 tegn. Max 128 tegn."},
+        {"Cedit", "", "Š", false, "Š", "Der er anvendt 1 tegn. Max 32 tegn."},
+    };
+    for (const auto& row : rows) {
+        QLineEdit* e = Felt(row.felt);
+        e->setText(QString::fromUtf8(row.foer));
+        Send(e, QEvent::FocusIn);
+        e->end(false); // behind the text, nothing selected
+        if (row.indsat) {
+            udklip->setText(row.ind);
+            e->paste();
+        } else {
+            QKeyEvent tast(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, row.ind);
+            QCoreApplication::sendEvent(e, &tast);
+        }
+        EXPECT_EQ(e->text(), QString::fromUtf8(row.efter)) << row.felt;
+        EXPECT_EQ(Bar(), QString::fromUtf8(row.bar)) << row.felt << ": " << Bar().toStdString();
+        Send(e, QEvent::FocusOut);
+    }
 }
 
 TEST_F(Editor, EachSearchButtonSearchesForItsOwnFieldWithTheTextEncoded)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace authoring;
 
 namespace {
@@ -194,4 +196,89 @@ TEST(EditorRules, AnItemIsCutToItsFieldsCapacitiesInTheRecord)
     EXPECT_EQ(laest.Formulering[0], "x fa");
     EXPECT_FALSE(TEmne().Udfyldt());
     EXPECT_TRUE(Emne("y").Udfyldt());
+}
+
+// Leaving an item asks only when the fields hold something the item as stored does not: guards
+// against asking about an item nobody touched (the fields after a save or "go to the newest" are
+// empty, not the saved item), and against dropping a change without asking.
+TEST(EditorRules, FieldsDifferFromTheStoredItemOnlyWhenTheHostChangedThem)
+{
+    using Skridt = std::function<TEmne(TSpmTilstand&, quiz::TNifelt&)>; // gives what the fields show
+    const Skridt aabnet = [](TSpmTilstand& t, quiz::TNifelt& kb) { return t.AabnSkrevne(kb).value_or(TEmne()); };
+    const Skridt revision = [](TSpmTilstand& t, quiz::TNifelt& kb) { return t.Rediger(kb, 3); };
+    const Skridt gemt = [](TSpmTilstand& t, quiz::TNifelt& kb) {
+        t.Rediger(kb, 3);
+        t.Gem(kb, Emne("ny 3"));
+        t.EfterGem(kb);
+        return TEmne();
+    };
+    const Skridt naeste = [](TSpmTilstand& t, quiz::TNifelt& kb) {
+        t.Rediger(kb, 3);
+        t.Naeste(kb);
+        return TEmne();
+    };
+    using Aendring = std::function<void(TEmne&)>;
+    const Aendring ingen = [](TEmne&) {};
+    const Aendring tegn = [](TEmne& e) { e.Formulering[2] += u'.'; };
+    const Aendring frem_og_tilbage = [](TEmne& e) {
+        e.Spm += u'x';
+        e.Spm.chop(1);
+    };
+    const Aendring verdikt = [](TEmne& e) { e.Svar = VerdiktSvar(TVerdikt::Nej); };
+    const struct {
+        const char* what;
+        int runde, skrevne;
+        Skridt skridt;
+        Aendring aendring;
+        bool aendret;
+    } rows[] = {
+        {"a new round, untouched", 1, 0, aabnet, ingen, false},
+        {"a new round, one character typed", 1, 0, aabnet, tegn, true},
+        {"the last written item, untouched", 1, 5, aabnet, ingen, false},
+        {"the last written item, one character more", 1, 5, aabnet, tegn, true},
+        {"an older item, untouched", 1, 5, revision, ingen, false},
+        {"an older item, typed and taken back", 1, 5, revision, frem_og_tilbage, false},
+        {"an older item, one character more", 1, 5, revision, tegn, true},
+        {"all twelve written, after a save", 1, 12, gemt, ingen, false},
+        {"all twelve written, after a save, typing again", 1, 12, gemt, tegn, true},
+        {"after going to the newest", 1, 5, naeste, ingen, false},
+        {"a new statement, verdict chosen", 2, 0, aabnet, verdikt, true},
+    };
+    for (const auto& row : rows) {
+        quiz::TNifelt kb = Runde(row.runde, row.skrevne);
+        TSpmTilstand t;
+        TEmne felter = row.skridt(t, kb);
+        row.aendring(felter);
+        EXPECT_EQ(t.Aendret(felter), row.aendret) << row.what;
+    }
+}
+
+TEST(EditorRules, TheQuestionBeforeLeavingNamesTheItemInTheModesWording)
+{
+    const struct {
+        int runde, nr;
+        const char* spoergsmaal;
+        const char* ikkeUdfyldt;
+    } rows[] = {
+        {1, 5, "Vil du gemme ændringerne i spørgsmål 5?", "Spørgsmål 5 kan ikke gemmes, før alle syv felter er udfyldt."},
+        {2, 12, "Vil du gemme ændringerne i påstand 12?", "Påstand 12 kan ikke gemmes, før alle syv felter er udfyldt."},
+    };
+    for (const auto& row : rows) {
+        quiz::TNifelt kb = Runde(row.runde, 12);
+        TSpmTilstand t;
+        t.Rediger(kb, row.nr);
+        EXPECT_EQ(t.GemAendringerSpoergsmaal(kb), row.spoergsmaal);
+        EXPECT_EQ(t.IkkeUdfyldtTekst(kb), row.ikkeUdfyldt);
+    }
+}
+
+TEST(EditorRules, ARefusedCharacterIsNamedInTheStatusBar)
+{
+    const std::pair<QStringList, const char*> rows[] = {
+        {{"ő"}, "Tegnet \"ő\" kan ikke gemmes i en quiz."},
+        {{"ő", "→"}, "Tegnene \"ő\" og \"→\" kan ikke gemmes i en quiz."},
+        {{"ő", "→", "Ł"}, "Tegnene \"ő\", \"→\" og \"Ł\" kan ikke gemmes i en quiz."},
+    };
+    for (const auto& [tegn, tekst] : rows)
+        EXPECT_EQ(AfvisteTegnTekst(tegn), tekst);
 }

@@ -5,11 +5,15 @@
 #include "platform/messagebox.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -148,5 +152,44 @@ TEST(SpoergBoks, EnterGivesTheStandardAnswerAndEscNej)
         EXPECT_EQ(nej->text(), "Nej");
         EXPECT_EQ(box->defaultButton(), standard == platform::TStandardSvar::Ja ? ja : nej);
         EXPECT_EQ(box->escapeButton(), nej);
+    }
+}
+
+// Guards against a box whose Esc, close button or Enter gives anything but the safe answers: Esc
+// and closing keep the typed text ("Annuller"), Enter saves ("Ja").
+TEST(JaNejAnnullerBoks, EachButtonGivesItsAnswerAndEscOrClosingAnnuller)
+{
+    const struct {
+        const char* what;
+        std::function<void(QMessageBox&)> svar;
+        platform::TJaNejAnnuller forventet;
+    } rows[] = {
+        {"Ja", [](QMessageBox& b) { b.findChild<QPushButton*>("ja")->click(); }, platform::TJaNejAnnuller::Ja},
+        {"Nej", [](QMessageBox& b) { b.findChild<QPushButton*>("nej")->click(); }, platform::TJaNejAnnuller::Nej},
+        {"Annuller", [](QMessageBox& b) { b.findChild<QPushButton*>("annuller")->click(); },
+         platform::TJaNejAnnuller::Annuller},
+        {"Esc",
+         [](QMessageBox& b) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&b, &esc);
+         },
+         platform::TJaNejAnnuller::Annuller},
+        {"closed", [](QMessageBox& b) { b.close(); }, platform::TJaNejAnnuller::Annuller},
+        {"Enter",
+         [](QMessageBox& b) {
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QCoreApplication::sendEvent(&b, &enter);
+         },
+         platform::TJaNejAnnuller::Ja},
+    };
+    for (const auto& row : rows) {
+        const auto box = platform::JaNejAnnullerBoks("Vil du gemme ændringerne i spørgsmål 5?", nullptr);
+        QStringList tekster;
+        for (const char* navn : {"ja", "nej", "annuller"})
+            tekster << box->findChild<QPushButton*>(navn)->text();
+        EXPECT_EQ(tekster, (QStringList{"Ja", "Nej", "Annuller"})) << row.what;
+        box->show();
+        row.svar(*box);
+        EXPECT_EQ(platform::JaNejAnnullerSvar(*box), row.forventet) << row.what;
     }
 }

@@ -41,3 +41,19 @@ TEST(Cp1252, EveryByteSurvivesDecodingAndEncoding)
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(ToCp1252(text), all);
 }
+
+// Guards against letting a character in that would be stored as "?" (or refusing one the code
+// page holds), and against splitting a character outside the basic plane in two.
+TEST(Cp1252, TheCharactersTheCodePageCannotHoldAreNamedOnceEachInOrder)
+{
+    const std::pair<QString, QStringList> rows[] = {
+        {QStringLiteral("Æblegrød med flødeskum, 25 € – «godt» … ™"), {}},
+        {QStringLiteral("Œuvre Š ž Ÿ ƒ ˆ ˜ ‰ ‹ › • † ‡"), {}},
+        {QStringLiteral("Łódź → Malmö → Gdańsk"), {"Ł", "ź", "→", "ń"}},
+        {QString::fromUtf8("smil \xF0\x9F\x98\x80!"), {QString::fromUtf8("\xF0\x9F\x98\x80")}},
+        {QStringLiteral("Ω"), {"Ω"}},
+        {QString(), {}},
+    };
+    for (const auto& [text, ikke] : rows)
+        EXPECT_EQ(platform::IkkeCp1252(text), ikke) << text.toStdString();
+}
