@@ -175,6 +175,35 @@ TEST_F(Panel, RedigerPanelChangesOnlyThePersonsOfBothRounds)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+// A quiz without a panel opens in "Rediger panel" with no persons, and its panel is saved only when
+// nine named persons have been chosen.
+TEST_F(Panel, RedigerPanelOnAQuizWithoutPanelBeginsEmptyAndSavesOnlyNineNamedPersons)
+{
+    ScriptNavn("Uden panel");
+    scripts["makePanelForm"] = [](QDialog*) {};
+    ASSERT_TRUE(Act("aNewQuiz")->Execute());
+    ASSERT_EQ(Personer(ReadQuiz("Uden panel")), QStringList(9, QString()));
+
+    ScriptPicker("Uden panel");
+    QStringList vist;
+    std::vector<bool> gem; // whether "Gem det nye panel" could be used, at 0 .. 9 persons
+    scripts["makePanelForm"] = [&](QDialog* d) {
+        auto* f = static_cast<authoring::TmakePanelForm*>(d);
+        vist = f->PersonListe();
+        Find<QPushButton>(f, "LoadButton")->click();
+        for (int n = 0; n <= 9; ++n) {
+            gem.push_back(Find<platform::TAction>(f, "aGem")->Execute());
+            if (n < 9)
+                KlikFelt(f, n);
+        }
+    };
+    ASSERT_TRUE(Act("aRedigerPanel")->Execute());
+    EXPECT_EQ(vist, QStringList());
+    EXPECT_EQ(gem, std::vector<bool>({false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(Personer(ReadQuiz("Uden panel")), Portraetter().mid(0, 9));
+    ExpectWindowsBack("saved");
+}
+
 // --- every way out -----------------------------------------------------------------------------
 
 struct PanelUdvej {

@@ -153,19 +153,35 @@ TEST_F(PanelEditor, EntriesMoveAndGoAsTheCommandsAreOffered)
     EXPECT_FALSE(Enabled("aSletAlt"));
 }
 
-TEST_F(PanelEditor, AnUnsavedPanelCountsNineEmptyEntriesAndRefusesMore)
+TEST_F(PanelEditor, EmptyNamesAreNoEntriesAndOnlyNineNamedPersonsCanBeSaved)
 {
-    quiz::TNifelt kb{};
-    quiz::InitialiserKb(kb);
-    Form().loadPersonListe(kb);
-    EXPECT_EQ(Form().PersonListe(), QStringList(9, QString()));
+    // A quiz whose panel was never saved, and one that lost some of its names.
+    quiz::TNifelt tom{};
+    quiz::InitialiserKb(tom);
+    quiz::TNifelt huller = testdata::FuldQuiz(1);
+    for (int i : {2, 5, 9})
+        huller.Personer[i] = QString();
+    struct Case { const char* what; const quiz::TNifelt& kb; QStringList liste; };
+    const Case cases[] = {
+        {"no panel", tom, {}},
+        {"three seats empty", huller,
+         {huller.Personer[1].Str(), huller.Personer[3].Str(), huller.Personer[4].Str(), huller.Personer[6].Str(),
+          huller.Personer[7].Str(), huller.Personer[8].Str()}},
+    };
     Load();
-    Klik(1);
-    EXPECT_EQ(NavnEdit(), "Der er valgt 9 deltagere");
-    Vaelg(0);
-    ASSERT_TRUE(Act("aSlet")->Execute());
-    Klik(1);
-    EXPECT_EQ(Form().PersonListe().last(), "Bo");
+    for (const Case& k : cases) {
+        Form().loadPersonListe(k.kb);
+        EXPECT_EQ(Form().PersonListe(), k.liste) << k.what;
+        EXPECT_EQ(Form().Personantal(), k.liste.size()) << k.what;
+        EXPECT_FALSE(Enabled("aGem")) << k.what;
+        // Portraits fill the panel up to nine named persons, and then it can be saved.
+        for (int felt = 1; Form().Personantal() < 9; ++felt) {
+            EXPECT_FALSE(Enabled("aGem")) << k.what << ": " << Form().Personantal() << " persons";
+            Klik(felt);
+        }
+        EXPECT_FALSE(Form().PersonListe().contains(QString())) << k.what;
+        EXPECT_TRUE(Enabled("aGem")) << k.what;
+    }
 }
 
 TEST_F(PanelEditor, SavingNamesThePersonsTheBoardCannotShowAndStillSaves)
