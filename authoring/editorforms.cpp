@@ -181,6 +181,13 @@ void TmakePanelForm::loadPersonListe(const quiz::TNifelt& kb)
     personantal = personListe->count();
 }
 
+void TmakePanelForm::NytPanel()
+{
+    personListe->clear();
+    personantal = 0;
+    navnEdit->clear();
+}
+
 // --- handlers ----------------------------------------------------------------------------------
 
 // The library shows the person folder from its first picture; it stays loaded for the rest of the

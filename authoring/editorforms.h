@@ -38,6 +38,8 @@ public:
     // The named persons of a quiz become the list, in seat order; an empty name is no person, so
     // a quiz without a panel gives an empty list.
     void loadPersonListe(const quiz::TNifelt& kb);
+    // A new panel: the list is emptied, and so is the name shown above the library.
+    void NytPanel();
     // The chosen names in panel order.
     QStringList PersonListe() const { return personListe->Navne(); }
     int Personantal() const { return personantal; }
