@@ -32,7 +32,8 @@ void TForms::aNewQuizExecute()
         return;
     vagt.Saet(newOn);
     NytQuizNavn(makeNameForm->Navn());
-    // The panel editor keeps the list it had when it was last closed.
+    // A new quiz starts on an empty panel, whatever the editor showed when it was last closed.
+    makePanelForm->NytPanel();
     if (platform::ShowModal(makePanelForm) != platform::mrOk)
         return;
     NytPersonpanel(makePanelForm->PersonListe());

@@ -84,7 +84,7 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     aSletAlt->OnUpdate = [this](TAction& a) { a.SetEnabled(personListe->count() > 0); };
     aSletAlt->OnExecute = [this] { aSletAltExecute(); };
     aGem = platform::NyKommando(this, {"aGem", "Gem det nye panel", "Gem det nye panel", 0}, images);
-    aGem->OnUpdate = [this](TAction& a) { a.SetEnabled(personantal == 9); };
+    aGem->OnUpdate = [this](TAction& a) { a.SetEnabled(PanelKlar(PersonListe())); };
     aGem->OnExecute = [this] { aGemExecute(); };
 
     // --- left: the chosen persons ---
@@ -172,10 +172,20 @@ bool TmakePanelForm::event(QEvent* e)
 void TmakePanelForm::loadPersonListe(const quiz::TNifelt& kb)
 {
     QStringList navne;
-    for (int i = 1; i <= 9; ++i)
-        navne.append(kb.Personer[i].Str());
+    for (int i = 1; i <= 9; ++i) {
+        const QString navn = kb.Personer[i].Str();
+        if (!navn.isEmpty())
+            navne.append(navn);
+    }
     personListe->SetNavne(navne);
     personantal = personListe->count();
+}
+
+void TmakePanelForm::NytPanel()
+{
+    personListe->clear();
+    personantal = 0;
+    navnEdit->clear();
 }
 
 // --- handlers ----------------------------------------------------------------------------------

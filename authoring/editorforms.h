@@ -35,8 +35,11 @@ public:
     ~TmakePanelForm() override;
 
     // --- operations of the flows that open the editor ---
-    // The nine persons of a quiz, empty names too, become the list.
+    // The named persons of a quiz become the list, in seat order; an empty name is no person, so
+    // a quiz without a panel gives an empty list.
     void loadPersonListe(const quiz::TNifelt& kb);
+    // A new panel: the list is emptied, and so is the name shown above the library.
+    void NytPanel();
     // The chosen names in panel order.
     QStringList PersonListe() const { return personListe->Navne(); }
     int Personantal() const { return personantal; }

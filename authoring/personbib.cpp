@@ -54,6 +54,8 @@ void DescribeBibPan(TBibStil& stil, framed::TBibPan& pan)
     pan.SetRulRundt(false);
     pan.SetFlatSelect(true);
     pan.SetTimerAuto(false);
+    // A person folder with more portraits than the 18 fields is paged with the mouse too.
+    pan.SetRulleBar(true);
 }
 
 } // namespace authoring

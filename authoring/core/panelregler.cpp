@@ -2,7 +2,14 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace authoring {
+
+bool PanelKlar(const QStringList& navne)
+{
+    return navne.size() == 9 && std::none_of(navne.begin(), navne.end(), [](const QString& n) { return n.isEmpty(); });
+}
 
 QStringList UdenBraetBillede(const QStringList& navne, const QString& personDir)
 {

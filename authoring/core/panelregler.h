@@ -10,6 +10,10 @@ namespace authoring {
 // A quiz stores at most this many characters of a person's name.
 inline constexpr int kPersonNavnMax = 16;
 
+// Whether navne is a panel that can be saved: nine persons, each with a name (a blank is a seat
+// without a person, and a quiz with one cannot be played).
+bool PanelKlar(const QStringList& navne);
+
 // The names among navne whose portrait the board cannot show: the board loads the Windows bitmap
 // named after the person as stored in the quiz (its first 16 characters) from the person folder,
 // so a name longer than 16 characters, or one without a ".bmp" file of that name, gives no

@@ -175,6 +175,72 @@ TEST_F(Panel, RedigerPanelChangesOnlyThePersonsOfBothRounds)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+// Whatever the editor showed when it was last closed, a new quiz begins with no persons.
+TEST_F(Panel, ANewQuizStartsOnAnEmptyPanel)
+{
+    struct Vist { QStringList liste; QString navnEdit; bool gem; };
+    std::vector<Vist> vist;
+    auto vis = [&](QDialog* d) {
+        platform::RunIdleUpdates();
+        vist.push_back({static_cast<authoring::TmakePanelForm*>(d)->PersonListe(), Find<QLineEdit>(d, "navnEdit")->text(),
+                        Find<platform::TAction>(d, "aGem")->isEnabled()});
+    };
+    // "Rediger panel" shows a full panel, and the editor is closed on it.
+    ScriptPicker("Danmark rundt");
+    scripts["makePanelForm"] = [](QDialog*) {};
+    ASSERT_TRUE(Act("aRedigerPanel")->Execute());
+    // A new quiz, whose panel is begun and left with three persons.
+    ScriptNavn("Halv");
+    scripts["makePanelForm"] = [&](QDialog* d) {
+        vis(d);
+        Find<QPushButton>(d, "LoadButton")->click();
+        for (int n : {0, 1, 2})
+            KlikFelt(static_cast<authoring::TmakePanelForm*>(d), n);
+    };
+    ASSERT_TRUE(Act("aNewQuiz")->Execute());
+    ScriptNavn("Ny");
+    scripts["makePanelForm"] = vis;
+    ASSERT_TRUE(Act("aNewQuiz")->Execute());
+
+    ASSERT_EQ(vist.size(), 2u);
+    for (const Vist& v : vist) {
+        EXPECT_EQ(v.liste, QStringList());
+        EXPECT_EQ(v.navnEdit, QString());
+        EXPECT_FALSE(v.gem);
+    }
+    EXPECT_EQ(shownDialogs, (std::vector<QString>{"loadForm", "makePanelForm", "makeNameForm", "makePanelForm",
+                                                  "makeNameForm", "makePanelForm"}));
+}
+
+// A quiz without a panel opens in "Rediger panel" with no persons, and its panel is saved only when
+// nine named persons have been chosen.
+TEST_F(Panel, RedigerPanelOnAQuizWithoutPanelBeginsEmptyAndSavesOnlyNineNamedPersons)
+{
+    ScriptNavn("Uden panel");
+    scripts["makePanelForm"] = [](QDialog*) {};
+    ASSERT_TRUE(Act("aNewQuiz")->Execute());
+    ASSERT_EQ(Personer(ReadQuiz("Uden panel")), QStringList(9, QString()));
+
+    ScriptPicker("Uden panel");
+    QStringList vist;
+    std::vector<bool> gem; // whether "Gem det nye panel" could be used, at 0 .. 9 persons
+    scripts["makePanelForm"] = [&](QDialog* d) {
+        auto* f = static_cast<authoring::TmakePanelForm*>(d);
+        vist = f->PersonListe();
+        Find<QPushButton>(f, "LoadButton")->click();
+        for (int n = 0; n <= 9; ++n) {
+            gem.push_back(Find<platform::TAction>(f, "aGem")->Execute());
+            if (n < 9)
+                KlikFelt(f, n);
+        }
+    };
+    ASSERT_TRUE(Act("aRedigerPanel")->Execute());
+    EXPECT_EQ(vist, QStringList());
+    EXPECT_EQ(gem, std::vector<bool>({false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(Personer(ReadQuiz("Uden panel")), Portraetter().mid(0, 9));
+    ExpectWindowsBack("saved");
+}
+
 // --- every way out -----------------------------------------------------------------------------
 
 struct PanelUdvej {

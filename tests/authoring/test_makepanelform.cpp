@@ -8,12 +8,18 @@
 #include "platform/core/messages.h"
 #include "tests/quiz/quizdata.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -33,15 +39,19 @@ T* Find(const QObject* root, const QString& name)
 const char* const kFiler[] = {"Anne.Marie.bmp", "Bo.bmp",    "Carl.bmp", "Dorthe.bmp", "Erik.bmp", "Frida.bmp",
                               "Gorm.bmp",       "Hanne.bmp", "Ib.bmp",   "Jens.bmp",   "Karen.bmp", "BO.jpg"};
 
+void WriteBmp(const QString& path, const char* format = "BMP")
+{
+    QImage img(30, 40, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    ASSERT_TRUE(img.save(path, format));
+}
+
 class PanelEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* f : kFiler) {
-            QImage img(30, 40, QImage::Format_RGB32);
-            img.fill(Qt::darkCyan);
-            ASSERT_TRUE(img.save(dir.filePath(f), QString(f).endsWith("jpg") ? "JPG" : "BMP"));
-        }
+        for (const char* f : kFiler)
+            WriteBmp(dir.filePath(f), QString(f).endsWith("jpg") ? "JPG" : "BMP");
         for (int i = 0; i < art::ActionIconCount; ++i)
             images.Add(art::ActionIcon(i, 32));
     }
@@ -153,19 +163,98 @@ TEST_F(PanelEditor, EntriesMoveAndGoAsTheCommandsAreOffered)
     EXPECT_FALSE(Enabled("aSletAlt"));
 }
 
-TEST_F(PanelEditor, AnUnsavedPanelCountsNineEmptyEntriesAndRefusesMore)
+TEST_F(PanelEditor, EmptyNamesAreNoEntriesAndOnlyNineNamedPersonsCanBeSaved)
 {
-    quiz::TNifelt kb{};
-    quiz::InitialiserKb(kb);
-    Form().loadPersonListe(kb);
-    EXPECT_EQ(Form().PersonListe(), QStringList(9, QString()));
+    // A quiz whose panel was never saved, and one that lost some of its names.
+    quiz::TNifelt tom{};
+    quiz::InitialiserKb(tom);
+    quiz::TNifelt huller = testdata::FuldQuiz(1);
+    for (int i : {2, 5, 9})
+        huller.Personer[i] = QString();
+    struct Case { const char* what; const quiz::TNifelt& kb; QStringList liste; };
+    const Case cases[] = {
+        {"no panel", tom, {}},
+        {"three seats empty", huller,
+         {huller.Personer[1].Str(), huller.Personer[3].Str(), huller.Personer[4].Str(), huller.Personer[6].Str(),
+          huller.Personer[7].Str(), huller.Personer[8].Str()}},
+    };
     Load();
-    Klik(1);
-    EXPECT_EQ(NavnEdit(), "Der er valgt 9 deltagere");
-    Vaelg(0);
-    ASSERT_TRUE(Act("aSlet")->Execute());
-    Klik(1);
-    EXPECT_EQ(Form().PersonListe().last(), "Bo");
+    for (const Case& k : cases) {
+        Form().loadPersonListe(k.kb);
+        EXPECT_EQ(Form().PersonListe(), k.liste) << k.what;
+        EXPECT_EQ(Form().Personantal(), k.liste.size()) << k.what;
+        EXPECT_FALSE(Enabled("aGem")) << k.what;
+        // Portraits fill the panel up to nine named persons, and then it can be saved.
+        for (int felt = 1; Form().Personantal() < 9; ++felt) {
+            EXPECT_FALSE(Enabled("aGem")) << k.what << ": " << Form().Personantal() << " persons";
+            Klik(felt);
+        }
+        EXPECT_FALSE(Form().PersonListe().contains(QString())) << k.what;
+        EXPECT_TRUE(Enabled("aGem")) << k.what;
+    }
+}
+
+// More portraits than fields: the wheel over the library and its scroll bar page it with the mouse,
+// and the bar, the wheel and the keys move the same page.
+TEST_F(PanelEditor, AFolderLongerThanTheLibraryIsPagedByWheelAndBarInStepWithTheKeys)
+{
+    auto* pan = Find<framed::TBibPan>(&Form(), "BibPan");
+    auto* bar = Find<QScrollBar>(pan, "RulleBar");
+    ASSERT_TRUE(bar);
+    Form().show();
+    auto hjul = [](QWidget* w, int delta) {
+        QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    auto tast = [pan](int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(pan, &e);
+    };
+
+    // The twelve portraits fit the 18 fields: nothing to page.
+    Load();
+    EXPECT_FALSE(bar->isVisibleTo(&Form()));
+    hjul(pan, -120);
+    EXPECT_EQ(pan->StartNr(), 0);
+
+    // 42 portraits: the pages start at 0, 18 and, for the last, 24.
+    form.reset();
+    for (int i = 0; i < 30; ++i)
+        WriteBmp(dir.filePath(QStringLiteral("P%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
+    pan = Find<framed::TBibPan>(&Form(), "BibPan");
+    bar = Find<QScrollBar>(pan, "RulleBar");
+    ASSERT_TRUE(bar);
+    Form().show();
+    Load();
+    ASSERT_EQ(pan->AntalIalt(), 42);
+    ASSERT_TRUE(bar->isVisibleTo(&Form()));
+    for (const framed::TFeltRec& f : pan->Felter())
+        EXPECT_FALSE(bar->geometry().intersects(QRect(f.YR.Left, f.YR.Top, f.YR.Right - f.YR.Left + 1, f.YR.Bottom - f.YR.Top + 1)))
+            << "the bar covers field " << f.Nummer;
+    EXPECT_EQ(bar->maximum(), 24);
+
+    struct Step { const char* what; std::function<void()> gør; int startNr; };
+    const Step steps[] = {
+        {"a notch of the wheel towards the user", [&] { hjul(pan, -120); }, 18},
+        {"half a notch", [&] { hjul(pan, -60); }, 18},
+        {"the other half: on to the last page", [&] { hjul(pan, -60); }, 24},
+        {"a notch away from the user", [&] { hjul(pan, 120); }, 6},
+        {"the bar a page on", [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }, 24},
+        {"the bar's arrow a row up", [&] { bar->triggerAction(QAbstractSlider::SliderSingleStepSub); }, 18},
+        {"Page Up", [&] { tast(Qt::Key_PageUp); }, 0},
+        {"Page Down", [&] { tast(Qt::Key_PageDown); }, 18},
+        {"the wheel over the bar", [&] { hjul(bar, 120); }, 0},
+        {"the bar dragged", [&] { bar->setValue(12); }, 12},
+    };
+    for (const Step& s : steps) {
+        s.gør();
+        EXPECT_EQ(pan->StartNr(), s.startNr) << s.what;
+        EXPECT_EQ(bar->value(), s.startNr) << s.what;
+    }
+    // The page shown is the page clicked.
+    Klik(0);
+    EXPECT_EQ(Form().PersonListe(), QStringList{framed::TPreFelter::FilCaption(pan->GetFilnavn(12, false))});
 }
 
 TEST_F(PanelEditor, SavingNamesThePersonsTheBoardCannotShowAndStillSaves)

@@ -1,4 +1,4 @@
-// Which persons of a panel the board cannot show.
+// Which persons of a panel the board cannot show, and when a panel can be saved.
 
 #include "authoring/core/panelregler.h"
 
@@ -26,4 +26,21 @@ TEST(PanelRegler, ThePersonsWithoutABoardPictureAreNamedInPanelOrder)
     };
     for (const Case& k : cases)
         EXPECT_EQ(authoring::UdenBraetBillede(k.panel, dir.path()), k.uden) << k.why;
+}
+
+TEST(PanelRegler, APanelIsReadyWithNineNamedPersons)
+{
+    const QStringList ni{"A", "B", "C", "D", "E", "F", "G", "H", "I"};
+    QStringList hul = ni;
+    hul[4] = QString();
+    struct Case { QStringList panel; bool klar; const char* why; };
+    const Case cases[] = {
+        {ni, true, "nine names"},
+        {ni.mid(0, 8), false, "eight"},
+        {ni + QStringList{"J"}, false, "ten"},
+        {hul, false, "nine entries, one of them empty"},
+        {QStringList(9, QString()), false, "a quiz without a panel"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(authoring::PanelKlar(k.panel), k.klar) << k.why;
 }

@@ -205,4 +205,22 @@ TEST(DataFolder, TheHelpPagesLinkToEachOtherAndTheirPicturesAreThere)
     EXPECT_EQ(naaet.size(), std::size_t(topics.size()));
 }
 
+// "Rediger panel" saves the nine persons in both rounds of a quiz: the pages about the panel and
+// about the second round tell the host so, and neither says a changed panel keeps to round 1.
+TEST(DataFolder, TheHelpPagesSayThatRedigerPanelSavesBothRounds)
+{
+    const QString dir = kData + "/Information/Tekstfiler/";
+    struct Case { const char* page; const char* says; };
+    const Case cases[] = {
+        {"Rediger panel", "Rediger panel gemmer de ni personer i begge runder"},
+        {"Rediger runde2", "Rediger panel: det gemmer det nye panel i begge runder"},
+    };
+    for (const Case& k : cases) {
+        const QString text = LaesSide(dir + k.page + ".html").text.simplified();
+        EXPECT_TRUE(text.contains(k.says)) << k.page;
+        for (const char* gammelt : {"gælder ændringen kun runde 1", "sin egen kopi"})
+            EXPECT_FALSE(text.contains(gammelt)) << k.page << ": " << gammelt;
+    }
+}
+
 } // namespace

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <numeric>
@@ -85,6 +88,31 @@ void TBibPan::SetIndreMargen(int v)
 {
     FIndreMargen = v;
     Invalidate();
+}
+
+void TBibPan::SetRulleBar(bool v)
+{
+    if (v == RulleBar())
+        return;
+    if (!v) {
+        delete FRulleBar;
+        FRulleBar = nullptr;
+        return;
+    }
+    FRulleBar = new QScrollBar(Qt::Vertical, this);
+    FRulleBar->setObjectName("RulleBar");
+    FRulleBar->setFocusPolicy(Qt::NoFocus);
+    // The panel's pointer shape belongs to its fields.
+    FRulleBar->setCursor(Qt::ArrowCursor);
+    FRulleBar->hide();
+    // The wheel over the bar pages as it does over the fields.
+    FRulleBar->installEventFilter(this);
+    connect(FRulleBar, &QScrollBar::valueChanged, this, [this](int v) {
+        platform::RunGuarded([this, v] { NytStartNr(v, true); });
+        // A page the panel did not take puts the bar back.
+        StilRulleBar();
+    });
+    StilRulleBar();
 }
 
 // --- listing --------------------------------------------------------------------------------
@@ -201,18 +229,21 @@ void TBibPan::LoadListe()
     StopLoading();
     if (FBibliotek.isEmpty()) {
         Nulstil();
+        StilRulleBar();
         if (OnAntalIalt)
             OnAntalIalt(this, 0);
         return;
     }
     if (!BitmapFelt()) {
         Nulstil();
+        StilRulleBar();
     } else {
         const QStringList names = ListNames();
         FAntalIalt = int(names.size());
         FAntal = std::min(FAntalIalt, Celler());
         if (!BitmapFelt()->BitmapListe() || FAntalIalt == 0) {
             Nulstil();
+            StilRulleBar();
             if (OnAntalIalt)
                 OnAntalIalt(this, 0);
             return;
@@ -221,6 +252,9 @@ void TBibPan::LoadListe()
         FStartNr = std::clamp(FStartNr, 0, FAntalIalt - FAntal);
         FSlutNr = FStartNr + FAntal - 1;
         BitmapFelt()->BitmapListe()->Clear();
+        // The bar shows the new folder before its pictures load, which a picture that cannot be
+        // read ends.
+        StilRulleBar();
         LoadFromBib(names);
     }
     if (OnAntalIalt)
@@ -353,6 +387,77 @@ void TBibPan::SetStartNr(int v)
     LeverSynlige();
 }
 
+// --- paging with the mouse ------------------------------------------------------------------
+
+void TBibPan::NyeFelter()
+{
+    StilRulleBar();
+    TKnapPan::NyeFelter();
+}
+
+// A notch of the wheel (120 eighths of a degree) pages once: away from the user back, towards
+// the user on. Finer wheels page when their turns add up to a notch.
+void TBibPan::wheelEvent(QWheelEvent* event)
+{
+    if (NoMouse() || FAntal <= 0 || FAntalIalt <= FAntal) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const int d = event->angleDelta().y();
+    if ((d < 0 && FHjulRest > 0) || (d > 0 && FHjulRest < 0))
+        FHjulRest = 0;
+    FHjulRest += d;
+    const int sider = FHjulRest / 120;
+    FHjulRest -= sider * 120;
+    if (sider != 0)
+        platform::RunGuarded([this, sider] { NytStartNr(KnapSide(FStartNr, FAntal, FAntalIalt, -sider), true); });
+}
+
+bool TBibPan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FRulleBar && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return TKnapPan::eventFilter(watched, event);
+}
+
+void TBibPan::resizeEvent(QResizeEvent* event)
+{
+    TKnapPan::resizeEvent(event);
+    StilRulleBar();
+}
+
+void TBibPan::StilRulleBar()
+{
+    if (!FRulleBar)
+        return;
+    // The bar stands in the margin between the fields and the outer frame's right side, centred
+    // across it and as high as the field area.
+    constexpr int kBredde = 16;
+    const int W = width(), H = height();
+    int margen = 0, top = 0, bund = H, hoejre = W;
+    if (const TRammeGrundX* y = RammeYdre()) {
+        const int b = y->Bredde();
+        margen = y->AfstandH();
+        top = b + y->AfstandO();
+        bund = H - b - y->AfstandN();
+        hoejre = W - b;
+    }
+    const int bredde = std::min(kBredde, margen - 2);
+    const int maks = std::max(0, FAntalIalt - FAntal);
+    {
+        const QSignalBlocker stille(FRulleBar);
+        FRulleBar->setRange(0, maks);
+        FRulleBar->setPageStep(std::max(1, FAntal));
+        FRulleBar->setSingleStep(NumLodret() ? FAntalLodret : FAntalVandret);
+        FRulleBar->setValue(FStartNr);
+    }
+    FRulleBar->setGeometry(hoejre - margen + (margen - bredde) / 2, top, std::max(0, bredde), std::max(0, bund - top));
+    FRulleBar->setVisible(FAntal > 0 && maks > 0 && bredde >= 8 && bund > top);
+}
+
 // --- queries --------------------------------------------------------------------------------
 
 QString TBibPan::GetFilnavn(int FeltNr, bool MedSti) const
@@ -394,6 +499,7 @@ void TBibPan::NyeFelterVL(int AVandret, int ALodret)
         LoadListe();
         Invalidate();
     }
+    StilRulleBar();
 }
 
 void TBibPan::NytBibliotek(const QString& Bnavn)

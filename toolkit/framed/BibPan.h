@@ -11,6 +11,11 @@
 // size, picture and event as if the whole folder had been loaded at once, only spread out in time.
 // A file that cannot be read ends the loading with its error: thrown to the caller when the caller
 // waited for it, otherwise shown by the program's error handler.
+//
+// A folder with more pictures than fields is paged with the mouse as well as with the keys: the
+// wheel over the panel pages as Page Up and Page Down do, and with RulleBar a vertical scroll bar
+// in the outer frame's right margin shows where the page lies and moves it. Wheel, bar and keys
+// all change StartNr, and the bar follows every change.
 
 #include "toolkit/framed/BibLoad.h"
 #include "toolkit/framed/KnapPan.h"
@@ -22,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+class QScrollBar;
 class QTimer;
 
 namespace framed {
@@ -62,6 +68,10 @@ public:
     // Background colour of each field picture.
     TColor FeltFarve() const { return FFeltFarve; }
     void SetFeltFarve(TColor v);
+    // A vertical scroll bar in the outer frame's right margin (the space between the fields and
+    // the frame), shown while the folder has more pictures than the grid has fields.
+    bool RulleBar() const { return FRulleBar != nullptr; }
+    void SetRulleBar(bool v);
 
     // Loading progress in per cent: 0 first, then after every picture.
     std::function<void(TBibPan* Sender, std::uint8_t Procent)> OnProgress;
@@ -103,6 +113,10 @@ public:
 
 protected:
     void Paint() override;
+    void NyeFelter() override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 public:
     void SetStartNr(int v) override;
@@ -118,6 +132,8 @@ private:
     void LeverKlare();
     void StopLoading();
     void Nulstil(); // an empty panel: no fields
+    // Gives the scroll bar the panel's place, pages and StartNr.
+    void StilRulleBar();
     void Reload();  // loads again and repaints once the panel has been painted
 
     QString FBibliotek;
@@ -131,6 +147,8 @@ private:
     platform::TImageList* FListe = nullptr; // its image list
     int FLeveret = 0;
     QTimer* FLeverTimer = nullptr;
+    QScrollBar* FRulleBar = nullptr;
+    int FHjulRest = 0; // wheel turns not yet a whole page (in eighths of a degree)
 };
 
 } // namespace framed

@@ -85,6 +85,11 @@ int KnapStartNr(const TKnapTilstand& t, int T)
     return S;
 }
 
+int KnapSide(int StartNr, int Antal, int AntalIalt, int Sider)
+{
+    return std::max(std::min(StartNr + Sider * Antal, AntalIalt - Antal), 0);
+}
+
 TKnapSvar KnapTast(const TKnapTilstand& ind, int Key)
 {
     // The move changes the fields it leaves, and those changes count for the rest of the move:
@@ -139,7 +144,7 @@ TKnapSvar KnapTast(const TKnapTilstand& ind, int Key)
         case vkNext:
             // A page back or on, kept within the sequence.
             svar.Handling = khFlyt;
-            svar.NytStart = std::max(std::min(Key == vkPrior ? S - t.Antal : S + t.Antal, t.AntalIalt - t.Antal), 0);
+            svar.NytStart = KnapSide(S, t.Antal, t.AntalIalt, Key == vkPrior ? -1 : 1);
             return svar;
         default: break;
         }

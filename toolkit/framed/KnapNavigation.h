@@ -71,6 +71,11 @@ bool KnapValgbar(const TKnapTilstand& t, int n);
 // the last item.
 int KnapStartNr(const TKnapTilstand& t, int T);
 
+// The start number Sider pages on (back when negative) from StartNr, a page being the Antal
+// fields in use, kept within the AntalIalt items: what Page Up and Page Down do, and the mouse
+// wheel of the picture library.
+int KnapSide(int StartNr, int Antal, int AntalIalt, int Sider);
+
 // What key Key (a virtual key code) does.
 TKnapSvar KnapTast(const TKnapTilstand& t, int Key);
 

@@ -146,7 +146,7 @@ protected:
     // The state the keyboard navigation works a key out from.
     TKnapTilstand KnapTilstand() const;
     // Repaints every field in use after StartNr changed.
-    void NyeFelter();
+    virtual void NyeFelter();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
