@@ -207,7 +207,7 @@ TEST_F(PanelEditor, AFolderLongerThanTheLibraryIsPagedByWheelAndBarInStepWithThe
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &e);
     };
-    auto tast = [pan](int key) {
+    auto tast = [&pan](int key) { // pan is the current form's panel, also after the form is made anew
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(pan, &e);
     };
