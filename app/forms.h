@@ -103,6 +103,9 @@ private:
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
     // or the command hands over to the question editor.
     TSkjulVagt SkjulTilRedigering();
+    enum class TEditorStart { ForfraSide, SidstSkrevne };
+    void VisIEditor(TEditorStart start);
+    void AabnEditor(TSkjulVagt& vagt, TEditorStart start);
     // The game kept on disk as it goes (spilsikring.cpp).
     void ForbindSpilSikring();
     void Genoptag(const game::TSpilTilstand& t);

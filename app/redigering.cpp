@@ -37,10 +37,7 @@ void TForms::aNewQuizExecute()
     if (platform::ShowModal(makePanelForm) != platform::mrOk)
         return;
     NytPersonpanel(makePanelForm->PersonListe());
-    makeform_->StartForfra();
-    makeform_->SetQuiznavn(Store.KbFilnavn);
-    makeform_->show();
-    vagt.Overdrag();
+    AabnEditor(vagt, TEditorStart::ForfraSide);
 }
 
 // "Rediger panel": the picker chooses a quiz, the panel editor shows its nine persons, and the
@@ -72,6 +69,24 @@ void TForms::NytQuizNavn(const QString& aName)
     loadForm->LoadFromDir();
 }
 
+// The question editor shows the record of KbFilnavn, from its first item or at its last written.
+void TForms::VisIEditor(TEditorStart start)
+{
+    if (start == TEditorStart::ForfraSide)
+        makeform_->StartForfra();
+    else
+        makeform_->VisSkrevne();
+    makeform_->SetQuiznavn(Store.KbFilnavn);
+}
+
+// The editor opens, and its closing brings the windows back.
+void TForms::AabnEditor(TSkjulVagt& vagt, TEditorStart start)
+{
+    VisIEditor(start);
+    makeform_->show();
+    vagt.Overdrag();
+}
+
 TSkjulVagt TForms::SkjulTilRedigering()
 {
     return TSkjulVagt({static_cast<QWidget*>(quizform_.get()), mainform_.get()});
@@ -92,10 +107,7 @@ void TForms::aRedigerSpmExecute()
         platform::info(authoring::kIkkePanelBesked);
         return;
     }
-    makeform_->VisSkrevne();
-    makeform_->SetQuiznavn(Store.KbFilnavn);
-    makeform_->show();
-    vagt.Overdrag();
+    AabnEditor(vagt, TEditorStart::SidstSkrevne);
 }
 
 // The question editor was closed: nothing is authored any more, and the windows come back.
@@ -117,10 +129,7 @@ void TForms::aInsRundeExecute()
     vagt.Saet(newOn);
     if (!authoring::IndsaetRunde2(Store))
         return;
-    makeform_->StartForfra();
-    makeform_->SetQuiznavn(Store.KbFilnavn);
-    makeform_->show();
-    vagt.Overdrag();
+    AabnEditor(vagt, TEditorStart::ForfraSide);
 }
 
 // "Rediger runde 2": the editor opens on the last written statement of the chosen quiz's second
@@ -134,10 +143,7 @@ void TForms::aRedigerRundeExecute()
         return;
     if (!authoring::RedigerRunde2(Store))
         return;
-    makeform_->VisSkrevne();
-    makeform_->SetQuiznavn(Store.KbFilnavn);
-    makeform_->show();
-    vagt.Overdrag();
+    AabnEditor(vagt, TEditorStart::SidstSkrevne);
 }
 
 // The editor's "Opret runde 2".
@@ -145,8 +151,7 @@ bool TForms::AddRunde2()
 {
     if (!authoring::TilfoejRunde2(Store))
         return false;
-    makeform_->StartForfra();
-    makeform_->SetQuiznavn(Store.KbFilnavn);
+    VisIEditor(TEditorStart::ForfraSide);
     return true;
 }
 
@@ -156,8 +161,7 @@ bool TForms::ChangeRunde2()
     if (!authoring::SkiftTilRunde2(Store))
         return false;
     makeform_->clearAll();
-    makeform_->VisSkrevne();
-    makeform_->SetQuiznavn(Store.KbFilnavn);
+    VisIEditor(TEditorStart::SidstSkrevne);
     return true;
 }
 
