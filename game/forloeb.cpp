@@ -1,6 +1,7 @@
 #include "game/forloeb.h"
 
 #include "platform/core/messages.h"
+#include "quiz/portraet.h"
 
 namespace game {
 
@@ -112,7 +113,7 @@ void TSpilForloeb::spilSpil(int personNummer)
     vis_.spm.SetSpm(spm);
     vis_.panel.SetSpm(spm);
     // A portrait that cannot be loaded stops the turn start here: no display, no timer.
-    vis_.spm.SetPersonBillede(personDir_ + QLatin1Char('/') + person + QStringLiteral(".bmp"));
+    vis_.spm.SetPersonBillede(quiz::PortraetFil(personDir_, person));
     vis_.spm.Vis();
     timerCount_ = 0;
     spilTimer_.SetInterval(kFaseMs);

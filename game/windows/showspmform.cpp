@@ -110,7 +110,7 @@ void TshowSpmForm::SetSvarmulighed(int nr, const QString& s)
 
 void TshowSpmForm::SetPersonBillede(const QString& fil)
 {
-    personImg->LoadFromFile(fil, true);
+    personImg->LoadFromFile(fil, true, PortraetMaks(personImg->size()));
     personImg->Kilde = PortraetKilde(QFileInfo(fil).completeBaseName(), personImg->Picture().Image());
 }
 

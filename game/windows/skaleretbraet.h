@@ -23,6 +23,10 @@ namespace game {
 // The pictures of the board drawn afresh at any size: a portrait or a mark that is the program's
 // own drawing (as the data folder ships them) is drawn again at the size asked for; any other
 // picture gives no source and is scaled. The comparison is made once, at the first use.
+// The largest a portrait is kept for a picture control of this size: four times its size, what
+// the board at full screen on a 4K screen needs. A larger photo is shrunk to it when it is loaded.
+QSize PortraetMaks(QSize felt);
+
 platform::TBilledKilde PortraetKilde(const QString& navn, const QImage& billede);
 platform::TBilledKilde MaerkeKilde(bool kryds, const QImage& billede);
 

@@ -46,8 +46,9 @@ inline QByteArray Zip(const std::vector<TPost>& poster)
             zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
         if (p.Art == TPost::Link)
             zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
-        if (p.Art == TPost::Krypteret)
+        if (p.Art == TPost::Krypteret) {
             EXPECT_EQ(zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_AES_256, "hemmelig"), 0) << zip_strerror(z);
+        }
     }
     EXPECT_EQ(zip_close(z), 0);
     zip_stat_t st;
