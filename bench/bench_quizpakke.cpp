@@ -24,7 +24,7 @@ namespace {
 // A photo-like JPEG of about two megabytes: smooth shapes with grain, as a camera gives.
 QByteArray Foto(int n)
 {
-    QImage img(1800, 1350, QImage::Format_RGB32);
+    QImage img(2000, 1500, QImage::Format_RGB32);
     QRandomGenerator rnd(quint32(n + 1));
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -36,7 +36,7 @@ QByteArray Foto(int n)
     QByteArray out;
     QBuffer b(&out);
     b.open(QIODevice::WriteOnly);
-    img.save(&b, "JPG", 92);
+    img.save(&b, "JPG", 94);
     return out;
 }
 
@@ -54,22 +54,24 @@ struct TFixture {
             QFile f(fil);
             f.open(QIODevice::WriteOnly);
             f.write(Foto(i));
-            portraetter << fil;
+            portraetter << "Personer/" + navn + ".jpg";
             bytes += f.size();
         }
         quiz::SkrivQuizFil(Sti("A/Spil/Kvarteret.opt"), kb);
         kb.Runde = 2;
         quiz::SkrivQuizFil(Sti("A/Spil/Runde2/Kvarteret.opt"), kb);
-        filer = QStringList {Sti("A/Spil/Kvarteret.opt"), Sti("A/Spil/Runde2/Kvarteret.opt")} + portraetter;
+        // The same files as the pack holds, with the same folders, relative to the data folder.
+        filer = QStringList {"Spil/Kvarteret.opt", "Spil/Runde2/Kvarteret.opt"} + portraetter;
         pakke = Sti("Kvarteret.nifelt");
         pakke::SkrivPakke(pakke, pakke::SamlPakke(Sti("A/Spil/Kvarteret.opt"), Sti("A/Personer"), pakke::QtBilledTjek));
         zip = Sti("Kvarteret.zip");
-        Koer("zip", {"-q", "-j", zip} + filer);
+        Koer(QStringLiteral("zip"), QStringList {"-q", zip} + filer, Sti("A"));
     }
     QString Sti(const QString& rel) const { return dir.path() + "/" + rel; }
-    static bool Koer(const QString& program, const QStringList& args)
+    static bool Koer(const QString& program, const QStringList& args, const QString& mappe = {})
     {
         QProcess p;
+        p.setWorkingDirectory(mappe);
         p.start(program, args);
         return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
@@ -88,7 +90,7 @@ TFixture& Fixture()
 bool Har(const char* program) { return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(); }
 
 void Proces(benchmark::State& state, const QString& program, const std::function<QStringList()>& args,
-            const std::function<void()>& forbered)
+            const std::function<void()>& forbered, const QString& mappe = {})
 {
     TFixture& f = Fixture();
     for (auto _ : state) {
@@ -96,7 +98,7 @@ void Proces(benchmark::State& state, const QString& program, const std::function
         forbered();
         const QStringList a = args();
         state.ResumeTiming();
-        if (!TFixture::Koer(program, a)) {
+        if (!TFixture::Koer(program, a, mappe)) {
             state.SkipWithError("the program failed");
             return;
         }
@@ -121,7 +123,8 @@ void BM_Pack_Zip(benchmark::State& state)
     }
     TFixture& f = Fixture();
     const QString ud = f.Sti("ud.zip");
-    Proces(state, QStringLiteral("zip"), [&] { return QStringList {"-q", "-j", ud} + f.filer; }, [&] { QFile::remove(ud); });
+    Proces(state, QStringLiteral("zip"), [&] { return QStringList {"-q", ud} + f.filer; }, [&] { QFile::remove(ud); },
+           f.Sti("A"));
 }
 
 void BM_Unpack_NifeltQuiz(benchmark::State& state)

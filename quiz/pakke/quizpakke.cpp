@@ -17,7 +17,9 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <sys/stat.h>
 
 #ifndef NIFELT_VERSION
@@ -48,6 +50,30 @@ bool HarStyretegn(const QString& s)
 
 // Pictures that are compressed already gain nothing from deflating.
 bool Komprimeret(const QString& endelse) { return endelse != QLatin1String("bmp"); }
+
+// Checks every portrait, on as many threads as the machine has cores (decoding a large photo is the
+// bulk of the work of packing and unpacking); gives the index of the first that fails, or -1.
+qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBilledTjek& tjek)
+{
+    const std::size_t n = portraetter.size();
+    std::vector<char> god(n, 0);
+    std::atomic<std::size_t> naeste {0};
+    auto arbejd = [&] {
+        for (std::size_t i = naeste++; i < n; i = naeste++)
+            god[i] = tjek(portraetter[i].Data, portraetter[i].Endelse) ? 1 : 0;
+    };
+    const std::size_t traade = std::min<std::size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> hjaelpere;
+    for (std::size_t t = 1; t < traade; ++t)
+        hjaelpere.emplace_back(arbejd);
+    arbejd();
+    for (std::thread& t : hjaelpere)
+        t.join();
+    for (std::size_t i = 0; i < n; ++i)
+        if (!god[i])
+            return qsizetype(i);
+    return -1;
+}
 
 struct TZipLuk {
     void operator()(zip_t* z) const { zip_discard(z); }
@@ -118,13 +144,14 @@ TPakke SamlPakke(const QString& quizFil, const QString& personDir, const TBilled
         if (QFileInfo(fil).size() > kMaksPost)
             Afvis(QStringLiteral("Billedet %1 fylder over %2 MB.").arg(Q(fil), MB(kMaksPost)));
         TPortraet portraet {person, QFileInfo(fil).suffix(), platform::ReadWholeFile(fil)};
-        if (!tjek(portraet.Data, portraet.Endelse))
-            Afvis(QStringLiteral("Billedet %1 kan ikke læses som et billede.").arg(Q(fil)));
         ialt += portraet.Data.size();
         if (ialt > kMaksIalt)
             Afvis(QStringLiteral("Quizen og dens billeder fylder over %1 MB.").arg(MB(kMaksIalt)));
         p.Portraetter.push_back(std::move(portraet));
     }
+    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek); i >= 0)
+        Afvis(QStringLiteral("Billedet %1 kan ikke læses som et billede.")
+                  .arg(Q(personDir + QLatin1Char('/') + p.Portraetter[std::size_t(i)].Filnavn())));
     return p;
 }
 
@@ -214,6 +241,7 @@ struct TPost {
     zip_uint64_t Index = 0;
     QString Navn;
     bool Mappe = false;
+    std::int64_t Hoved = 0; // the unpacked size the headers give
     QByteArray Data;
 };
 
@@ -244,6 +272,7 @@ QByteArray LaesPost(zip_t* z, const TPost& post, std::int64_t& ialt)
     if (!f)
         Afvis(QStringLiteral("Posten %1 kan ikke pakkes ud: %2.").arg(Q(post.Navn), QString::fromUtf8(zip_strerror(z))));
     QByteArray data;
+    data.reserve(qsizetype(std::clamp<std::int64_t>(post.Hoved, 0, kMaksPost)));
     char buf[64 * 1024];
     for (;;) {
         const zip_int64_t n = zip_fread(f, buf, sizeof buf);
@@ -327,6 +356,7 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
             continue;
         }
         if (st.valid & ZIP_STAT_SIZE) {
+            post.Hoved = std::int64_t(st.size);
             if (std::int64_t(st.size) > kMaksPost)
                 Afvis(QStringLiteral("Posten %1 fylder over %2 MB, når den pakkes ud.").arg(Q(post.Navn), MB(kMaksPost)));
             ialtHoved += std::int64_t(st.size);
@@ -402,10 +432,11 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
         if (medBillede.contains(person))
             Afvis(QStringLiteral("Posten %1 er endnu et billede af %2, som allerede har et i pakken.").arg(Q(post.Navn), Q(person)));
         medBillede.insert(person);
-        if (!tjek(post.Data, endelse))
-            Afvis(QStringLiteral("Posten %1 er ikke et billede, der kan vises.").arg(Q(post.Navn)));
         p.Portraetter.push_back({person, endelse, post.Data});
     }
+    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek); i >= 0)
+        Afvis(QStringLiteral("Posten %1 er ikke et billede, der kan vises.")
+                  .arg(Q(kPersoner + p.Portraetter[std::size_t(i)].Filnavn())));
     return p;
 }
 

@@ -50,7 +50,8 @@ public:
 };
 
 // True when the picture decodes; endelse is the file's extension ("jpg", "png", ...). The program
-// and the tool check with the same image readers the board uses.
+// and the tool check with the same image readers the board uses. The pictures of a pack are
+// checked on several threads at once, so the check must allow that.
 using TBilledTjek = std::function<bool(const QByteArray& data, const QString& endelse)>;
 
 struct TPortraet {
