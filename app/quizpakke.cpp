@@ -106,14 +106,12 @@ void TForms::aImportPakkeExecute()
                                + QStringLiteral("\r\rVil du importere quizen?")))
         return;
     QString navn = p.Navn;
-    {
+    if (pakke::QuizFindes(DataDir, navn)) {
+        platform::info(QStringLiteral("Der findes allerede en quiz med navnet \"%1\".\rGiv den importerede quiz et nyt navn.").arg(navn));
         TSkjulVagt vagt = SkjulTilRedigering();
-        if (pakke::QuizFindes(DataDir, navn)) {
-            platform::info(QStringLiteral("Der findes allerede en quiz med navnet \"%1\".\rGiv den importerede quiz et nyt navn.").arg(navn));
-            if (platform::ShowModal(makeNameForm) != platform::mrOk)
-                return;
-            navn = makeNameForm->Navn();
-        }
+        if (platform::ShowModal(makeNameForm) != platform::mrOk)
+            return;
+        navn = makeNameForm->Navn();
     }
     auto valg = pakke::TPortraetValg::BeholdMine;
     if (const auto konflikter = pakke::PortraetKonflikter(p, DataDir); !konflikter.empty()) {

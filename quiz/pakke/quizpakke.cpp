@@ -404,12 +404,12 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
     const TPost* r1 = find(navn1);
     if (!r1)
         Afvis(QStringLiteral("Pakken mangler posten %1.").arg(Q(navn1)));
-    if (r1->Data.size() != qsizetype(quiz::kNifeltSize) || !quiz::RecordFromBytes(r1->Data, p.Kb))
+    if (!quiz::RecordFromBytes(r1->Data, p.Kb))
         Afvis(QStringLiteral("Posten %1 er ikke en quizfil, der kan læses.").arg(Q(navn1)));
     p.Runde1 = r1->Data;
     if (const TPost* r2 = find(navn2)) {
         quiz::TNifelt kb2 {};
-        if (r2->Data.size() != qsizetype(quiz::kNifeltSize) || !quiz::RecordFromBytes(r2->Data, kb2))
+        if (!quiz::RecordFromBytes(r2->Data, kb2))
             Afvis(QStringLiteral("Posten %1 er ikke en quizfil, der kan læses.").arg(Q(navn2)));
         p.Runde2 = r2->Data;
     }
