@@ -59,8 +59,13 @@ qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBi
     std::vector<char> god(n, 0);
     std::atomic<std::size_t> naeste {0};
     auto arbejd = [&] {
-        for (std::size_t i = naeste++; i < n; i = naeste++)
-            god[i] = tjek(portraetter[i].Data, portraetter[i].Endelse) ? 1 : 0;
+        for (std::size_t i = naeste++; i < n; i = naeste++) {
+            try {
+                god[i] = tjek(portraetter[i].Data, portraetter[i].Endelse) ? 1 : 0;
+            } catch (...) {
+                god[i] = 0; // a picture too large to decode does not decode
+            }
+        }
     };
     const std::size_t traade = std::min<std::size_t>(n, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> hjaelpere;
