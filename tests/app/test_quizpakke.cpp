@@ -221,17 +221,21 @@ TEST_F(PackCommands, AFailedImportLeavesTheDataFolderAsItWas)
 {
     const QString pakke = Export("Danmark rundt");
     const QStringList personer = Personer("Danmark rundt");
-    for (const QString& p : personer)
+    // The first person's own portrait is to be replaced by the pack's, the others are new.
+    platform::WriteWholeFileAtomic(Portraet(personer[0]), platform::ReadWholeFile(Portraet("Orvine")));
+    for (const QString& p : personer.mid(1))
         ASSERT_TRUE(QFile::remove(Portraet(p)));
     // The last portrait's place is taken by a folder: its rename fails after the rest is in place.
     ASSERT_TRUE(QDir().mkdir(Portraet(personer[8])));
     const TMappe foer = Indhold(dataDir);
     chosen = pakke;
     ScriptName("Kopi");
+    answerJaNejAnnuller = platform::TJaNejAnnuller::Ja;
     Guarded([&] { Act("aImportPakke")->Execute(); });
     ASSERT_EQ(messages.Errors().size(), 1u);
     EXPECT_TRUE(messages.Errors()[0].contains(personer[8])) << messages.Errors()[0].toStdString();
-    EXPECT_EQ(Indhold(dataDir), foer);
+    ASSERT_EQ(questionsJaNejAnnuller.size(), 1u);
+    EXPECT_EQ(Indhold(dataDir), foer) << "the replaced portrait is back, no temporary file is left";
     EXPECT_TRUE(QFileInfo(Portraet(personer[8])).isDir());
 }
 
