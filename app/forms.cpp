@@ -97,7 +97,8 @@ void TForms::CreateForms()
                                              [this](bool medImage) { setBaggrunde(medImage); });
 
     forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{*quizform_, *panel, *showSpmForm},
-                                                     Timer, spilTimer, [this] { return Opt.timerInterval; });
+                                                     Timer, spilTimer, Stier.personDir,
+                                                     [this] { return Opt.timerInterval; });
     Timer.OnTimer = [panel] { panel->TimerTimer(); };
     spilTimer.OnTimer = [panel] { panel->spilTimerTimer(); };
     ForbindSpilSikring();

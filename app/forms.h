@@ -65,6 +65,8 @@ public:
     void aInsRundeExecute();
     void aRedigerRundeExecute();
     void aImportRegnearkExecute(); // regnearkimport.cpp
+    void aEksportPakkeExecute();   // quizpakke.cpp
+    void aImportPakkeExecute();    // quizpakke.cpp
     void aEgenskaberExecute();
     void mOpenQuizMappeClick();
     void HelpInfoNew(const QString& side);

@@ -255,6 +255,16 @@ void Tmainform::DescribeActions()
     aImportRegneark->OnExecute = [this] { program_.aImportRegnearkExecute(); };
     aImportRegneark->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
 
+    aEksportPakke = platform::NyKommando(this,
+        {"aEksportPakke", "Eksportér quizpakke...", "Gem en quiz med runde 2 og personernes billeder i én fil", -1, {}, "Creativ"}, &ImageList);
+    aEksportPakke->OnExecute = [this] { program_.aEksportPakkeExecute(); };
+    aEksportPakke->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
+
+    aImportPakke = platform::NyKommando(this,
+        {"aImportPakke", "Importér quizpakke...", "Hent en quiz med runde 2 og personernes billeder fra en quizpakke", -1, {}, "Creativ"}, &ImageList);
+    aImportPakke->OnExecute = [this] { program_.aImportPakkeExecute(); };
+    aImportPakke->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
+
     aVelkommen = platform::NyKommando(this,
         {"aVelkommen", "Velkommen", "Velkommen til Nifelt", 21, QKeySequence(Qt::Key_F1), "Information"}, &ImageList);
     aVelkommen->OnExecute = [this] { program_.HelpInfoNew("Velkommen"); };
@@ -316,6 +326,8 @@ void Tmainform::DescribeMenus()
     kreativ->addAction(aRedigerRunde);
     kreativ->addSeparator();
     kreativ->addAction(aImportRegneark);
+    kreativ->addAction(aEksportPakke);
+    kreativ->addAction(aImportPakke);
 
     auto helpItem = [this](QMenu* menu, const QString& caption, int picture, const QString& side, const char* name) {
         QAction* item = menu->addAction(caption);

@@ -130,6 +130,8 @@ private:
     platform::TAction* kritikURL = nullptr;
     platform::TAction* aFortryd = nullptr;
     platform::TAction* aImportRegneark = nullptr;
+    platform::TAction* aEksportPakke = nullptr;
+    platform::TAction* aImportPakke = nullptr;
     QAction* mOpenQuizMappe = nullptr;
     QMenu* mAndet = nullptr; // the menu "Andet", which the board's screen commands end
 };

@@ -1,14 +1,18 @@
 #include "game/forloeb.h"
 
 #include "platform/core/messages.h"
+#include "quiz/portraet.h"
+
+#include <QFileInfo>
 
 namespace game {
 
 TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
-                           std::function<int()> pauseTid)
+                           QString personDir, std::function<int()> pauseTid)
     : store_(store)
     , annonceTimer_(annonceTimer)
     , spilTimer_(spilTimer)
+    , personDir_(std::move(personDir))
     , pauseTid_(std::move(pauseTid))
     , vis_(vis)
 {
@@ -128,7 +132,7 @@ void TSpilForloeb::spilSpil(int personNummer)
     const QString spm = store_.Kb.Spm[q].Str();
     vist_.spm = spm;
     vist_.panelSpm = spm;
-    vist_.portraet = person + QStringLiteral(".bmp");
+    vist_.portraet = QFileInfo(quiz::PortraetFil(personDir_, person)).fileName();
     vist_.spmVist = true;
     // A portrait that cannot be loaded stops the turn start here: nothing changes, no timer.
     Vis(foer);

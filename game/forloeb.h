@@ -33,9 +33,9 @@ enum class TFase {
 class TSpilForloeb {
 public:
     using Visninger = TVisninger;
-    // annonceTimer: the one-shot announcement; spilTimer: the question's phases;
-    // pauseTid gives the pause between the answers and the person's answer.
-    TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
+    // annonceTimer: the one-shot announcement; spilTimer: the question's phases. personDir: the
+    // portrait folder; pauseTid gives the pause between the answers and the person's answer.
+    TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer, QString personDir,
                  std::function<int()> pauseTid);
 
     static constexpr int kAnnonceringMs = 5000;
@@ -114,6 +114,7 @@ private:
     quiz::QuizStore& store_;
     TTimer& annonceTimer_;
     TTimer& spilTimer_;
+    QString personDir_;
     std::function<int()> pauseTid_;
     Visninger vis_;
     TVist vist_; // what the windows show

@@ -116,14 +116,17 @@ void TBitmap::KeyInto(QImage& out) const
     }
 }
 
-void TBitmap::LoadFromFile(const QString& path)
+void TBitmap::LoadFromFile(const QString& path, QSize maks)
 {
+    const auto passer = [&maks](QSize s) { return maks.isEmpty() || (s.width() <= maks.width() && s.height() <= maks.height()); };
     if (QImage pre = TakePreloaded(path); !pre.isNull()) {
-        Assign(pre);
+        Assign(passer(pre.size()) ? pre : pre.scaled(maks, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    if (const QSize s = reader.size(); s.isValid() && !passer(s))
+        reader.setScaledSize(s.scaled(maks, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage img = reader.read();
     if (img.isNull()) {
         if (!QFileInfo::exists(path))

@@ -43,8 +43,10 @@ public:
     TCanvas& Canvas();
 
     // Loads a Windows bitmap file (or any format Qt reads). Throws EInvalidGraphic when the
-    // file cannot be read or decoded.
-    void LoadFromFile(const QString& path);
+    // file cannot be read or decoded. With maks given, a larger picture is shrunk while it is read
+    // to fit into maks with its proportions kept (a JPEG file is then decoded at a reduced
+    // scale), so a photo is scaled once here rather than whenever it is drawn.
+    void LoadFromFile(const QString& path, QSize maks = {});
     void Assign(const QImage& img);
 
     // The picture (pending drawing on the canvas finished).

@@ -36,10 +36,10 @@ void TImage::SetPicture(const QImage& img, bool transparentWhite)
     SetPicture(b);
 }
 
-void TImage::LoadFromFile(const QString& path, bool transparentWhite)
+void TImage::LoadFromFile(const QString& path, bool transparentWhite, QSize maks)
 {
     TBitmap b;
-    b.LoadFromFile(path);
+    b.LoadFromFile(path, maks);
     b.Transparent = transparentWhite;
     b.TransparentColor = clWhite;
     SetPicture(b);

@@ -25,7 +25,8 @@ public:
     void SetPicture(const TBitmap& bmp);
     void SetPicture(const QImage& img, bool transparentWhite);
     // Loads a picture file; a file that cannot be read throws and leaves the picture as it was.
-    void LoadFromFile(const QString& path, bool transparentWhite);
+    // A picture larger than maks is shrunk to fit it once, as it is read (TBitmap::LoadFromFile).
+    void LoadFromFile(const QString& path, bool transparentWhite, QSize maks = {});
     void Clear();
     const TBitmap& Picture() const { return picture_; }
 

@@ -9,7 +9,7 @@ packages=(
   libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wine
-  libcsv-dev desktop-file-utils appstream
+  libcsv-dev libzip-dev desktop-file-utils appstream
   qt6-translations-l10n
   "$@"
 )

@@ -1,6 +1,6 @@
 #include "authoring/core/panelregler.h"
 
-#include <QFileInfo>
+#include "quiz/portraet.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ QStringList UdenBraetBillede(const QStringList& navne, const QString& personDir)
     for (const QString& navn : navne) {
         if (navn.isEmpty())
             continue;
-        if (navn.size() > kPersonNavnMax || !QFileInfo(personDir + "/" + navn + ".bmp").isFile())
+        if (navn.size() > kPersonNavnMax || !quiz::HarPortraet(personDir, navn))
             out.append(navn);
     }
     return out;
@@ -26,7 +26,7 @@ QStringList UdenBraetBillede(const QStringList& navne, const QString& personDir)
 QString UdenBraetBilledeBesked(const QStringList& navne)
 {
     return QStringLiteral("Quizbrættet kan ikke vise billedet af:\r") + navne.join(QStringLiteral("\r"))
-        + QStringLiteral("\rBrættet viser kun personer med et billede af typen .bmp\rog et navn på højst 16 tegn.")
+        + QStringLiteral("\rBrættet viser kun personer med et billede (.bmp, .jpg, .jpeg eller .png)\rog et navn på højst 16 tegn.")
         + QStringLiteral("\rQuizen kan ikke spilles, før panelet er rettet.");
 }
 

@@ -14,10 +14,10 @@ inline constexpr int kPersonNavnMax = 16;
 // without a person, and a quiz with one cannot be played).
 bool PanelKlar(const QStringList& navne);
 
-// The names among navne whose portrait the board cannot show: the board loads the Windows bitmap
-// named after the person as stored in the quiz (its first 16 characters) from the person folder,
-// so a name longer than 16 characters, or one without a ".bmp" file of that name, gives no
-// picture and the quiz will not start. Empty names are left out; the order is kept.
+// The names among navne whose portrait the board cannot show: the board loads the picture named
+// after the person as stored in the quiz (its first 16 characters) from the person folder
+// (quiz/portraet.h), so a name longer than 16 characters, or one without a ".bmp", ".jpg",
+// ".jpeg" or ".png" file of that name, gives no picture and the quiz will not start. Empty names are left out; the order is kept.
 QStringList UdenBraetBillede(const QStringList& navne, const QString& personDir);
 
 // The message about those persons, one name a line.

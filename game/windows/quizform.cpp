@@ -3,6 +3,7 @@
 #include "art/art.h"
 #include "game/standardpanel.h"
 #include "platform/preload.h"
+#include "quiz/portraet.h"
 #include "game/deltagerskema/DeltagerSkema.h"
 #include "game/windows/skaleretbraet.h"
 #include "game/windows/rammestil.h"
@@ -217,7 +218,7 @@ void Tquizform::Vis(const TVist& v)
 void Tquizform::VisPersoner(const std::array<QString, 9>& navne)
 {
     for (std::size_t n = 0; n < 9; ++n) {
-        personImg[n]->LoadFromFile(personDir + "/" + navne[n] + ".bmp", true);
+        personImg[n]->LoadFromFile(quiz::PortraetFil(personDir, navne[n]), true, PortraetMaks(personImg[n]->size()));
         personImg[n]->Kilde = PortraetKilde(navne[n], personImg[n]->Picture().Image());
     }
     for (std::size_t n = 0; n < 9; ++n)

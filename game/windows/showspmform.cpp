@@ -92,7 +92,7 @@ void TshowSpmForm::Vis(const TVist& v)
 {
     // The portrait first: one that cannot be loaded throws before anything changes.
     if (!v.portraet.isEmpty() && v.portraet != vist_.portraet) {
-        personImg->LoadFromFile(personDir_ + QLatin1Char('/') + v.portraet, true);
+        personImg->LoadFromFile(personDir_ + QLatin1Char('/') + v.portraet, true, PortraetMaks(personImg->size()));
         personImg->Kilde = PortraetKilde(QFileInfo(v.portraet).completeBaseName(), personImg->Picture().Image());
     }
     const auto tekst = [](QLabel* l, const QString& gammel, const QString& ny) {

@@ -47,6 +47,11 @@ platform::TBilledKilde KildeHvisEns(const QImage& billede, std::function<QImage(
 
 } // namespace
 
+QSize PortraetMaks(QSize felt)
+{
+    return felt * 4;
+}
+
 platform::TBilledKilde PortraetKilde(const QString& navn, const QImage& billede)
 {
     return KildeHvisEns(billede, [navn](QSize s) { return art::Portrait(navn, s.width(), s.height()); });

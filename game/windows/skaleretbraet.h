@@ -26,6 +26,10 @@ namespace game {
 platform::TBilledKilde PortraetKilde(const QString& navn, const QImage& billede);
 platform::TBilledKilde MaerkeKilde(bool kryds, const QImage& billede);
 
+// The largest a portrait is kept for a picture control of this size: four times its size, what
+// the board at full screen on a 4K screen needs. A larger photo is shrunk to it when it is loaded.
+QSize PortraetMaks(QSize felt);
+
 // Where a board of the designed size lands in an area: its uniform scale and its rectangle,
 // centred, in whole pixels.
 struct TBraetPlacering {

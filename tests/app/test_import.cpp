@@ -52,7 +52,8 @@ TEST_F(SheetImport, TheCommandEndsTheCreativeMenuAndIsEnabledAsNewQuiz)
         if (a->text() == "Det kreative")
             kreativ = a->menu();
     ASSERT_NE(kreativ, nullptr);
-    EXPECT_EQ(kreativ->actions().last(), Act("aImportRegneark"));
+    // Only the quiz pack commands follow it (test_quizpakke.cpp).
+    EXPECT_EQ(kreativ->actions().at(kreativ->actions().size() - 3), Act("aImportRegneark"));
     EXPECT_EQ(Act("aImportRegneark")->text(), "Importér quiz fra regneark...");
 
     EXPECT_TRUE(Act("aImportRegneark")->isEnabled());

@@ -276,8 +276,8 @@ TEST_F(PanelEditor, SavingNamesThePersonsTheBoardCannotShowAndStillSaves)
         EXPECT_EQ(Form().result(), QDialog::Accepted) << "saved all the same";
     }
     EXPECT_EQ(authoring::UdenBraetBilledeBesked({"Anne", "Kirsten"}),
-              "Quizbrættet kan ikke vise billedet af:\rAnne\rKirsten\rBrættet viser kun personer med et billede af "
-              "typen .bmp\rog et navn på højst 16 tegn.\rQuizen kan ikke spilles, før panelet er rettet.");
+              "Quizbrættet kan ikke vise billedet af:\rAnne\rKirsten\rBrættet viser kun personer med et billede "
+              "(.bmp, .jpg, .jpeg eller .png)\rog et navn på højst 16 tegn.\rQuizen kan ikke spilles, før panelet er rettet.");
 }
 
 TEST_F(PanelEditor, EveryControlShowsWhole)

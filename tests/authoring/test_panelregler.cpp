@@ -10,7 +10,8 @@
 TEST(PanelRegler, ThePersonsWithoutABoardPictureAreNamedInPanelOrder)
 {
     QTemporaryDir dir;
-    for (const char* f : {"Bo.bmp", "Anne.Marie.bmp", "Kim.jpg", "Christoffer-Wilhelmsen.bmp", "Sekstentegn12345.bmp"}) {
+    for (const char* f : {"Bo.bmp", "Anne.Marie.bmp", "Kim.jpg", "Lis.jpeg", "Mads.png", "Nis.ico", "Ole.gif",
+                          "Christoffer-Wilhelmsen.bmp", "Sekstentegn12345.bmp"}) {
         QFile file(dir.filePath(f));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -18,11 +19,12 @@ TEST(PanelRegler, ThePersonsWithoutABoardPictureAreNamedInPanelOrder)
     const Case cases[] = {
         {{"Bo", "Sekstentegn12345"}, {}, "a bitmap each; 16 characters is still whole"},
         {{"Anne"}, {"Anne"}, "only a bitmap of a longer name"},
-        {{"Kim"}, {"Kim"}, "only a JPEG picture"},
+        {{"Kim", "Lis", "Mads"}, {}, "a photo shows as well: .jpg, .jpeg, .png"},
+        {{"Nis", "Ole"}, {"Nis", "Ole"}, "an icon or another kind of picture does not"},
         {{"Christoffer-Wilhelmsen"}, {"Christoffer-Wilhelmsen"}, "stored cut to 16 characters"},
         {{"BO"}, {"BO"}, "the board opens the file under the name as stored"},
         {{"", "Bo", ""}, {}, "empty seats are not persons"},
-        {{"Kim", "Bo", "Anne"}, {"Kim", "Anne"}, "in panel order"},
+        {{"Nis", "Bo", "Anne"}, {"Nis", "Anne"}, "in panel order"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(authoring::UdenBraetBillede(k.panel, dir.path()), k.uden) << k.why;

@@ -79,11 +79,14 @@ TEST(BibPan, FilesAreListedByPatternThenByName)
     WriteJpeg(dir.filePath("a.jpg"), 10, 10);
     WriteIcon(dir.filePath("c.ico"));
     WriteBmp(dir.filePath("e.png"), 10, 10);
+    WriteJpeg(dir.filePath("f.jpeg"), 10, 10);
+    WriteBmp(dir.filePath("g.gif"), 10, 10);
     QDir().mkdir(dir.filePath("folder.jpg"));
 
     struct Case { TFilType type; std::vector<QString> names; };
     const Case cases[] = {
-        {ftBegge, {"b.bmp", "a.jpg", "d.jpg", "c.ico"}},
+        // The board's order of portrait kinds (.bmp, .jpg, .jpeg, .png), then icons.
+        {ftBegge, {"b.bmp", "a.jpg", "d.jpg", "f.jpeg", "e.png", "c.ico"}},
         {ftJpg, {"a.jpg", "d.jpg"}},
         {ftIco, {"c.ico"}},
     };

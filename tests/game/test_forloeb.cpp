@@ -83,7 +83,7 @@ protected:
     Spm spm;
     TManuelTimer annonce, fase;
     int pause = 5000;
-    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, [this] { return pause; }};
+    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, "/portraetter", [this] { return pause; }};
     platform::TMessageRecorder messages;
 };
 

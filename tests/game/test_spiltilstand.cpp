@@ -120,7 +120,7 @@ protected:
     gametest::Panel panel;
     gametest::Spm spm;
     TManuelTimer annonce, fase;
-    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, [] { return 5000; }};
+    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, "/portraetter", [] { return 5000; }};
     platform::TMessageRecorder messages;
 };
 

@@ -21,8 +21,10 @@ namespace framed {
 TBilKind BilKind(const QString& fileName)
 {
     const QString ext = TPreFelter::GetExt(fileName);
-    if (ext == QLatin1String("jpg"))
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
         return TBilKind::Jpg;
+    if (ext == QLatin1String("png"))
+        return TBilKind::Png;
     if (ext == QLatin1String("bmp"))
         return TBilKind::Bmp;
     if (ext == QLatin1String("ico"))
@@ -105,7 +107,8 @@ TBibBillede LoadBibBillede(const QString& path, TBilKind kind, const TBibFit& fi
         out.Hojde = info.Height;
         break;
     }
-    case TBilKind::Bmp: {
+    case TBilKind::Bmp:
+    case TBilKind::Png: {
         platform::TBitmap b;
         b.LoadFromFile(path);
         L = b.Image();

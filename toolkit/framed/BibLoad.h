@@ -27,8 +27,8 @@ namespace framed {
 using platform::TRect;
 
 // What kind of picture a file is, by the part of its name after the first full stop, compared
-// exactly: "jpg", "bmp" or "ico". Anything else loads as an empty picture.
-enum class TBilKind { Ingen, Jpg, Bmp, Ico };
+// exactly: "jpg" or "jpeg", "bmp", "png" or "ico". Anything else loads as an empty picture.
+enum class TBilKind { Ingen, Jpg, Bmp, Ico, Png };
 TBilKind BilKind(const QString& fileName);
 
 struct TBibFit {

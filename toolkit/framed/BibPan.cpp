@@ -125,7 +125,9 @@ QStringList TBibPan::Moenstre() const
     case ftIco: return {QStringLiteral("*.ico")};
     case ftBegge: break;
     }
-    return {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.ico")};
+    // The board's portrait kinds in the order it looks for them (quiz/portraet.h), then icons.
+    return {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
+            QStringLiteral("*.ico")};
 }
 
 namespace {

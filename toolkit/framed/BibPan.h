@@ -37,7 +37,7 @@ enum TFilType : std::uint8_t {
     ftBmp = 0,   // "*.bmp"
     ftJpg = 1,   // "*.jpg"
     ftIco = 2,   // "*.ico"
-    ftBegge = 3, // "*.bmp", then "*.jpg", then "*.ico"
+    ftBegge = 3, // "*.bmp", then "*.jpg", "*.jpeg", "*.png", then "*.ico"
 };
 
 struct TBilRec {

@@ -7,14 +7,25 @@
 //                                         when Runde2/FILE.opt lies beside it
 //   nifelt-quiz import FILE.csv -o FILE.opt  writes the quiz of a spreadsheet (its second round to
 //                                         Runde2/FILE.opt beside it)
-// Exit status: 0 done (check: playable), 1 not playable, bad JSON or a refused sheet, 2 a file
-// that cannot be read or written, or misuse.
+//   nifelt-quiz pack FILE.opt -o NAVN.nifelt [--personer DIR]
+//                                         a quiz pack: the quiz, its second round and the
+//                                         portraits of its persons (from the data folder's
+//                                         Personer/, or from DIR)
+//   nifelt-quiz unpack NAVN.nifelt --til DATAMAPPE [--brug-pakkens-billeder]
+//                                         writes a pack's quiz and portraits into a data folder;
+//                                         a person's own, different portrait is kept unless
+//                                         the option says otherwise
+// Exit status: 0 done (check: playable), 1 not playable, bad JSON, a refused sheet or a refused
+// pack, 2 a file that cannot be read or written, or misuse.
 
 #include "platform/core/files.h"
 #include "quiz/nifelt.h"
+#include "quiz/pakke/billedtjek.h"
+#include "quiz/pakke/quizpakke.h"
 #include "quiz/regneark/regneark.h"
 #include "tools/nifelt-quiz/quizjson.h"
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +47,9 @@ int Usage()
                                  "  nifelt-quiz make FIL.json -o FIL.opt\n"
                                  "  nifelt-quiz check FIL.opt\n"
                                  "  nifelt-quiz export FIL.opt -o FIL.csv\n"
-                                 "  nifelt-quiz import FIL.csv -o FIL.opt\n"));
+                                 "  nifelt-quiz import FIL.csv -o FIL.opt\n"
+                                 "  nifelt-quiz pack FIL.opt -o NAVN.nifelt [--personer MAPPE]\n"
+                                 "  nifelt-quiz unpack NAVN.nifelt --til DATAMAPPE [--brug-pakkens-billeder]\n"));
     return 2;
 }
 
@@ -51,10 +64,85 @@ bool Read(const QString& path, quiz::TNifelt& kb)
     }
 }
 
+// The value after an option (--til DIR); empty when the option is not given. False on misuse.
+bool Tilvalg(QStringList& args, const QString& navn, QString& vaerdi)
+{
+    const qsizetype i = args.indexOf(navn);
+    if (i < 0)
+        return true;
+    if (i + 1 >= args.size())
+        return false;
+    vaerdi = args[i + 1];
+    args.remove(i, 2);
+    return !vaerdi.isEmpty();
+}
+
+int Pack(QStringList args)
+{
+    QString ud, personer;
+    if (!Tilvalg(args, QStringLiteral("-o"), ud) || !Tilvalg(args, QStringLiteral("--personer"), personer) || ud.isEmpty()
+        || args.size() != 1)
+        return Usage();
+    if (personer.isEmpty())
+        personer = pakke::PersonDirAf(args[0]);
+    pakke::TPakke p;
+    try {
+        p = pakke::SamlPakke(args[0], personer, pakke::QtBilledTjek);
+    } catch (const pakke::EAfvist& e) {
+        Print(stderr, e.Besked() + QLatin1Char('\n'));
+        return 1;
+    } catch (const std::exception& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+        return 2;
+    }
+    try {
+        pakke::SkrivPakke(ud, p);
+    } catch (const std::exception& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+        return 2;
+    }
+    return 0;
+}
+
+int Unpack(QStringList args)
+{
+    QString til;
+    const bool brugPakkens = args.removeAll(QStringLiteral("--brug-pakkens-billeder")) > 0;
+    if (!Tilvalg(args, QStringLiteral("--til"), til) || til.isEmpty() || args.size() != 1)
+        return Usage();
+    pakke::TPakke p;
+    try {
+        p = pakke::LaesPakke(args[0], pakke::QtBilledTjek);
+    } catch (const pakke::EAfvist& e) {
+        Print(stderr, e.Besked() + QLatin1Char('\n'));
+        return 1;
+    } catch (const std::exception& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+        return 2;
+    }
+    if (pakke::QuizFindes(til, p.Navn)) {
+        Print(stderr, QStringLiteral("Der findes allerede en quiz med navnet \"%1\" i \"%2\".\n").arg(p.Navn, til));
+        return 1;
+    }
+    try {
+        const pakke::TUdpakning u = pakke::Udpak(p, til, p.Navn,
+                                                 brugPakkens ? pakke::TPortraetValg::BrugPakkens : pakke::TPortraetValg::BeholdMine);
+        for (const QString& person : u.Beholdt)
+            Print(stderr, QStringLiteral("%1 har allerede et andet billede i Personer/; det beholdes.\n").arg(person));
+    } catch (const std::exception& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A picture that does not decode is the tool's own refusal; the image readers' warnings about
+    // it would only repeat it in English.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -133,5 +221,9 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (cmd == QLatin1String("pack"))
+        return Pack(args);
+    if (cmd == QLatin1String("unpack"))
+        return Unpack(args);
     return Usage();
 }
