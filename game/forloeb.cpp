@@ -2,6 +2,8 @@
 
 #include "platform/core/messages.h"
 
+#include <algorithm>
+
 namespace game {
 
 TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
@@ -84,6 +86,7 @@ void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
     vist.spmVist = false;
     if (regler_.insertSpillere(navn1, navn2)) {
         regler_.startSpil(false);
+        Lyd({TLyd::Annoncering});
         Gem();
     }
 }
@@ -114,6 +117,7 @@ void TSpilForloeb::spilSpil(int personNummer)
     // A portrait that cannot be loaded stops the turn start here: no display, no timer.
     vis_.spm.SetPersonBillede(personDir_ + QLatin1Char('/') + person + QStringLiteral(".bmp"));
     vis_.spm.Vis();
+    Lyd({TLyd::PersonValgt});
     timerCount_ = 0;
     spilTimer_.SetInterval(kFaseMs);
     spilTimer_.Start();
@@ -128,16 +132,21 @@ void TSpilForloeb::spilTimerTimer()
     const TSpil& spil = regler_.Spil;
     const int q = spil.spmNummer;
     switch (timerCount_) {
-    case 0:
-        spilTimer_.SetInterval(pauseTid_());
+    case 0: {
+        const int pause = pauseTid_();
+        spilTimer_.SetInterval(pause);
         for (int panel = 0; panel < 3; ++panel)
             vis_.spm.SetSvarmulighed(panel, store_.Kb.Svar[q][regler_.getKsvarNo()].Str());
+        if (lyde_)
+            lyde_->Tik(std::max(1, (pause + 999) / 1000));
         break;
+    }
     case 1: {
         regler_.traekSvarNo();
         const QString svar = store_.Kb.Formulering[q][spil.svarNo].Str();
         vis_.spm.SetSvar(svar);
         vis_.panel.SetSvar(svar);
+        Lyd({TLyd::SvarVises});
         spilTimer_.SetInterval(kFaseMs);
         break;
     }
@@ -166,7 +175,10 @@ void TSpilForloeb::Dom(bool enig)
     venterDom_ = false;
     vis_.spm.Skjul();
     vis_.braet.InfoMemoAdd(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
+    const TSpil foer = regler_.Spil;
+    const int runde = store_.Kb.Runde;
     regler_.spilSvar(enig);
+    Lyd(DomLyde(foer, runde, enig));
     // The second round has started inside spilSvar, so this is also the new round's start.
     if (quizOn())
         Gem();
@@ -193,9 +205,39 @@ void TSpilForloeb::AfslutSpil()
     }
     vis_.braet.resetAlt(false);
     vis_.spm.Skjul();
+    if (lyde_)
+        lyde_->Stands();
     regler_.quizOn = false;
     historik_.clear();
     Slut();
+}
+
+void TSpilForloeb::Lyd(const std::vector<TLyd>& lyde)
+{
+    if (lyde_ && !lyde.empty())
+        lyde_->Spil(lyde);
+}
+
+std::vector<TLyd> TSpilForloeb::DomLyde(const TSpil& foer, int runde, bool enig) const
+{
+    const int T = foer.Tur;
+    const int O = 3 - T;
+    const int F = foer.FeltNummer;
+    const bool rigtig = (enig && foer.svarNo == 1) || (!enig && foer.svarNo != 1);
+    std::vector<TLyd> lyde{rigtig ? TLyd::RigtigDom : TLyd::ForkertDom};
+    TSpil efter = foer;
+    if (F >= 1 && F <= 9)
+        efter.FeltValue[F] = std::uint8_t(rigtig ? T : O);
+    // A wrong verdict that would complete the opponent's line leaves the square free.
+    if (rigtig || !StribeTre(efter, O))
+        lyde.push_back(TLyd::FeltVundet);
+    if (rigtig && StribeTre(efter, T))
+        lyde.push_back(TLyd::TrePaaStribe);
+    if (!quizOn())
+        lyde.push_back(TLyd::SpilletErForbi);
+    else if (store_.Kb.Runde != runde)
+        lyde.push_back(TLyd::Runde2);
+    return lyde;
 }
 
 void TSpilForloeb::Gem()

@@ -4,6 +4,7 @@
 // the rules; it reaches the windows only through their view interfaces and its two timers
 // through the timer seam, so it runs and is tested without widgets.
 
+#include "game/lyde.h"
 #include "game/spil.h"
 #include "game/tilstand.h"
 #include "game/timer.h"
@@ -80,6 +81,10 @@ public:
     // Forgets the verdicts of the last game (a new game is being chosen).
     void GlemFortrydelser() { historik_.clear(); }
 
+    // Where the cues of the game's events go; none: a silent game. Taking back a verdict and
+    // picking a game up again play nothing.
+    void SetLyde(ILyde* lyde) { lyde_ = lyde; }
+
     // Runs with the state at the start of each round and after every verdict that leaves the game
     // running (also after a verdict was taken back): the place to keep it.
     std::function<void(const TSpilTilstand&)> OnGem;
@@ -93,6 +98,10 @@ private:
     void Gem();
     void Slut();
 
+    void Lyd(const std::vector<TLyd>& lyde);
+    // The cues of a verdict: the game just before it (foer, in round `runde`) and after it.
+    std::vector<TLyd> DomLyde(const TSpil& foer, int runde, bool enig) const;
+
     QString Person(int n) const;
     QString Spiller() const;
 
@@ -103,6 +112,7 @@ private:
     std::function<int()> pauseTid_;
     TVistOptager optager_; // between the flow and the windows: remembers what they show
     Visninger vis_; // the windows, through optager_
+    ILyde* lyde_ = nullptr;
     TSpilRegler regler_;
     int timerCount_ = 0;
     bool venterDom_ = false; // the prompt was shown and no verdict given since
