@@ -1,14 +1,18 @@
 // How soon a cue sounds after its event, on the machine's default sound device (run it on a
 // PulseAudio null sink for figures without a sound card; see the README):
 //
-//   EffektSpiller  the program's output: from Start(cue) until the effect plays (QSoundEffect's
-//                  playing state), the cues loaded beforehand as at start-up
-//   FoersteBuffer  the same cue through a QAudioSink of Qt's sound system: from start() until the
-//                  sound system takes the first buffer of samples from the program
-//   IndlaesAlle    loading every cue into the program's output (what start-up pays), until all
-//                  are ready
-//   FoersteLyd     the first cue of a program run: a fresh output, its cues loaded, until the
-//                  first cue plays (the sound system's connection is made here)
+//   Start          the program's output with its stream open (a game under way): from Start(cue)
+//                  until the sound system has taken the first samples of the cue
+//   FoersteLyd     the same for the first cue after a pause, when the stream to the sound device
+//                  is opened first (the program closes it a few seconds after the last cue)
+//   FoersteBuffer  for comparison, a bare QAudioSink in pull mode: from start() until the sound
+//                  system asks for the first samples
+//   HoertIMonitor  the program's output heard: from Start(cue) until its first loud sample comes
+//                  back from the sound device's monitor (PulseAudio's "<sink>.monitor", read with
+//                  parec); an upper bound, as it includes the sink's and the monitor's buffering.
+//                  The argument is the pause before the cue in ms: 1500 with the stream open,
+//                  3500 after the program closed it
+//   IndlaesAlle    loading (decoding) every cue into the program's output, as start-up does
 //
 // Without a sound device the benchmarks say so and skip.
 
@@ -17,16 +21,18 @@
 #include "platform/lyd/lydafspiller.h"
 
 #include <QAudioSink>
+#include <QProcess>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <QtEndian>
 
 #include <chrono>
 #include <memory>
@@ -78,42 +84,47 @@ bool IngenEnhed(benchmark::State& state)
     return true;
 }
 
-bool AlleKlar(const platform::TLydafspiller& s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (s.Effekt(i)->status() != QSoundEffect::Ready)
-            return false;
-    return true;
-}
-
-void BM_EffektSpiller(benchmark::State& state)
+void BM_Start(benchmark::State& state)
 {
     if (IngenEnhed(state))
         return;
     platform::TLydafspiller spiller;
-    const auto& filer = Cues().filer;
-    spiller.Indlaes(filer);
-    const int n = int(filer.size());
-    if (!VentPaa([&] { return AlleKlar(spiller, n); })) {
-        state.SkipWithError("the cues did not load");
-        return;
-    }
+    spiller.Indlaes(Cues().filer);
     const int nr = int(game::TLyd::PersonValgt);
-    QSoundEffect* e = spiller.Effekt(nr);
+    spiller.Start(nr);
+    VentPaa([&] { return spiller.Modtaget(); });
     for (auto _ : state) {
+        VentPaa([] { return false; }, 50); // the stream runs on in between
         QElapsedTimer t;
         t.start();
         spiller.Start(nr);
-        if (!VentPaa([&] { return e->isPlaying(); })) {
-            state.SkipWithError("the cue did not start");
+        if (!VentPaa([&] { return spiller.Modtaget(); })) {
+            state.SkipWithError("the sound system took nothing");
             return;
         }
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        spiller.StopAlle();
-        VentPaa([&] { return !e->isPlaying(); });
     }
 }
-BENCHMARK(BM_EffektSpiller)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_FoersteLyd(benchmark::State& state)
+{
+    if (IngenEnhed(state))
+        return;
+    for (auto _ : state) {
+        platform::TLydafspiller spiller;
+        spiller.Indlaes(Cues().filer);
+        QElapsedTimer t;
+        t.start();
+        spiller.Start(0);
+        if (!VentPaa([&] { return spiller.Modtaget(); })) {
+            state.SkipWithError("the sound system took nothing");
+            return;
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_FoersteLyd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The samples of a cue, handed out as the sound system asks; remembers when it first asked.
 class Kilde : public QIODevice {
@@ -164,47 +175,62 @@ void BM_FoersteBuffer(benchmark::State& state)
 }
 BENCHMARK(BM_FoersteBuffer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+void BM_HoertIMonitor(benchmark::State& state)
+{
+    if (IngenEnhed(state))
+        return;
+    // PulseAudio's recorder on the default sink's monitor, raw samples with 5 ms of latency.
+    QProcess parec;
+    parec.start("parec", {"--device=" + QString::fromUtf8(QMediaDevices::defaultAudioOutput().id()) + ".monitor",
+                          "--format=s16le", "--channels=1", "--rate=44100", "--latency-msec=5", "--raw"});
+    if (!parec.waitForStarted()) {
+        state.SkipWithError("parec (pulseaudio-utils) cannot be started");
+        return;
+    }
+    platform::TLydafspiller spiller;
+    const auto& filer = Cues().filer;
+    spiller.Indlaes(filer);
+    const int nr = int(game::TLyd::RigtigDom);
+    QByteArray rest; // half a sample from the last read
+    auto hoert = [&] {
+        parec.waitForReadyRead(1);
+        QByteArray b = rest + parec.readAllStandardOutput();
+        rest = b.size() % 2 ? b.right(1) : QByteArray();
+        b.chop(b.size() % 2);
+        for (qsizetype i = 0; i + 1 < b.size(); i += 2)
+            if (std::abs(qFromLittleEndian<qint16>(b.constData() + i)) > 1000)
+                return true;
+        return false;
+    };
+    for (auto _ : state) {
+        // Silence first: what sounded before has passed through.
+        VentPaa([&] { parec.readAllStandardOutput(); return false; }, int(state.range(0)));
+        parec.readAllStandardOutput();
+        rest.clear();
+        QElapsedTimer t;
+        t.start();
+        spiller.Start(nr);
+        if (!VentPaa(hoert, 8000)) {
+            state.SkipWithError("nothing came back from the monitor");
+            return;
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+    parec.kill();
+    parec.waitForFinished();
+}
+BENCHMARK(BM_HoertIMonitor)->Arg(1500)->Arg(platform::TLydafspiller::kLukEfterMs + 500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_IndlaesAlle(benchmark::State& state)
 {
     const auto& filer = Cues().filer;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
         platform::TLydafspiller spiller;
         spiller.Indlaes(filer);
-        const qint64 kald = t.nsecsElapsed();
-        if (!VentPaa([&] { return AlleKlar(spiller, int(filer.size())); })) {
-            state.SkipWithError("the cues did not load");
-            return;
-        }
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        state.counters["call_ms"] = double(kald) / 1e6;
+        benchmark::DoNotOptimize(spiller);
     }
 }
-BENCHMARK(BM_IndlaesAlle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_FoersteLyd(benchmark::State& state)
-{
-    if (IngenEnhed(state))
-        return;
-    const auto& filer = Cues().filer;
-    for (auto _ : state) {
-        platform::TLydafspiller spiller;
-        spiller.Indlaes(filer);
-        VentPaa([&] { return AlleKlar(spiller, int(filer.size())); });
-        QSoundEffect* e = spiller.Effekt(0);
-        QElapsedTimer t;
-        t.start();
-        spiller.Start(0);
-        if (!VentPaa([&] { return e->isPlaying(); })) {
-            state.SkipWithError("the cue did not start");
-            return;
-        }
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        spiller.StopAlle();
-    }
-}
-BENCHMARK(BM_FoersteLyd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_IndlaesAlle)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

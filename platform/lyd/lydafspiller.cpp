@@ -1,66 +1,139 @@
 #include "platform/lyd/lydafspiller.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/core/files.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QMediaDevices>
 
 namespace platform {
 
-TLydafspiller::TLydafspiller() = default;
-
-TLydafspiller::~TLydafspiller() = default;
-
-QSoundEffect* TLydafspiller::Ny(int nr, const QString& fil)
+TLydafspiller::TLydafspiller()
 {
-    auto* e = new QSoundEffect;
-    e->setVolume(float(niveau_));
-    // A file the sound system cannot decode is reported once; a missing sound device is no error
-    // of the file's and never reaches here as one (the effect then just stays silent).
-    QObject::connect(e, &QSoundEffect::statusChanged, this, [this, e, nr] {
-        if (e->status() == QSoundEffect::Error && OnAfvist)
-            OnAfvist(nr);
-    });
-    e->setSource(QUrl::fromLocalFile(fil));
-    return e;
+    fodring_.setInterval(kFodringMs);
+    fodring_.setTimerType(Qt::PreciseTimer);
+    connect(&fodring_, &QTimer::timeout, this, [this] { Fodr(); });
+}
+
+TLydafspiller::~TLydafspiller()
+{
+    Luk();
+}
+
+bool TLydafspiller::Laes(int nr, const QString& fil)
+{
+    std::vector<std::int16_t> samples;
+    QString fejl;
+    try {
+        fejl = TilMikser(ReadWholeFile(fil), samples);
+    } catch (const std::exception&) {
+        fejl = QStringLiteral("filen kan ikke læses");
+    }
+    mikser_.SetLyd(nr, fejl.isEmpty() ? std::move(samples) : std::vector<std::int16_t>{});
+    return fejl.isEmpty();
 }
 
 void TLydafspiller::Indlaes(const std::vector<QString>& filer)
 {
-    effekter_.clear();
+    Luk();
+    mikser_ = TLydMikser{};
+    // Without a sound device there is nothing to play on: nothing is loaded or opened.
+    enhed_ = !QMediaDevices::defaultAudioOutput().isNull();
+    if (!enhed_)
+        return;
+    std::vector<int> afvist;
     for (std::size_t i = 0; i < filer.size(); ++i)
-        effekter_.emplace_back(Ny(int(i), filer[i]));
+        if (!Laes(int(i), filer[i]))
+            afvist.push_back(int(i));
+    for (int nr : afvist)
+        if (OnAfvist)
+            OnAfvist(nr);
 }
 
 void TLydafspiller::Erstat(int nr, const QString& fil)
 {
-    if (nr >= 0 && std::size_t(nr) < effekter_.size())
-        effekter_[std::size_t(nr)].reset(Ny(nr, fil));
+    if (enhed_ && !Laes(nr, fil) && OnAfvist)
+        OnAfvist(nr);
+}
+
+bool TLydafspiller::Aabn()
+{
+    if (sink_)
+        return true;
+    const QAudioDevice enhed = QMediaDevices::defaultAudioOutput();
+    if (enhed.isNull())
+        return false;
+    QAudioFormat format;
+    format.setSampleRate(kMikserRate);
+    format.setChannelCount(kMikserKanaler);
+    format.setSampleFormat(QAudioFormat::Int16);
+    sink_ = std::make_unique<QAudioSink>(enhed, format);
+    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+    ind_ = sink_->start();
+    if (!ind_ || sink_->error() != QAudio::NoError) {
+        Luk();
+        return false;
+    }
+    // A device that goes away closes the stream; the next cue opens it again.
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State s) {
+        if (s == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)
+            QTimer::singleShot(0, this, [this] { Luk(); });
+    });
+    stilleMs_ = 0;
+    fodring_.start();
+    return true;
+}
+
+void TLydafspiller::Luk()
+{
+    fodring_.stop();
+    if (sink_) {
+        sink_->disconnect(this);
+        sink_->stop();
+    }
+    sink_.reset();
+    ind_ = nullptr;
+}
+
+void TLydafspiller::Fodr()
+{
+    if (!sink_ || !ind_)
+        return;
+    const qint64 frames = sink_->bytesFree() / (kMikserKanaler * 2);
+    if (frames > 0) {
+        std::vector<std::int16_t> ud(std::size_t(frames * kMikserKanaler));
+        const bool stille = mikser_.Stille();
+        mikser_.Bland(ud.data(), frames);
+        if (ind_->write(reinterpret_cast<const char*>(ud.data()), qint64(ud.size() * 2)) > 0 && !stille)
+            venter_ = false;
+    }
+    if (mikser_.Stille()) {
+        stilleMs_ += kFodringMs;
+        if (stilleMs_ >= kLukEfterMs)
+            Luk();
+    } else {
+        stilleMs_ = 0;
+    }
 }
 
 void TLydafspiller::Start(int nr)
 {
-    if (QSoundEffect* e = Effekt(nr)) {
-        if (e->isPlaying())
-            e->stop();
-        e->play();
-    }
+    if (!enhed_)
+        return;
+    mikser_.Start(nr);
+    venter_ = true;
+    if (Aabn())
+        Fodr();
 }
 
 void TLydafspiller::StopAlle()
 {
-    for (const auto& e : effekter_)
-        e->stop();
+    mikser_.StopAlle();
 }
 
 void TLydafspiller::SetNiveau(double niveau)
 {
-    niveau_ = niveau;
-    for (const auto& e : effekter_)
-        e->setVolume(float(niveau));
-}
-
-QSoundEffect* TLydafspiller::Effekt(int nr) const
-{
-    return nr >= 0 && std::size_t(nr) < effekter_.size() ? effekter_[std::size_t(nr)].get() : nullptr;
+    mikser_.SetNiveau(niveau);
 }
 
 } // namespace platform

@@ -1,16 +1,24 @@
 #pragma once
-// The program's sound output on Qt Multimedia: one QSoundEffect per cue, loaded in the
-// background when the files are given, so a cue starts without decoding. Without a sound device
-// (sound off, no sound server, a remote session) the effects stay silent and nothing is reported.
+// The program's sound output on Qt Multimedia: the cues are decoded once when they are given, and
+// the mixer's stream goes to one QAudioSink that the program feeds itself (push mode) every few
+// milliseconds while anything sounds; a started cue's first samples are handed to the sound
+// system within the call that starts it. The stream opens at the first cue and closes a while
+// after the last one ended. Without a sound device (sound off, no sound server, a remote
+// session) nothing is opened, nothing is reported, and nothing waits.
+//
+// Qt's QSoundEffect is not used: in Qt 6.4 on PulseAudio an effect sounds the first time only,
+// and a sink that pulls its samples itself stalls after its first read.
 
+#include "platform/core/lydmikser.h"
 #include "platform/core/lydudgang.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
-#include <vector>
 
-class QSoundEffect;
+class QAudioSink;
+class QIODevice;
 
 namespace platform {
 
@@ -25,14 +33,31 @@ public:
     void StopAlle() override;
     void SetNiveau(double niveau) override;
 
-    // The effect of cue nr (benchmarks watch its state); null for no such cue.
-    QSoundEffect* Effekt(int nr) const;
+    // True once the samples of the last cue started are with the sound system (benchmarks).
+    bool Modtaget() const { return !venter_; }
+    // The stream to the sound device is open.
+    bool Aaben() const { return sink_ != nullptr; }
+
+    // How far ahead of the sound device the program stays, and how often it feeds it.
+    static constexpr int kBufferMs = 40;
+    static constexpr int kFodringMs = 5;
+    // How long the stream stays open after the last cue ended.
+    static constexpr int kLukEfterMs = 3000;
 
 private:
-    QSoundEffect* Ny(int nr, const QString& fil);
+    // Loads cue nr; false (and nothing loaded) when the file cannot be played.
+    bool Laes(int nr, const QString& fil);
+    bool Aabn();
+    void Luk();
+    void Fodr();
 
-    std::vector<std::unique_ptr<QSoundEffect>> effekter_;
-    double niveau_ = 0.5;
+    TLydMikser mikser_;
+    bool enhed_ = false; // a sound device was there when the cues were loaded
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* ind_ = nullptr; // where the samples go
+    QTimer fodring_;
+    int stilleMs_ = 0; // how long nothing has sounded
+    bool venter_ = false;
 };
 
 } // namespace platform
