@@ -64,18 +64,24 @@ void TLyde::SetUdgang(std::unique_ptr<platform::TLydUdgang> udgang)
     Indlaes();
 }
 
-QString TLyde::EgenFil(TLyd lyd)
+QString TLyde::EgenFil(TLyd lyd, int& laengdeMs)
 {
     if (!egne_)
         egne_.emplace();
     const QString fil = egne_->path() + QLatin1Char('/') + Navn(lyd) + QStringLiteral(".wav");
-    if (!QFileInfo::exists(fil)) {
+    QByteArray wav;
+    if (QFileInfo::exists(fil)) {
+        wav = platform::ReadFileStart(fil, kHovedBytes);
+    } else {
+        wav = art::LavLyd(Navn(lyd));
         QFile f(fil);
-        const QByteArray wav = art::LavLyd(Navn(lyd));
         // Without a temporary folder the cue is silent; the game goes on.
         if (!egne_->isValid() || !f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size())
             return {};
     }
+    platform::TWavHoved h;
+    platform::LaesWavHoved(wav, h, QFileInfo(fil).size());
+    laengdeMs = LaengdeMs(h);
     return fil;
 }
 
@@ -103,9 +109,9 @@ void TLyde::Indlaes()
                 afvist << QFileInfo(fil).fileName() + QStringLiteral(": ") + fejl;
         }
         // The program's own cue: no file of the host's, or one that cannot be played.
-        filer_.push_back(EgenFil(lyd));
-        platform::LaesWavHoved(art::LavLyd(Navn(lyd)), h);
-        laengdeMs_.push_back(LaengdeMs(h));
+        int laengde = 0;
+        filer_.push_back(EgenFil(lyd, laengde));
+        laengdeMs_.push_back(laengde);
     }
     udgang_->Indlaes(filer_);
     if (!afvist.isEmpty())
@@ -120,15 +126,13 @@ void TLyde::Afvist(int nr)
 {
     if (nr < 0 || std::size_t(nr) >= filer_.size())
         return;
-    const TLyd lyd = TLyd(nr);
-    const QString egen = EgenFil(lyd);
+    int laengde = 0;
+    const QString egen = EgenFil(TLyd(nr), laengde);
     if (filer_[std::size_t(nr)] == egen || egen.isEmpty())
         return;
     const QString fil = filer_[std::size_t(nr)];
     filer_[std::size_t(nr)] = egen;
-    platform::TWavHoved h;
-    platform::LaesWavHoved(art::LavLyd(Navn(lyd)), h);
-    laengdeMs_[std::size_t(nr)] = LaengdeMs(h);
+    laengdeMs_[std::size_t(nr)] = laengde;
     udgang_->Erstat(nr, egen);
     if (navngivet_.insert(fil).second)
         platform::info(QStringLiteral("Lyden \"%1\" kan ikke afspilles, så Nifelt bruger sin egen.").arg(fil));

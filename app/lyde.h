@@ -54,8 +54,9 @@ public:
 private:
     // Chooses each cue's file and gives them to the output; the refused ones are named.
     void Indlaes();
-    // The program's own cue as a file (written once into a temporary folder).
-    QString EgenFil(game::TLyd lyd);
+    // The program's own cue as a file (written once into a temporary folder), and how long it
+    // lasts; empty when it cannot be written.
+    QString EgenFil(game::TLyd lyd, int& laengdeMs);
     void Afvist(int nr);
     void StartLyd(game::TLyd lyd);
     void Gem();

@@ -69,6 +69,24 @@ double Rampe(double i, double n)
     return 0.5 - 0.5 * std::cos(std::numbers::pi * i / n);
 }
 
+// One period of a sine, looked up with linear interpolation: far cheaper than std::sin for the
+// million or so partial samples of all cues.
+constexpr int kTabel = 4096;
+
+double Sinus(double fase) // fase in periods
+{
+    static const std::vector<double> tabel = [] {
+        std::vector<double> t(kTabel + 1);
+        for (int i = 0; i <= kTabel; ++i)
+            t[std::size_t(i)] = std::sin(2 * std::numbers::pi * i / kTabel);
+        return t;
+    }();
+    const double x = (fase - std::floor(fase)) * kTabel;
+    const auto i = std::size_t(x);
+    const double a = x - double(i);
+    return tabel[i] + a * (tabel[i + 1] - tabel[i]);
+}
+
 void Spil(std::vector<double>& lyd, const TNode& node)
 {
     const TInstrument& ins = *node.Instrument;
@@ -77,18 +95,20 @@ void Spil(std::vector<double>& lyd, const TNode& node)
     const double anslag = ins.Anslag * kLydRate;
     const double slip = std::min(0.03 * kLydRate, n / 3);
     const double f0 = Frekvens(node.Midi);
+    const double henfald = std::exp(-1.0 / (ins.Henfald * kLydRate)); // the decay from one sample to the next
+    double styrke = 1.0;
     std::vector<double> fase(ins.Deltoner.size(), 0.0);
-    for (std::size_t i = 0; double(i) < n && start + i < lyd.size(); ++i) {
+    for (std::size_t i = 0; double(i) < n && start + i < lyd.size(); ++i, styrke *= henfald) {
         const double t = double(i) / kLydRate;
-        const double omslag = Rampe(double(i), anslag) * std::exp(-t / ins.Henfald) * Rampe(n - double(i), slip);
-        const double vibrato = 1.0 + ins.Vibrato * std::sin(2 * std::numbers::pi * 5.5 * t) * Rampe(t, 0.25);
+        const double omslag = Rampe(double(i), anslag) * styrke * Rampe(n - double(i), slip);
+        const double vibrato = ins.Vibrato == 0 ? 1.0 : 1.0 + ins.Vibrato * Sinus(5.5 * t) * Rampe(t, 0.25);
         double s = 0;
         for (std::size_t d = 0; d < ins.Deltoner.size(); ++d) {
             const double f = f0 * ins.Deltoner[d].Faktor * vibrato;
             if (f >= kLydRate / 2.0)
                 continue;
-            fase[d] += 2 * std::numbers::pi * f / kLydRate;
-            s += ins.Deltoner[d].Styrke * std::sin(fase[d]);
+            fase[d] += f / kLydRate;
+            s += ins.Deltoner[d].Styrke * Sinus(fase[d]);
         }
         lyd[start + i] += node.Styrke * omslag * s;
     }
