@@ -92,7 +92,7 @@ void BM_Start(benchmark::State& state)
     spiller.Indlaes(Cues().filer);
     const int nr = int(game::TLyd::PersonValgt);
     spiller.Start(nr);
-    VentPaa([&] { return spiller.Modtaget(); });
+    VentPaa([] { return false; }, 1000); // the stream settles
     for (auto _ : state) {
         VentPaa([] { return false; }, 50); // the stream runs on in between
         QElapsedTimer t;

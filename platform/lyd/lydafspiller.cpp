@@ -6,6 +6,8 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <algorithm>
+
 namespace platform {
 
 TLydafspiller::TLydafspiller()
@@ -80,6 +82,7 @@ bool TLydafspiller::Aabn()
             QTimer::singleShot(0, this, [this] { Luk(); });
     });
     stilleMs_ = 0;
+    skrevet_ = 0;
     fodring_.start();
     return true;
 }
@@ -99,13 +102,22 @@ void TLydafspiller::Fodr()
 {
     if (!sink_ || !ind_)
         return;
-    const qint64 frames = sink_->bytesFree() / (kMikserKanaler * 2);
+    // Never more than kBufferMs ahead of what the device has played, however much room the sound
+    // server offers: it may grow its buffer when the machine is busy, and every cue would then
+    // sound that much later.
+    const qint64 foran = skrevet_ * 1000000 / kMikserRate - sink_->processedUSecs();
+    const qint64 plads = (qint64(kBufferMs) * 1000 - foran) * kMikserRate / 1000000;
+    const qint64 frames = std::min<qint64>(sink_->bytesFree() / (kMikserKanaler * 2), plads);
     if (frames > 0) {
         std::vector<std::int16_t> ud(std::size_t(frames * kMikserKanaler));
         const bool stille = mikser_.Stille();
         mikser_.Bland(ud.data(), frames);
-        if (ind_->write(reinterpret_cast<const char*>(ud.data()), qint64(ud.size() * 2)) > 0 && !stille)
-            venter_ = false;
+        const qint64 skrevet = ind_->write(reinterpret_cast<const char*>(ud.data()), qint64(ud.size() * 2));
+        if (skrevet > 0) {
+            skrevet_ += skrevet / (kMikserKanaler * 2);
+            if (!stille)
+                venter_ = false;
+        }
     }
     if (mikser_.Stille()) {
         stilleMs_ += kFodringMs;

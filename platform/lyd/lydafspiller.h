@@ -57,6 +57,7 @@ private:
     QIODevice* ind_ = nullptr; // where the samples go
     QTimer fodring_;
     int stilleMs_ = 0; // how long nothing has sounded
+    qint64 skrevet_ = 0; // frames handed to the stream since it opened
     bool venter_ = false;
 };
 
