@@ -15,11 +15,14 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <exception>
 
 namespace {
+
+constexpr int kLydEfterStartMs = 300;
 
 // The first start of an installed program brings the shipped data folder home, as an installer
 // would. Without a shipped copy the control panel says that the data folder is missing.
@@ -72,8 +75,10 @@ int main(int argc, char** argv)
     app::TForms forms(platform::DataDir());
     app::TStartupProbe::InstallIfRequested(forms.mainform(), forms.quizform());
     forms.mainform()->show();
-    // The cues load in the background while the windows come up.
-    forms.Lyde().SetUdgang(std::make_unique<platform::TLydafspiller>());
+    // The sound cues are loaded once the windows are on the screen, so the start does not wait for
+    // the sound system; no game can ask for a cue that soon.
+    QTimer::singleShot(kLydEfterStartMs, forms.mainform(),
+                       [&forms] { forms.Lyde().SetUdgang(std::make_unique<platform::TLydafspiller>()); });
     for (QWidget* window : {static_cast<QWidget*>(forms.mainform()), static_cast<QWidget*>(forms.quizform())})
         platform::PrepareDrawingBuffer(window);
     return app.exec();
