@@ -93,15 +93,14 @@ void TForms::CreateForms()
     Store.OnGemKb = [this] { makeNameForm->LoadFromDir(); };
     makePanelForm = new authoring::TmakePanelForm(panel, ramme, billeder, Stier.personDir);
     deltagerform = new game::Tdeltagerform(panel, ramme, billeder);
-    showSpmForm = new game::TshowSpmForm(quizform_.get());
+    showSpmForm = new game::TshowSpmForm(quizform_.get(), Stier.personDir);
     informationsForm_ = std::make_unique<info::TinformationsForm>(Stier.infoDir, Stier.optDir, billeder);
     egenskabsform = new info::Tegenskabsform(panel, ramme, billeder,
                                              [this](const QString& navn) { SetNewDesign(navn); },
                                              [this](bool medImage) { setBaggrunde(medImage); });
 
     forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{*quizform_, *panel, *showSpmForm},
-                                                     Timer, spilTimer, Stier.personDir,
-                                                     [this] { return Opt.timerInterval; });
+                                                     Timer, spilTimer, [this] { return Opt.timerInterval; });
     lyde_ = std::make_unique<TLyde>(DataDir + QStringLiteral("/Lyde"), Stier.optDir + quiz::kLydFilnavn);
     forloeb_->SetLyde(lyde_.get());
     Timer.OnTimer = [panel] { panel->TimerTimer(); };
@@ -248,15 +247,11 @@ void TForms::loadStandardPanel()
 
 void TForms::aSelectQuizExecute()
 {
-    forloeb_->GlemFortrydelser();
-    mainform_->ClearSpmSvar();
-    quizform_->SetSvarLabel(QString());
-    quizform_->InfoMemoClear();
+    forloeb_->NyQuizVaelges();
     if (platform::ShowModal(loadForm) != platform::mrOk)
         return;
     if (!forloeb_->HentQuiz())
         return;
-    quizform_->SetQuiznavn(Store.KbFilnavn);
     LoadPanel();
     if (platform::ShowModal(deltagerform) != platform::mrOk)
         return;

@@ -399,10 +399,7 @@ void Tmainform::spilTimerTimer() { program_.Forloeb().spilTimerTimer(); }
 void Tmainform::ButtonEnigClick() { program_.Forloeb().Dom(true); }
 void Tmainform::ButtonUenigClick() { program_.Forloeb().Dom(false); }
 
-void Tmainform::visButtonClick()
-{
-    svarLabel->setText(program_.Forloeb().rigtigeSvar());
-}
+void Tmainform::visButtonClick() { program_.Forloeb().VisRigtigtSvar(); }
 
 void Tmainform::URLspmExecute()
 {
@@ -411,28 +408,25 @@ void Tmainform::URLspmExecute()
 
 // --- what the game shows on the control panel ---------------------------------------------------
 
-void Tmainform::TekstFelt(int nr, const QString& s) { deltagerSkema->TekstFelt(nr, s); }
-
-void Tmainform::SetMirror(int nr, const QString& s)
+void Tmainform::Vis(const game::TVist& v)
 {
-    if (nr >= 1 && nr <= 9)
-        pan[std::size_t(nr - 1)]->setText(s);
-}
-
-void Tmainform::ClearSpmSvar()
-{
-    spmMemo->clear();
-    svarMemo->clear();
-    svarLabel->clear();
-}
-
-void Tmainform::SetSpm(const QString& s) { spmMemo->setPlainText(s); }
-void Tmainform::SetSvar(const QString& s) { svarMemo->setPlainText(s); }
-
-void Tmainform::SetVerdictEnabled(bool enabled)
-{
-    ButtonEnig->setEnabled(enabled);
-    ButtonUenig->setEnabled(enabled);
+    for (std::size_t nr = 2; nr <= 5; ++nr)
+        if (v.panelCeller[nr] != vist_.panelCeller[nr])
+            deltagerSkema->TekstFelt(int(nr), v.panelCeller[nr]);
+    for (std::size_t nr = 1; nr <= 9; ++nr)
+        if (v.mirror[nr] != vist_.mirror[nr])
+            pan[nr - 1]->setText(v.mirror[nr]);
+    if (v.panelSpm != vist_.panelSpm)
+        spmMemo->setPlainText(v.panelSpm);
+    if (v.panelSvar != vist_.panelSvar)
+        svarMemo->setPlainText(v.panelSvar);
+    if (v.panelRigtigt != vist_.panelRigtigt)
+        svarLabel->setText(v.panelRigtigt);
+    if (v.domAktiv != vist_.domAktiv) {
+        ButtonEnig->setEnabled(v.domAktiv);
+        ButtonUenig->setEnabled(v.domAktiv);
+    }
+    vist_ = v;
 }
 
 } // namespace app

@@ -75,12 +75,8 @@ public:
     void URLspmExecute();
 
     // --- what the game shows on the control panel (PanelVisning) ---
-    void TekstFelt(int nr, const QString& s) override;
-    void SetMirror(int nr, const QString& s) override;
-    void ClearSpmSvar() override;
-    void SetSpm(const QString& s) override;
-    void SetSvar(const QString& s) override;
-    void SetVerdictEnabled(bool enabled) override;
+    // Draws what differs from what it drew last.
+    void Vis(const game::TVist& v) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -95,6 +91,7 @@ private:
 
     TForms& program_;
     bool opstart = true;
+    game::TVist vist_; // what the window shows of the game
 
     // --- controls (window description in Describe) ---
     framed::TRammeGrundX RammeGrundX;

@@ -40,20 +40,17 @@ QWidget* Opsaet(int size, bool spoergsmaal)
     else
         b->VisFuldSkaerm(QGuiApplication::screens().at(size - 1));
     auto* visning = b->Braet()->findChild<game::TshowSpmForm*>();
+    game::TVist spm;
     if (spoergsmaal) {
-        visning->ClearAll();
-        visning->SetOverskrift("Anna valgte Amvera");
-        visning->SetSpm("Hvilken by ligger ved Limfjorden og er kendt for sin akvavit?");
-        visning->SetSvarmulighed(1, "Aalborg");
-        visning->SetSvarmulighed(2, "Randers");
-        visning->SetSvarmulighed(3, "Viborg");
-        visning->SetPersonBillede(gTmp->path() + "/Nifelt/Personer/Amvera.bmp");
-        visning->SetSvar("Det må være Aalborg, den er jeg sikker på.");
-        visning->SetPrompt("Er Anna enig eller uenig i Amvera's svar?");
-        visning->Vis();
-    } else {
-        visning->Skjul();
+        spm.overskrift = "Anna valgte Amvera";
+        spm.spm = "Hvilken by ligger ved Limfjorden og er kendt for sin akvavit?";
+        spm.svarmuligheder = {"Aalborg", "Randers", "Viborg"};
+        spm.portraet = "Amvera.bmp";
+        spm.svar = "Det må være Aalborg, den er jeg sikker på.";
+        spm.prompt = "Er Anna enig eller uenig i Amvera's svar?";
+        spm.spmVist = true;
     }
+    visning->Vis(spm);
     QWidget* flade = size == 0 ? static_cast<QWidget*>(b) : b->Skaleret()->viewport();
     QImage foerste(flade->size(), QImage::Format_ARGB32_Premultiplied);
     flade->render(&foerste); // pictures made at their size once, as on screen
@@ -76,13 +73,13 @@ void BM_FuldGentegning(benchmark::State& state)
 void BM_EtKryds(benchmark::State& state)
 {
     QWidget* flade = Opsaet(int(state.range(0)), false);
-    int v = 1;
+    game::TVist v;
     for (auto _ : state) {
-        Braet()->makeFelt(5, v);
-        v = 3 - v;
+        v.mark[5] = v.mark[5] == 1 ? 2 : 1;
+        Braet()->Vis(v);
         QCoreApplication::processEvents();
     }
-    Braet()->resetAlt(true);
+    Braet()->Vis(game::TVist{});
     const QSize s = flade->size();
     state.SetLabel(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()).toStdString());
 }

@@ -46,7 +46,7 @@ struct Spil {
     gametest::Panel panel;
     gametest::Spm spm;
     game::TManuelTimer annonce, fase;
-    game::TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, "/portraetter", [] { return 5000; }};
+    game::TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, [] { return 5000; }};
 };
 
 void BM_TilstandOgGendan(benchmark::State& state)

@@ -7,15 +7,12 @@
 namespace game {
 
 TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
-                           QString personDir, std::function<int()> pauseTid)
+                           std::function<int()> pauseTid)
     : store_(store)
     , annonceTimer_(annonceTimer)
     , spilTimer_(spilTimer)
-    , personDir_(std::move(personDir))
     , pauseTid_(std::move(pauseTid))
-    , optager_(vis, personDir_)
-    , vis_(optager_.Visninger())
-    , regler_(store, vis_.braet, vis_.panel)
+    , vis_(vis)
 {
     annonceTimer_.SetInterval(kAnnonceringMs);
     regler_.StartAnnoncering = [this] {
@@ -63,6 +60,19 @@ QString TSpilForloeb::Spiller() const
     return regler_.Spil.Spiller[regler_.Spil.Tur].Str();
 }
 
+void TSpilForloeb::NyQuizVaelges()
+{
+    if (iGang_)
+        return;
+    const TIGang iGang(iGang_);
+    const TSpilTilstand foer = Nu();
+    historik_.clear();
+    vist_.RydSpmSvar();
+    vist_.svarLabel.clear();
+    vist_.infoMemo.clear();
+    Vis(foer);
+}
+
 bool TSpilForloeb::HentQuiz()
 {
     if (!store_.hentKb(store_.Kb))
@@ -71,21 +81,26 @@ bool TSpilForloeb::HentQuiz()
         platform::info(QStringLiteral("Quizen er ikke lavet færdig.\rLav den færdig og prøv igen.\rEller vælg en anden quiz."));
         return false;
     }
+    const TSpilTilstand foer = Nu();
+    vist_.quiznavn = store_.KbFilnavn;
+    Vis(foer);
     return true;
 }
 
 void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
 {
+    if (iGang_)
+        return;
+    const TIGang iGang(iGang_);
+    const TSpilTilstand foer = Nu();
     historik_.clear();
     venterDom_ = false;
-    // The start command has emptied the control panel's boxes, and the question display is
-    // hidden between games; the board is cleared by insertSpillere.
-    TVist& vist = optager_.vist;
-    vist.panelSpm.clear();
-    vist.panelSvar.clear();
-    vist.spmVist = false;
-    if (regler_.insertSpillere(navn1, navn2)) {
+    // The board is cleared by insertSpillere.
+    const bool ok = regler_.insertSpillere(navn1, navn2);
+    if (ok)
         regler_.startSpil(false);
+    Vis(foer);
+    if (ok) {
         Lyd({TLyd::Annoncering});
         Gem();
     }
@@ -94,7 +109,9 @@ void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
 void TSpilForloeb::TimerTimer()
 {
     annonceTimer_.Stop();
+    const TSpilTilstand foer = Nu();
     regler_.info(Spiller() + QStringLiteral(" skal vælge en person."), QString());
+    Vis(foer);
 }
 
 void TSpilForloeb::spilSpil(int personNummer)
@@ -102,21 +119,23 @@ void TSpilForloeb::spilSpil(int personNummer)
     if (iGang_ || !quizOn() || personNummer < 1 || personNummer > 9)
         return;
     const TIGang iGang(iGang_);
-    vis_.braet.InfoMemoClear();
-    vis_.braet.SetSvarLabel(QString());
-    vis_.braet.SetPointLabel(QString());
-    vis_.panel.ClearSpmSvar();
+    const TSpilTilstand foer = Nu();
+    vist_.infoMemo.clear();
+    vist_.svarLabel.clear();
+    vist_.pointLabel.clear();
+    vist_.RydSpmSvar();
     regler_.rigtigeSvar.clear();
-    vis_.spm.ClearAll();
+    vist_.RydSpm();
     const int q = regler_.nyTur(personNummer);
     const QString person = Person(personNummer);
-    vis_.spm.SetOverskrift(Spiller() + QStringLiteral(" valgte ") + person);
+    vist_.overskrift = Spiller() + QStringLiteral(" valgte ") + person;
     const QString spm = store_.Kb.Spm[q].Str();
-    vis_.spm.SetSpm(spm);
-    vis_.panel.SetSpm(spm);
-    // A portrait that cannot be loaded stops the turn start here: no display, no timer.
-    vis_.spm.SetPersonBillede(personDir_ + QLatin1Char('/') + person + QStringLiteral(".bmp"));
-    vis_.spm.Vis();
+    vist_.spm = spm;
+    vist_.panelSpm = spm;
+    vist_.portraet = person + QStringLiteral(".bmp");
+    vist_.spmVist = true;
+    // A portrait that cannot be loaded stops the turn start here: nothing changes, no timer.
+    Vis(foer);
     Lyd({TLyd::PersonValgt});
     timerCount_ = 0;
     spilTimer_.SetInterval(kFaseMs);
@@ -129,6 +148,7 @@ void TSpilForloeb::spilTimerTimer()
         spilTimer_.Stop();
         return;
     }
+    const TSpilTilstand foer = Nu();
     const TSpil& spil = regler_.Spil;
     const int q = spil.spmNummer;
     switch (timerCount_) {
@@ -136,7 +156,7 @@ void TSpilForloeb::spilTimerTimer()
         const int pause = pauseTid_();
         spilTimer_.SetInterval(pause);
         for (int panel = 0; panel < 3; ++panel)
-            vis_.spm.SetSvarmulighed(panel, store_.Kb.Svar[q][regler_.getKsvarNo()].Str());
+            vist_.svarmuligheder[std::size_t(panel)] = store_.Kb.Svar[q][regler_.getKsvarNo()].Str();
         if (lyde_)
             lyde_->Tik(std::max(1, (pause + 999) / 1000));
         break;
@@ -144,24 +164,25 @@ void TSpilForloeb::spilTimerTimer()
     case 1: {
         regler_.traekSvarNo();
         const QString svar = store_.Kb.Formulering[q][spil.svarNo].Str();
-        vis_.spm.SetSvar(svar);
-        vis_.panel.SetSvar(svar);
+        vist_.svar = svar;
+        vist_.panelSvar = svar;
         Lyd({TLyd::SvarVises});
         spilTimer_.SetInterval(kFaseMs);
         break;
     }
     case 2:
         spilTimer_.Stop();
-        vis_.spm.SetPrompt(QStringLiteral("Er ") + Spiller() + QStringLiteral(" enig eller uenig i ")
-                           + Person(spil.FeltNummer) + QStringLiteral("'s svar?"));
+        vist_.prompt = QStringLiteral("Er ") + Spiller() + QStringLiteral(" enig eller uenig i ")
+                     + Person(spil.FeltNummer) + QStringLiteral("'s svar?");
         venterDom_ = true;
-        vis_.panel.SetVerdictEnabled(true);
+        vist_.domAktiv = true;
         break;
     default:
         spilTimer_.Stop();
         break;
     }
     ++timerCount_;
+    Vis(foer);
 }
 
 void TSpilForloeb::Dom(bool enig)
@@ -169,16 +190,16 @@ void TSpilForloeb::Dom(bool enig)
     if (iGang_ || !quizOn())
         return;
     const TIGang iGang(iGang_);
+    const TSpilTilstand foer = Nu();
+    venterDom_ = false;
+    vist_.spmVist = false;
+    vist_.infoMemo.append(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
+    regler_.spilSvar(enig);
+    Vis(foer);
+    Lyd(DomLyde(foer.Spil, foer.Kb.Runde, enig));
     if (historik_.size() >= std::size_t(kMaksFortrydelser))
         historik_.erase(historik_.begin());
-    historik_.push_back(Nu());
-    venterDom_ = false;
-    vis_.spm.Skjul();
-    vis_.braet.InfoMemoAdd(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
-    const TSpil foer = regler_.Spil;
-    const int runde = store_.Kb.Runde;
-    regler_.spilSvar(enig);
-    Lyd(DomLyde(foer, runde, enig));
+    historik_.push_back(foer);
     // The second round has started inside spilSvar, so this is also the new round's start.
     if (quizOn())
         Gem();
@@ -191,23 +212,24 @@ void TSpilForloeb::AfslutSpil()
     if (iGang_)
         return;
     const TIGang iGang(iGang_);
+    const TSpilTilstand foer = Nu();
     TSpil& spil = regler_.Spil;
     for (int n = 1; n <= 9; ++n)
         spil.FeltValue[n] = 0;
-    vis_.panel.ClearSpmSvar();
-    for (int n = 1; n <= 9; ++n)
-        vis_.panel.SetMirror(n, QString());
+    vist_.RydSpmSvar();
+    vist_.mirror = {};
     venterDom_ = false;
-    vis_.panel.SetVerdictEnabled(false);
+    vist_.domAktiv = false;
     for (int s = 1; s <= 2; ++s) {
-        vis_.panel.TekstFelt(kCellNavn(s), QString());
-        vis_.panel.TekstFelt(kCellPoint(s), QStringLiteral("0"));
+        vist_.panelCeller[std::size_t(kCellNavn(s))].clear();
+        vist_.panelCeller[std::size_t(kCellPoint(s))] = QStringLiteral("0");
     }
-    vis_.braet.resetAlt(false);
-    vis_.spm.Skjul();
+    vist_.NulstilBraet(false);
+    vist_.spmVist = false;
     if (lyde_)
         lyde_->Stands();
     regler_.quizOn = false;
+    Vis(foer);
     historik_.clear();
     Slut();
 }
@@ -238,6 +260,38 @@ std::vector<TLyd> TSpilForloeb::DomLyde(const TSpil& foer, int runde, bool enig)
     else if (store_.Kb.Runde != runde)
         lyde.push_back(TLyd::Runde2);
     return lyde;
+}
+
+void TSpilForloeb::VisRigtigtSvar()
+{
+    if (iGang_)
+        return;
+    const TIGang iGang(iGang_);
+    const TSpilTilstand foer = Nu();
+    vist_.panelRigtigt = regler_.rigtigeSvar;
+    Vis(foer);
+}
+
+void TSpilForloeb::Vis(const TSpilTilstand& foer)
+{
+    TVisninger& v = vis_;
+    try {
+        v.spm.Vis(vist_);
+        try {
+            v.braet.Vis(vist_);
+        } catch (...) {
+            try {
+                v.spm.Vis(foer.vist);
+            } catch (...) {
+                // It showed it a moment ago; should it fail now, the error that matters is the first.
+            }
+            throw;
+        }
+    } catch (...) {
+        SaetNu(foer);
+        throw;
+    }
+    v.panel.Vis(vist_);
 }
 
 void TSpilForloeb::Gem()
@@ -272,7 +326,7 @@ TSpilTilstand TSpilForloeb::Nu() const
     t.spmInterval = spilTimer_.Interval();
     t.KbFilnavn = store_.KbFilnavn;
     t.Kb = store_.Kb;
-    t.vist = optager_.vist;
+    t.vist = vist_;
     return t;
 }
 
@@ -285,10 +339,8 @@ void TSpilForloeb::Gendan(const TSpilTilstand& t)
         h.Historik.clear();
 }
 
-void TSpilForloeb::GendanNu(const TSpilTilstand& t)
+void TSpilForloeb::SaetNu(const TSpilTilstand& t)
 {
-    annonceTimer_.Stop();
-    spilTimer_.Stop();
     regler_.Spil = t.Spil;
     regler_.quizOn = t.quizOn;
     regler_.rigtigeSvar = t.rigtigeSvar;
@@ -296,7 +348,16 @@ void TSpilForloeb::GendanNu(const TSpilTilstand& t)
     venterDom_ = t.venterDom;
     store_.KbFilnavn = t.KbFilnavn;
     store_.Kb = t.Kb;
-    optager_.Tegn(t.vist, t.KbFilnavn);
+    vist_ = t.vist;
+}
+
+void TSpilForloeb::GendanNu(const TSpilTilstand& t)
+{
+    const TSpilTilstand foer = Nu();
+    SaetNu(t);
+    Vis(foer);
+    annonceTimer_.Stop();
+    spilTimer_.Stop();
     if (t.annoncering) {
         annonceTimer_.SetInterval(kAnnonceringMs);
         annonceTimer_.Start();
@@ -317,9 +378,8 @@ void TSpilForloeb::Fortryd()
     if (iGang_ || !KanFortryde())
         return;
     const TIGang iGang(iGang_);
-    TSpilTilstand t = std::move(historik_.back());
+    GendanNu(historik_.back()); // a picture that cannot be loaded keeps the verdict where it is
     historik_.pop_back();
-    GendanNu(t);
     Gem(); // the kept game follows it back
 }
 

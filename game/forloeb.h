@@ -1,8 +1,12 @@
 #pragma once
 // The turn flow of a game: starting it, the announcement, a person chosen, the question's timed
-// phases, the verdict, "Vis svar" and ending a game early. It owns the phase counter and drives
-// the rules; it reaches the windows only through their view interfaces and its two timers
+// phases, the verdict, "Vis svar" and ending a game early. It owns the phase counter, the one
+// picture of what the windows show (TVist) and drives the rules; after each step it hands the
+// picture to the three windows through their view interfaces, and it reaches its two timers
 // through the timer seam, so it runs and is tested without widgets.
+//
+// A step that the windows cannot show (a cross, nought or portrait picture that cannot be loaded)
+// changes nothing: the game is as it was before the step and the error goes on to the caller.
 
 #include "game/lyde.h"
 #include "game/spil.h"
@@ -30,9 +34,9 @@ enum class TFase {
 class TSpilForloeb {
 public:
     using Visninger = TVisninger;
-    // annonceTimer: the one-shot announcement; spilTimer: the question's phases. personDir: the
-    // portrait folder; pauseTid gives the pause between the answers and the person's answer.
-    TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer, QString personDir,
+    // annonceTimer: the one-shot announcement; spilTimer: the question's phases;
+    // pauseTid gives the pause between the answers and the person's answer.
+    TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
                  std::function<int()> pauseTid);
 
     static constexpr int kAnnonceringMs = 5000;
@@ -44,9 +48,15 @@ public:
     TFase Fase() const;
     int timerCount() const { return timerCount_; }
     const QString& rigtigeSvar() const { return regler_.rigtigeSvar; }
+    // What the windows show.
+    const TVist& Vist() const { return vist_; }
 
+    // A new game is being chosen: the verdicts of the last one are forgotten, the question,
+    // answer and right answer on the control panel and the board's right answer and information
+    // list are emptied.
+    void NyQuizVaelges();
     // Reads the quiz KbFilnavn names for a new game and checks that it can be played; false
-    // (after the reason was shown) when it cannot.
+    // (after the reason was shown) when it cannot. The board shows its name.
     bool HentQuiz();
     // Cross and nought by a coin flip, then a new game; the announcement follows.
     void NytSpil(const QString& navn1, const QString& navn2);
@@ -58,6 +68,8 @@ public:
     void spilTimerTimer();
     // "Enig" (true) or "Uenig" (false).
     void Dom(bool enig);
+    // "Vis svar": the control panel shows the right answer of the last judged question.
+    void VisRigtigtSvar();
     // Ends a running game at once: squares free, tables and texts reset, question display
     // hidden. The timers run out by themselves (a phase tick with no game stops its timer).
     void AfslutSpil();
@@ -78,9 +90,6 @@ public:
     void Fortryd();
     // How many verdicts can be taken back in a row.
     int AntalFortrydelser() const { return int(historik_.size()); }
-    // Forgets the verdicts of the last game (a new game is being chosen).
-    void GlemFortrydelser() { historik_.clear(); }
-
     // Where the cues of the game's events go; none: a silent game. Taking back a verdict and
     // picking a game up again play nothing.
     void SetLyde(ILyde* lyde) { lyde_ = lyde; }
@@ -94,7 +103,13 @@ public:
 private:
     // The game as it stands, without the verdicts before it.
     TSpilTilstand Nu() const;
+    // The game back to t, without its timers and without showing it.
+    void SaetNu(const TSpilTilstand& t);
     void GendanNu(const TSpilTilstand& t);
+    // Shows the picture on the windows, the question display first (the portrait), then the
+    // board (the cross and nought), then the control panel. When a window cannot show it, the
+    // game goes back to foer, the windows show foer again, and the error goes on.
+    void Vis(const TSpilTilstand& foer);
     void Gem();
     void Slut();
 
@@ -108,12 +123,11 @@ private:
     quiz::QuizStore& store_;
     TTimer& annonceTimer_;
     TTimer& spilTimer_;
-    QString personDir_;
     std::function<int()> pauseTid_;
-    TVistOptager optager_; // between the flow and the windows: remembers what they show
-    Visninger vis_; // the windows, through optager_
+    Visninger vis_;
+    TVist vist_; // what the windows show
     ILyde* lyde_ = nullptr;
-    TSpilRegler regler_;
+    TSpilRegler regler_{store_, vist_};
     int timerCount_ = 0;
     bool venterDom_ = false; // the prompt was shown and no verdict given since
     // A host command (a person chosen, a verdict, a take-back, the end) is running. A window

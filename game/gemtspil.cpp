@@ -203,6 +203,10 @@ bool LaesForloeb(QDataStream& in, TSpilTilstand& t)
     t.timerCount = timerCount;
     t.spmInterval = interval;
     in >> t.vist;
+    // Not kept, as it follows: the board shows the quiz's name, and the right answer on the
+    // control panel is empty whenever a game is kept (it is shown on request after a verdict).
+    t.vist.quiznavn = t.KbFilnavn;
+    t.vist.panelRigtigt.clear();
     return navneOk;
 }
 

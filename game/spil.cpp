@@ -23,10 +23,9 @@ QString SvaretVar(int svarNo)
 
 } // namespace
 
-TSpilRegler::TSpilRegler(quiz::QuizStore& store, BraetVisning& braet, PanelVisning& panel)
+TSpilRegler::TSpilRegler(quiz::QuizStore& store, TVist& vist)
     : store_(store)
-    , braet_(braet)
-    , panel_(panel)
+    , vist_(vist)
 {
 }
 
@@ -34,19 +33,19 @@ void TSpilRegler::makeFelt(int aFeltNo, int aValue)
 {
     if (aFeltNo < 1 || aFeltNo > 9)
         return;
-    braet_.makeFelt(aFeltNo, aValue); // loads the picture first: a failure changes nothing
-    panel_.SetMirror(aFeltNo, aValue == 1 ? QStringLiteral("X") : QStringLiteral("O"));
+    vist_.mark[std::size_t(aFeltNo)] = aValue == 1 ? 1 : 2;
+    vist_.mirror[std::size_t(aFeltNo)] = aValue == 1 ? QStringLiteral("X") : QStringLiteral("O");
 }
 
 void TSpilRegler::info(const QString& s1, const QString& s2)
 {
-    braet_.SetSpilInfo1(s1);
-    braet_.SetSpilInfo2(s2);
+    vist_.spilInfo1 = s1;
+    vist_.spilInfo2 = s2;
 }
 
 bool TSpilRegler::insertSpillere(const QString& navn1, const QString& navn2)
 {
-    braet_.resetAlt(false);
+    vist_.NulstilBraet(false);
     if (navn1.isEmpty() || navn2.isEmpty()) {
         platform::info(QStringLiteral("Der mangler deltagernavn."));
         return false;
@@ -59,9 +58,9 @@ bool TSpilRegler::insertSpillere(const QString& navn1, const QString& navn2)
         Spil.Spiller[2] = navn1;
     }
     for (int s = 1; s <= 2; ++s) {
-        panel_.TekstFelt(kCellNavn(s), Navn(s));
-        panel_.TekstFelt(kCellPoint(s), QStringLiteral("0"));
-        braet_.TekstFelt(kCellNavn(s), Navn(s));
+        vist_.panelCeller[std::size_t(kCellNavn(s))] = Navn(s);
+        vist_.panelCeller[std::size_t(kCellPoint(s))] = QStringLiteral("0");
+        vist_.braetCeller[std::size_t(kCellNavn(s))] = Navn(s);
     }
     info(Navn(1) + QStringLiteral(" fik kryds og blev første spiller"),
          Navn(2) + QStringLiteral(" fik bolle og blev anden spiller"));
@@ -71,9 +70,8 @@ bool TSpilRegler::insertSpillere(const QString& navn1, const QString& navn2)
 void TSpilRegler::startSpil(bool medRunde2)
 {
     quizOn = true;
-    for (int n = 1; n <= 9; ++n)
-        panel_.SetMirror(n, QString());
-    panel_.SetVerdictEnabled(false);
+    vist_.mirror = {};
+    vist_.domAktiv = false;
     std::fill(Spil.SpmAnvendt.begin(), Spil.SpmAnvendt.end(), false);
     std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(0));
     if (!medRunde2) {
@@ -147,8 +145,8 @@ bool TSpilRegler::stribeTre(int aTur) const
 void TSpilRegler::SkrivPoint(int spiller)
 {
     const QString point = QString::number(Spil.Point[spiller]);
-    braet_.TekstFelt(kCellPoint(spiller), point);
-    panel_.TekstFelt(kCellPoint(spiller), point);
+    vist_.braetCeller[std::size_t(kCellPoint(spiller))] = point;
+    vist_.panelCeller[std::size_t(kCellPoint(spiller))] = point;
 }
 
 void TSpilRegler::spilSvar(bool Enig)
@@ -161,17 +159,17 @@ void TSpilRegler::spilSvar(bool Enig)
     const int q = Spil.spmNummer;
     const quiz::TNifelt& kb = store_.Kb;
 
-    panel_.SetVerdictEnabled(false);
-    braet_.SetSvarLabel(kb.Svar[q][1].Str());
+    vist_.domAktiv = false;
+    vist_.svarLabel = kb.Svar[q][1].Str();
 
     const bool rigtig = (Enig && Spil.svarNo == 1) || (!Enig && Spil.svarNo != 1);
     if (rigtig) {
         Spil.Point[T] += Spil.feltPoint;
         SkrivPoint(T);
-        braet_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
+        vist_.pointLabel = Navn(T) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint));
         Spil.FeltValue[F] = std::uint8_t(T);
-        braet_.InfoMemoAdd(SvaretVar(Spil.svarNo));
-        braet_.InfoMemoAdd(Navn(T) + QStringLiteral(" svarede altså korrekt."));
+        vist_.infoMemo.append(SvaretVar(Spil.svarNo));
+        vist_.infoMemo.append(Navn(T) + QStringLiteral(" svarede altså korrekt."));
         makeFelt(F, T);
         Spil.SpmAnvendt[q] = true;
     } else {
@@ -179,14 +177,14 @@ void TSpilRegler::spilSvar(bool Enig)
         Spil.FeltValue[F] = std::uint8_t(O);
         if (stribeTre(O)) {
             Spil.FeltValue[F] = 0;
-            braet_.InfoMemoAdd(Navn(O) + QStringLiteral(" skal selv lave tre på stribe."));
-            braet_.SetPointLabel(QStringLiteral(" Der blev ikke givet point"));
+            vist_.infoMemo.append(Navn(O) + QStringLiteral(" skal selv lave tre på stribe."));
+            vist_.pointLabel = QStringLiteral(" Der blev ikke givet point");
         } else {
             Spil.Point[O] += Spil.feltPoint;
             SkrivPoint(O);
-            braet_.SetPointLabel(Navn(O) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint)));
-            braet_.InfoMemoAdd(SvaretVar(Spil.svarNo));
-            braet_.InfoMemoAdd(QStringLiteral("Derfor fik ") + Navn(O)
+            vist_.pointLabel = Navn(O) + QStringLiteral(" fik %1 point").arg(int(Spil.feltPoint));
+            vist_.infoMemo.append(SvaretVar(Spil.svarNo));
+            vist_.infoMemo.append(QStringLiteral("Derfor fik ") + Navn(O)
                              + (O == 2 ? QStringLiteral(" en bolle.") : QStringLiteral(" en kryds.")));
             makeFelt(F, O);
             Spil.SpmAnvendt[q] = true;
@@ -204,10 +202,10 @@ void TSpilRegler::spilSvar(bool Enig)
         // The game is over. The first line keeps the notice of the missing or unfinished second
         // round; after the second round it is emptied. The points decide who won.
         if (varRunde2)
-            braet_.SetSpilInfo1(QString());
-        braet_.SetSpilInfo2(QStringLiteral("Hvem vandt?"));
+            vist_.spilInfo1 = QString();
+        vist_.spilInfo2 = QStringLiteral("Hvem vandt?");
         std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(3));
-        panel_.SetVerdictEnabled(false);
+        vist_.domAktiv = false;
         quizOn = false;
     }
 }
@@ -218,7 +216,7 @@ bool TSpilRegler::gameOver()
     if (stribeTre(T)) {
         Spil.Point[T] += Spil.feltPoint;
         SkrivPoint(T);
-        braet_.SetPointLabel(Navn(T) + QStringLiteral(" fik %1 point").arg(2 * int(Spil.feltPoint)));
+        vist_.pointLabel = Navn(T) + QStringLiteral(" fik %1 point").arg(2 * int(Spil.feltPoint));
         return true;
     }
     return std::all_of(Spil.FeltValue.begin(), Spil.FeltValue.end(), [](std::uint8_t v) { return v != 0; });
@@ -230,16 +228,16 @@ bool TSpilRegler::spilRundeTo()
         return false;
     store_.KbFilnavn = quiz::Runde2Navn(store_.KbFilnavn);
     if (!store_.QuizFilFindes()) {
-        braet_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
+        vist_.spilInfo1 = QStringLiteral("Spillet er forbi! Der er ikke en runde 2.");
         return false;
     }
     if (!store_.hentKb(store_.Kb) || !quiz::quizKontrol(store_.Kb)) {
-        braet_.SetSpilInfo1(QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
+        vist_.spilInfo1 = QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig.");
         return false;
     }
-    panel_.ClearSpmSvar();
-    braet_.resetAlt(true);
-    braet_.SetQuiznavn(store_.KbFilnavn);
+    vist_.RydSpmSvar();
+    vist_.NulstilBraet(true);
+    vist_.quiznavn = store_.KbFilnavn;
     Spil.Tur = std::uint8_t(3 - Spil.Tur);
     info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
     return true;

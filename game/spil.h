@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the game: the running game's state, who gets cross and nought, the draws of
 // questions and answers, the verdict, three in a row, the full board, the second round and the
-// end of the game. No widgets: everything shown goes to the board window's and the control
-// panel's view interfaces.
+// end of the game. No widgets: what they show is written into the game's picture (TVist), which
+// the turn flow hands to the windows.
 
 #include "game/visninger.h"
 #include "quiz/quizstore.h"
@@ -37,7 +37,7 @@ bool StribeTre(const TSpil& spil, int aTur);
 
 class TSpilRegler {
 public:
-    TSpilRegler(quiz::QuizStore& store, BraetVisning& braet, PanelVisning& panel);
+    TSpilRegler(quiz::QuizStore& store, TVist& vist);
 
     TSpil Spil;
     bool quizOn = false; // a game is running
@@ -87,8 +87,7 @@ private:
     QString Navn(int spiller) const { return Spil.Spiller[spiller].Str(); }
 
     quiz::QuizStore& store_;
-    BraetVisning& braet_;
-    PanelVisning& panel_;
+    TVist& vist_;
 };
 
 } // namespace game

@@ -1,31 +1,60 @@
 #pragma once
-// What the turn flow shows, window by window. Each window implements its own part; the flow
-// never reaches a control directly, so it runs without widgets (tests record the calls).
+// What the game shows, as one value, and the three windows that draw it. The turn flow keeps the
+// one picture of the game (TVist) and hands it to each window after every step; a window never
+// keeps game state of its own, so a take-back or a game picked up again is "set the state, show
+// it". The flow never reaches a control, so it runs without widgets (tests keep what they are
+// shown).
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 namespace game {
 
-// The board window: information lines, information list, points line, right answer, quiz name,
-// its score table, the squares.
+// The cells of a score table the game writes: a participant's name and points.
+constexpr int kCellNavn(int spiller) { return 2 * spiller; }
+constexpr int kCellPoint(int spiller) { return 2 * spiller + 1; }
+
+// What the windows show of a game.
+struct TVist {
+    // The board window.
+    QString quiznavn;
+    QString spilInfo1, spilInfo2, pointLabel, svarLabel;
+    QStringList infoMemo;
+    // Score table cells 2..5; before the first game the tables name the two places.
+    std::array<QString, 6> braetCeller{"", "", "Spiller nummer 1", "", "Spiller nummer 2", ""};
+    std::array<int, 10> mark{}; // square 1..9: 0 the person, 1 cross, 2 nought
+    // The control panel.
+    std::array<QString, 6> panelCeller{"", "", "Spiller nummer 1", "", "Spiller nummer 2", ""};
+    std::array<QString, 10> mirror{}; // board mirror square 1..9: "X", "O" or empty
+    QString panelSpm, panelSvar;
+    QString panelRigtigt; // the right answer, shown on the host's request ("Vis svar")
+    bool domAktiv = false; // "Enig" and "Uenig" enabled
+    // The question display inside the board window.
+    QString overskrift, spm, svar, prompt;
+    std::array<QString, 3> svarmuligheder{}; // A (left), B, C
+    QString portraet; // the portrait's file name in the portrait folder ("" for none yet)
+    bool spmVist = false; // shown, the display covers the board
+
+    // Every square back to its person and the board's texts cleared; without udenDeltagere the
+    // board's score table shows empty names and "0" points as well.
+    void NulstilBraet(bool udenDeltagere);
+    // The control panel's question, answer and right answer emptied.
+    void RydSpmSvar();
+    // The question display's texts emptied (the portrait stays until the next one).
+    void RydSpm();
+
+    bool operator==(const TVist&) const = default;
+};
+
+// The board window: quiz name, score table, right answer, information list, points line, the two
+// information lines, the squares; the question display lies inside it.
 class BraetVisning {
 public:
     virtual ~BraetVisning() = default;
-    virtual void SetSpilInfo1(const QString& s) = 0;
-    virtual void SetSpilInfo2(const QString& s) = 0;
-    virtual void InfoMemoAdd(const QString& s) = 0;
-    virtual void InfoMemoClear() = 0;
-    virtual void SetPointLabel(const QString& s) = 0;
-    virtual void SetSvarLabel(const QString& s) = 0;
-    virtual void SetQuiznavn(const QString& s) = 0;
-    // Cell nr of the board's score table.
-    virtual void TekstFelt(int nr, const QString& s) = 0;
-    // The cross (aValue 1) or the nought (other values) on square aFeltNo (1..9). A picture that
-    // cannot be loaded throws before anything changes.
-    virtual void makeFelt(int aFeltNo, int aValue) = 0;
-    // Every square back to its person, texts cleared; without udenDeltagere the score table's
-    // names are emptied and its points set to "0" as well.
-    virtual void resetAlt(bool udenDeltagere) = 0;
+    // Draws v. A cross or nought picture that cannot be loaded throws before anything changes.
+    virtual void Vis(const TVist& v) = 0;
 };
 
 // The control panel: its score table, the board mirror, the question and answer boxes, the
@@ -33,37 +62,23 @@ public:
 class PanelVisning {
 public:
     virtual ~PanelVisning() = default;
-    virtual void TekstFelt(int nr, const QString& s) = 0;
-    // The letter on board mirror square nr (1..9): "X", "O" or empty.
-    virtual void SetMirror(int nr, const QString& s) = 0;
-    // Empties the question box, the answer box and the right-answer label.
-    virtual void ClearSpmSvar() = 0;
-    virtual void SetSpm(const QString& s) = 0;
-    virtual void SetSvar(const QString& s) = 0;
-    virtual void SetVerdictEnabled(bool enabled) = 0;
+    virtual void Vis(const TVist& v) = 0;
 };
 
-// The question display inside the board window.
+// The question display.
 class SpmVisning {
 public:
     virtual ~SpmVisning() = default;
-    // Empties every text: heading, question, the three answers, the person's answer, the prompt.
-    virtual void ClearAll() = 0;
-    virtual void SetOverskrift(const QString& s) = 0;
-    virtual void SetSpm(const QString& s) = 0;
-    // Answer panel nr: 0 A (left), 1 B, 2 C.
-    virtual void SetSvarmulighed(int nr, const QString& s) = 0;
-    // Loads the person's portrait from a file; throws when it cannot be loaded.
-    virtual void SetPersonBillede(const QString& fil) = 0;
-    virtual void SetSvar(const QString& s) = 0;
-    virtual void SetPrompt(const QString& s) = 0;
-    // Shown, the display covers the board; hidden, the board is seen again.
-    virtual void Vis() = 0;
-    virtual void Skjul() = 0;
+    // Draws v; the portrait is v.portraet in the portrait folder. A portrait that cannot be
+    // loaded throws before anything changes.
+    virtual void Vis(const TVist& v) = 0;
 };
 
-// The cells of a score table the game writes: a participant's name and points.
-constexpr int kCellNavn(int spiller) { return 2 * spiller; }
-constexpr int kCellPoint(int spiller) { return 2 * spiller + 1; }
+// The three windows the game draws on.
+struct TVisninger {
+    BraetVisning& braet;
+    PanelVisning& panel;
+    SpmVisning& spm;
+};
 
 } // namespace game

@@ -155,43 +155,63 @@ void Tquizform::SetBaggrundHojre(const TBitmap& bmp)
     rightPanel->SetBitmapGrund(&bmp);
 }
 
-void Tquizform::makeFelt(int aFeltNo, int aValue)
+void Tquizform::Vis(const TVist& v)
 {
-    if (aFeltNo < 1 || aFeltNo > 9)
-        return;
-    TBitmap mark;
-    mark.LoadFromFile(billedDir + (aValue == 1 ? "/Kryds.bmp" : "/Bolle.bmp"));
-    mark.Transparent = true;
-    mark.TransparentColor = platform::clWhite;
-    const std::size_t n = std::size_t(aFeltNo - 1);
-    navnLabel[n]->hide();
-    personImg[n]->hide();
-    img[n]->hide();
-    Baggrund[n]->KildeIndre = MaerkeKilde(aValue == 1, mark.Image());
-    Baggrund[n]->SetBitmapIndre(&mark);
-    Baggrund[n]->update();
-}
+    // The cross and the nought first: a picture that cannot be loaded throws before anything
+    // changes.
+    std::array<TBitmap, 3> maerke; // 1 the cross, 2 the nought
+    for (std::size_t n = 1; n <= 9; ++n) {
+        const int m = v.mark[n];
+        if ((m == 1 || m == 2) && m != vist_.mark[n] && maerke[std::size_t(m)].Empty()) {
+            maerke[std::size_t(m)].LoadFromFile(billedDir + (m == 1 ? "/Kryds.bmp" : "/Bolle.bmp"));
+            maerke[std::size_t(m)].Transparent = true;
+            maerke[std::size_t(m)].TransparentColor = platform::clWhite;
+        }
+    }
 
-void Tquizform::resetAlt(bool udenDeltagere)
-{
-    const TBitmap none;
-    for (std::size_t n = 0; n < 9; ++n) {
-        Baggrund[n]->SetBitmapIndre(&none);
-        personImg[n]->show();
-        img[n]->show();
-        navnLabel[n]->show();
+    const auto tekst = [](QLabel* l, const QString& gammel, const QString& ny) {
+        if (ny != gammel)
+            l->setText(ny);
+    };
+    tekst(quiznavnLabel, vist_.quiznavn, v.quiznavn);
+    for (std::size_t nr = 2; nr <= 5; ++nr)
+        if (v.braetCeller[nr] != vist_.braetCeller[nr])
+            deltagerSkema->TekstFelt(int(nr), v.braetCeller[nr]);
+    tekst(svarLabel, vist_.svarLabel, v.svarLabel);
+    tekst(PointLabel, vist_.pointLabel, v.pointLabel);
+    tekst(spilInfo1, vist_.spilInfo1, v.spilInfo1);
+    tekst(spilInfo2, vist_.spilInfo2, v.spilInfo2);
+    if (v.infoMemo != vist_.infoMemo) {
+        // A line added is added; anything else draws the list anew.
+        const QStringList& gammel = vist_.infoMemo;
+        if (v.infoMemo.size() >= gammel.size() && v.infoMemo.mid(0, gammel.size()) == gammel) {
+            infoMemo->addItems(v.infoMemo.mid(gammel.size()));
+        } else {
+            infoMemo->clear();
+            infoMemo->addItems(v.infoMemo);
+        }
     }
-    spilInfo1->clear();
-    spilInfo2->clear();
-    svarLabel->clear();
-    PointLabel->clear();
-    infoMemo->clear();
-    if (!udenDeltagere) {
-        for (int s = 1; s <= 2; ++s)
-            deltagerSkema->TekstFelt(kCellPoint(s), "0");
-        for (int s = 1; s <= 2; ++s)
-            deltagerSkema->TekstFelt(kCellNavn(s), "");
+    const TBitmap ingen;
+    for (std::size_t n = 1; n <= 9; ++n) {
+        const int m = v.mark[n];
+        if (m == vist_.mark[n])
+            continue;
+        const std::size_t i = n - 1;
+        if (m == 1 || m == 2) {
+            navnLabel[i]->hide();
+            personImg[i]->hide();
+            img[i]->hide();
+            Baggrund[i]->KildeIndre = MaerkeKilde(m == 1, maerke[std::size_t(m)].Image());
+            Baggrund[i]->SetBitmapIndre(&maerke[std::size_t(m)]);
+            Baggrund[i]->update();
+        } else {
+            Baggrund[i]->SetBitmapIndre(&ingen);
+            personImg[i]->show();
+            img[i]->show();
+            navnLabel[i]->show();
+        }
     }
+    vist_ = v;
 }
 
 void Tquizform::VisPersoner(const std::array<QString, 9>& navne)
@@ -288,14 +308,5 @@ QWidget* Tquizform::SpmVisningsPlads() const
 {
     return rightPanel;
 }
-
-void Tquizform::SetSpilInfo1(const QString& s) { spilInfo1->setText(s); }
-void Tquizform::SetSpilInfo2(const QString& s) { spilInfo2->setText(s); }
-void Tquizform::InfoMemoAdd(const QString& s) { infoMemo->addItem(s); }
-void Tquizform::InfoMemoClear() { infoMemo->clear(); }
-void Tquizform::SetPointLabel(const QString& s) { PointLabel->setText(s); }
-void Tquizform::SetSvarLabel(const QString& s) { svarLabel->setText(s); }
-void Tquizform::SetQuiznavn(const QString& s) { quiznavnLabel->setText(s); }
-void Tquizform::TekstFelt(int nr, const QString& s) { deltagerSkema->TekstFelt(nr, s); }
 
 } // namespace game

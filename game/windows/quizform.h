@@ -36,20 +36,9 @@ public:
     static constexpr int kClientHeight = 676;
 
     // --- what the game shows (BraetVisning) ---
-    void SetSpilInfo1(const QString& s) override;
-    void SetSpilInfo2(const QString& s) override;
-    void InfoMemoAdd(const QString& s) override;
-    void InfoMemoClear() override;
-    void SetPointLabel(const QString& s) override;
-    void SetSvarLabel(const QString& s) override;
-    void SetQuiznavn(const QString& s) override;
-    void TekstFelt(int nr, const QString& s) override;
-    // Marks square aFeltNo (1..9) with the cross (aValue 1) or the nought (any other value).
-    // A picture that cannot be loaded throws before anything changes.
-    void makeFelt(int aFeltNo, int aValue) override;
-    // Every square back to its person, the texts cleared; without udenDeltagere the score table
-    // shows empty names and "0" points too.
-    void resetAlt(bool udenDeltagere) override;
+    // Draws what differs from what it drew last; the squares whose mark changes load their
+    // picture first.
+    void Vis(const TVist& v) override;
 
     // Puts nine persons on the squares: all portraits first (personDir + name + ".bmp"; a picture
     // that cannot be loaded throws and the names stay), then the names.
@@ -86,6 +75,7 @@ private:
 
     QString personDir;
     QString billedDir;
+    TVist vist_; // what the window shows of the game
 
     // Frame styles of the window.
     framed::TRammeGrundX RammeGrundX;

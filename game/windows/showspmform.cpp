@@ -19,8 +19,9 @@ void AddDivider(QWidget* parent, int y, int width)
 
 } // namespace
 
-TshowSpmForm::TshowSpmForm(Tquizform* board)
+TshowSpmForm::TshowSpmForm(Tquizform* board, QString personDir)
     : QWidget(board->SpmVisningsPlads())
+    , personDir_(std::move(personDir))
 {
     Describe(board->RammeGrund());
     setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
@@ -87,43 +88,38 @@ void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
     infoLabel->setObjectName("infoLabel");
 }
 
-void TshowSpmForm::ClearAll()
+void TshowSpmForm::Vis(const TVist& v)
 {
-    spilInfo1->clear();
-    spmMemo->clear();
-    LabelA->clear();
-    LabelB->clear();
-    LabelC->clear();
-    svarMemo->clear();
-    infoLabel->clear();
-}
-
-void TshowSpmForm::SetOverskrift(const QString& s) { spilInfo1->setText(s); }
-void TshowSpmForm::SetSpm(const QString& s) { spmMemo->setPlainText(s); }
-
-void TshowSpmForm::SetSvarmulighed(int nr, const QString& s)
-{
+    // The portrait first: one that cannot be loaded throws before anything changes.
+    if (!v.portraet.isEmpty() && v.portraet != vist_.portraet) {
+        personImg->LoadFromFile(personDir_ + QLatin1Char('/') + v.portraet, true);
+        personImg->Kilde = PortraetKilde(QFileInfo(v.portraet).completeBaseName(), personImg->Picture().Image());
+    }
+    const auto tekst = [](QLabel* l, const QString& gammel, const QString& ny) {
+        if (ny != gammel)
+            l->setText(ny);
+    };
+    const auto memo = [](QPlainTextEdit* m, const QString& gammel, const QString& ny) {
+        if (ny != gammel)
+            m->setPlainText(ny);
+    };
+    tekst(spilInfo1, vist_.overskrift, v.overskrift);
+    memo(spmMemo, vist_.spm, v.spm);
     QLabel* labels[] = {LabelA, LabelB, LabelC};
-    if (nr >= 0 && nr < 3)
-        labels[nr]->setText(s);
+    for (std::size_t nr = 0; nr < 3; ++nr)
+        tekst(labels[nr], vist_.svarmuligheder[nr], v.svarmuligheder[nr]);
+    memo(svarMemo, vist_.svar, v.svar);
+    tekst(infoLabel, vist_.prompt, v.prompt);
+    if (v.spmVist && !vist_.spmVist) {
+        show();
+        raise();
+    } else if (!v.spmVist && vist_.spmVist) {
+        hide();
+    }
+    const QString portraet = v.portraet.isEmpty() ? vist_.portraet : v.portraet;
+    vist_ = v;
+    vist_.portraet = portraet;
 }
-
-void TshowSpmForm::SetPersonBillede(const QString& fil)
-{
-    personImg->LoadFromFile(fil, true);
-    personImg->Kilde = PortraetKilde(QFileInfo(fil).completeBaseName(), personImg->Picture().Image());
-}
-
-void TshowSpmForm::SetSvar(const QString& s) { svarMemo->setPlainText(s); }
-void TshowSpmForm::SetPrompt(const QString& s) { infoLabel->setText(s); }
-
-void TshowSpmForm::Vis()
-{
-    show();
-    raise();
-}
-
-void TshowSpmForm::Skjul() { hide(); }
 
 void TshowSpmForm::SetBaggrund(const platform::TBitmap& bmp)
 {

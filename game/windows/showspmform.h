@@ -20,24 +20,21 @@ class Tquizform;
 class TshowSpmForm : public QWidget, public SpmVisning {
     Q_OBJECT
 public:
-    // Made a child of the board's right panel, which it fills; hidden at start.
-    explicit TshowSpmForm(Tquizform* board);
+    // Made a child of the board's right panel, which it fills; hidden at start. Portraits are
+    // read from personDir.
+    TshowSpmForm(Tquizform* board, QString personDir);
 
     // --- what the game shows (SpmVisning) ---
-    void ClearAll() override;
-    void SetOverskrift(const QString& s) override;
-    void SetSpm(const QString& s) override;
-    void SetSvarmulighed(int nr, const QString& s) override;
-    void SetPersonBillede(const QString& fil) override;
-    void SetSvar(const QString& s) override;
-    void SetPrompt(const QString& s) override;
-    void Vis() override;
-    void Skjul() override;
+    // Draws what differs from what it drew last; a new portrait is loaded first.
+    void Vis(const TVist& v) override;
 
     void SetBaggrund(const platform::TBitmap& bmp);
 
 private:
     void Describe(framed::TRammeGrundX* ramme);
+
+    QString personDir_;
+    TVist vist_; // what the display shows
 
     framed::TPreFelter* rightPanel = nullptr;
     QLabel* spilInfo1 = nullptr;

@@ -27,6 +27,15 @@
 
 namespace {
 
+// The board with crosses (1) and noughts (2) on the given squares.
+game::TVist Maerker(std::initializer_list<std::pair<int, int>> maerker)
+{
+    game::TVist v;
+    for (const auto& [felt, maerke] : maerker)
+        v.mark[std::size_t(felt)] = maerke;
+    return v;
+}
+
 QScreen* Skaerm(int i)
 {
     return QGuiApplication::screens().at(i);
@@ -225,7 +234,7 @@ TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
     maler.felter[4]->update();
     QCoreApplication::processEvents();
     maler.antal = {};
-    Board()->makeFelt(5, 1);
+    Board()->Vis(Maerker({{5, 1}}));
     QCoreApplication::processEvents(); // the board repaints the area the cross changed
     EXPECT_EQ(maler.antal, (std::array<int, 9>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
 }
@@ -234,7 +243,7 @@ TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
 // not enlarged from their small pictures: the screen shows exactly the drawing at that size.
 TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
 {
-    Board()->makeFelt(1, 1);
+    Board()->Vis(Maerker({{1, 1}}));
     ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute()); // 3840 x 2160
     auto* view = Board()->Skaleret();
@@ -278,13 +287,14 @@ TEST_F(FuldSkaerm, TheFullScreenBoardPaintsEveryPixel)
                 n += billede.pixel(x, y) == qRgb(255, 0, 255);
         return n;
     };
-    Board()->makeFelt(1, 1);
-    Board()->makeFelt(5, 2);
+    Board()->Vis(Maerker({{1, 1}, {5, 2}}));
     EXPECT_EQ(udeladte(), 0) << "persons";
     auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
     ASSERT_NE(visning, nullptr);
-    visning->SetSpm("Hvilken by ligger ved Limfjorden?");
-    visning->Vis();
+    game::TVist spm;
+    spm.spm = "Hvilken by ligger ved Limfjorden?";
+    spm.spmVist = true;
+    visning->Vis(spm);
     EXPECT_EQ(udeladte(), 0) << "question display";
 }
 
@@ -296,15 +306,11 @@ TEST_F(FuldSkaerm, ShotsOfTheFullScreenBoard)
     if (dir.isEmpty())
         GTEST_SKIP() << "NIFELT_SHOTS not set";
     QDir().mkpath(dir);
-    Board()->makeFelt(1, 1);
-    Board()->makeFelt(5, 2);
-    Board()->makeFelt(9, 1);
-    Board()->SetSpilInfo1("Anna skal vælge en person.");
-    Board()->SetQuiznavn("Danmark rundt");
-    Board()->TekstFelt(game::kCellNavn(1), "Anna");
-    Board()->TekstFelt(game::kCellNavn(2), "Bo");
-    Board()->TekstFelt(game::kCellPoint(1), "2");
-    Board()->TekstFelt(game::kCellPoint(2), "1");
+    game::TVist braet = Maerker({{1, 1}, {5, 2}, {9, 1}});
+    braet.spilInfo1 = "Anna skal vælge en person.";
+    braet.quiznavn = "Danmark rundt";
+    braet.braetCeller = {"", "", "Anna", "2", "Bo", "1"};
+    Board()->Vis(braet);
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
     for (int i : {0, 1}) {
@@ -313,17 +319,17 @@ TEST_F(FuldSkaerm, ShotsOfTheFullScreenBoard)
         }
         const QString navn = i == 0 ? "1920x1080" : "3840x2160";
         Board()->Skaleret()->grab().save(dir + "/braet-" + navn + ".png");
-        visning->SetOverskrift("Anna valgte Melva");
-        visning->SetSpm("Hvilken by ligger ved Limfjorden og er kendt for sin akvavit?");
-        visning->SetSvarmulighed(1, "Aalborg");
-        visning->SetSvarmulighed(2, "Randers");
-        visning->SetSvarmulighed(3, "Viborg");
-        visning->SetPersonBillede(dataDir + "/Personer/Melva.bmp");
-        visning->SetSvar("Det må være Aalborg.");
-        visning->SetPrompt("Er Anna enig eller uenig i Melva's svar?");
-        visning->Vis();
+        game::TVist spm;
+        spm.overskrift = "Anna valgte Melva";
+        spm.spm = "Hvilken by ligger ved Limfjorden og er kendt for sin akvavit?";
+        spm.svarmuligheder = {"Aalborg", "Randers", "Viborg"};
+        spm.portraet = "Melva.bmp";
+        spm.svar = "Det må være Aalborg.";
+        spm.prompt = "Er Anna enig eller uenig i Melva's svar?";
+        spm.spmVist = true;
+        visning->Vis(spm);
         Board()->Skaleret()->grab().save(dir + "/spm-" + navn + ".png");
-        visning->Skjul();
+        visning->Vis(game::TVist{});
     }
 }
 
@@ -459,15 +465,17 @@ TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
         std::vector<int> h;
         for (const Tekst& t : tekster) {
             const bool paaVisning = visning->isAncestorOf(t.label);
+            game::TVist vist;
+            vist.spmVist = true;
             if (paaVisning)
-                visning->Vis();
+                visning->Vis(vist);
             t.label->setText(t.tekst);
             const QImage med = grab().copy(sted(t.label));
             t.label->clear();
             const QImage uden = grab().copy(sted(t.label));
             h.push_back(Blaek(med, uden).height());
             if (paaVisning)
-                visning->Skjul();
+                visning->Vis(game::TVist{});
         }
         return h;
     };

@@ -1,5 +1,6 @@
 #pragma once
-// Stand-ins for the windows in the game's tests: they keep what each window would show.
+// Stand-ins for the windows in the game's tests: each keeps what it was last shown, and the parts
+// of it the tests read most under short names.
 
 #include "game/visninger.h"
 #include "platform/core/errors.h"
@@ -14,97 +15,86 @@
 
 namespace gametest {
 
-// The board window.
+// The board window. Its cross or nought picture fails to load while kanIkkeMaerke is set.
 class Braet : public game::BraetVisning {
 public:
+    game::TVist vist;
     QString info1, info2, pointLabel, svarLabel, quiznavn;
     std::vector<QString> memo;
     std::array<QString, 6> tabel;
     std::map<int, int> marks; // square -> 1 cross, 2 nought
-    std::vector<bool> resets;
-    // Runs when a square is marked, as a nested event loop of the window could run a queued click.
-    std::function<void()> vedMaerke;
+    bool kanIkkeMaerke = false;
+    // Runs while the window draws, as a nested event loop of the window could run a queued click.
+    std::function<void(const game::TVist&)> vedVis;
 
-    void SetSpilInfo1(const QString& s) override { info1 = s; }
-    void SetSpilInfo2(const QString& s) override { info2 = s; }
-    void InfoMemoAdd(const QString& s) override { memo.push_back(s); }
-    void InfoMemoClear() override { memo.clear(); }
-    void SetPointLabel(const QString& s) override { pointLabel = s; }
-    void SetSvarLabel(const QString& s) override { svarLabel = s; }
-    void SetQuiznavn(const QString& s) override { quiznavn = s; }
-    void TekstFelt(int nr, const QString& s) override { tabel.at(std::size_t(nr)) = s; }
-    void makeFelt(int f, int v) override
+    void Vis(const game::TVist& v) override
     {
-        marks[f] = v == 1 ? 1 : 2;
-        if (vedMaerke)
-            vedMaerke();
-    }
-    void resetAlt(bool udenDeltagere) override
-    {
-        resets.push_back(udenDeltagere);
+        for (int n = 1; n <= 9; ++n)
+            if (kanIkkeMaerke && v.mark[std::size_t(n)] != 0 && v.mark[std::size_t(n)] != vist.mark[std::size_t(n)])
+                throw platform::EInOutError("Filen findes ikke: Kryds.bmp");
+        if (vedVis)
+            vedVis(v);
+        vist = v;
+        info1 = v.spilInfo1;
+        info2 = v.spilInfo2;
+        pointLabel = v.pointLabel;
+        svarLabel = v.svarLabel;
+        quiznavn = v.quiznavn;
+        memo.assign(v.infoMemo.begin(), v.infoMemo.end());
+        tabel = v.braetCeller;
         marks.clear();
-        info1.clear();
-        info2.clear();
-        svarLabel.clear();
-        pointLabel.clear();
-        memo.clear();
-        if (!udenDeltagere)
-            tabel = {"", "", "", "0", "", "0"};
+        for (int n = 1; n <= 9; ++n)
+            if (v.mark[std::size_t(n)] != 0)
+                marks[n] = v.mark[std::size_t(n)];
     }
 };
 
 // The control panel.
 class Panel : public game::PanelVisning {
 public:
+    game::TVist vist;
     std::array<QString, 6> tabel;
     std::array<QString, 10> mirror;
-    QString spm, svar;
-    bool dom = true; // "Enig" and "Uenig" enabled
-    int ryddet = 0;  // times the question and answer boxes were emptied
+    QString spm, svar, rigtigt;
+    bool dom = false; // "Enig" and "Uenig" enabled
 
-    void TekstFelt(int nr, const QString& s) override { tabel.at(std::size_t(nr)) = s; }
-    void SetMirror(int nr, const QString& s) override { mirror.at(std::size_t(nr)) = s; }
-    void ClearSpmSvar() override
+    void Vis(const game::TVist& v) override
     {
-        ++ryddet;
-        spm.clear();
-        svar.clear();
+        vist = v;
+        tabel = v.panelCeller;
+        mirror = v.mirror;
+        spm = v.panelSpm;
+        svar = v.panelSvar;
+        rigtigt = v.panelRigtigt;
+        dom = v.domAktiv;
     }
-    void SetSpm(const QString& s) override { spm = s; }
-    void SetSvar(const QString& s) override { svar = s; }
-    void SetVerdictEnabled(bool e) override { dom = e; }
 };
 
 // The question display. Portraits of the names in `mangler` cannot be loaded.
 class Spm : public game::SpmVisning {
 public:
+    game::TVist vist;
     QString overskrift, spm, svar, prompt, billede;
     std::array<QString, 3> svarmuligheder;
     bool synlig = false;
     std::set<QString> mangler;
 
-    void ClearAll() override
+    void Vis(const game::TVist& v) override
     {
-        overskrift.clear();
-        spm.clear();
-        svar.clear();
-        prompt.clear();
-        svarmuligheder = {};
+        if (v.portraet != vist.portraet)
+            for (const QString& navn : mangler)
+                if (v.portraet == navn + ".bmp")
+                    throw platform::EInOutError("Filen findes ikke: " + v.portraet);
+        vist = v;
+        overskrift = v.overskrift;
+        spm = v.spm;
+        svar = v.svar;
+        prompt = v.prompt;
+        if (!v.portraet.isEmpty())
+            billede = v.portraet;
+        svarmuligheder = v.svarmuligheder;
+        synlig = v.spmVist;
     }
-    void SetOverskrift(const QString& s) override { overskrift = s; }
-    void SetSpm(const QString& s) override { spm = s; }
-    void SetSvarmulighed(int nr, const QString& s) override { svarmuligheder.at(std::size_t(nr)) = s; }
-    void SetPersonBillede(const QString& fil) override
-    {
-        for (const QString& navn : mangler)
-            if (fil.endsWith("/" + navn + ".bmp"))
-                throw platform::EInOutError("Filen findes ikke: " + fil);
-        billede = fil;
-    }
-    void SetSvar(const QString& s) override { svar = s; }
-    void SetPrompt(const QString& s) override { prompt = s; }
-    void Vis() override { synlig = true; }
-    void Skjul() override { synlig = false; }
 };
 
 } // namespace gametest

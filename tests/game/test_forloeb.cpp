@@ -19,6 +19,9 @@
 
 #include <array>
 #include <map>
+#include <deque>
+#include <functional>
+#include <set>
 #include <vector>
 
 using namespace game;
@@ -80,7 +83,7 @@ protected:
     Spm spm;
     TManuelTimer annonce, fase;
     int pause = 5000;
-    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, "/portraetter", [this] { return pause; }};
+    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, [this] { return pause; }};
     platform::TMessageRecorder messages;
 };
 
@@ -112,7 +115,7 @@ TEST_F(Flow, AQuestionUnfoldsInThreePhasesPacedByThePauseTime)
     EXPECT_EQ(spm.overskrift, "Anna valgte Person5");
     EXPECT_EQ(spm.spm, "Spørgsmål 1");
     EXPECT_EQ(panel.spm, "Spørgsmål 1");
-    EXPECT_EQ(spm.billede, "/portraetter/Person5.bmp");
+    EXPECT_EQ(spm.billede, "Person5.bmp");
     EXPECT_EQ(flow.Fase(), TFase::Spoergsmaal);
     EXPECT_EQ(fase.interval, 1000);
     EXPECT_TRUE(fase.active);
@@ -192,7 +195,8 @@ TEST_F(Flow, ThreeInARowStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTh
     EXPECT_EQ(store.KbFilnavn, "Runde2\\Dyr");
     EXPECT_EQ(store.Kb.Runde, 2);
     EXPECT_EQ(braet.quiznavn, "Runde2\\Dyr");
-    EXPECT_EQ(braet.resets.back(), true); // names and points stay
+    EXPECT_EQ(braet.tabel[2], "Anna"); // names and points stay
+    EXPECT_TRUE(braet.marks.empty());
     EXPECT_EQ(braet.info1, "Bo skal vælge en person.");
     for (int n = 1; n <= 9; ++n)
         EXPECT_TRUE(panel.mirror[std::size_t(n)].isEmpty());
@@ -222,8 +226,8 @@ TEST_F(Flow, ACommandThatArrivesDuringAVerdictIsIgnored)
     Start();
     flow.TimerTimer();
     int kaldt = 0;
-    braet.vedMaerke = [&] {
-        if (kaldt++ > 0)
+    braet.vedVis = [&](const TVist& v) {
+        if (v.mark[1] == 0 || kaldt++ > 0) // the verdict marks square 1
             return;
         TScriptedRandom rnd({0, 0, 1, 2});
         flow.Dom(false);
@@ -233,7 +237,7 @@ TEST_F(Flow, ACommandThatArrivesDuringAVerdictIsIgnored)
         EXPECT_FALSE(rnd.Empty()) << "no question drawn";
     };
     Turn(1, 0, 1, true);
-    braet.vedMaerke = {};
+    braet.vedVis = {};
     EXPECT_TRUE(flow.quizOn());
     EXPECT_EQ(flow.Fase(), TFase::VenterValg);
     EXPECT_EQ(flow.AntalFortrydelser(), 1);
@@ -286,7 +290,9 @@ TEST_F(Flow, EndingAGameResetsEverythingAndTheRunningQuestionStopsAtItsNextTick)
     EXPECT_FALSE(spm.synlig);
     EXPECT_FALSE(panel.dom);
     EXPECT_EQ(panel.tabel, (std::array<QString, 6>{"", "", "", "0", "", "0"}));
-    EXPECT_EQ(braet.resets.back(), false);
+    EXPECT_EQ(braet.tabel, (std::array<QString, 6>{"", "", "", "0", "", "0"}));
+    EXPECT_TRUE(braet.marks.empty());
+    EXPECT_TRUE(braet.memo.empty());
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(flow.Spil().FeltValue[n], 0);
 
@@ -299,15 +305,60 @@ TEST_F(Flow, EndingAGameResetsEverythingAndTheRunningQuestionStopsAtItsNextTick)
     EXPECT_TRUE(rnd.Empty());
 }
 
-TEST_F(Flow, AMissingPortraitStopsTheTurnStartBeforeTheDisplayAndTheTimer)
+// A step whose picture cannot be loaded changes nothing: not the game, not a window, not a timer,
+// not the verdicts that can be taken back; the error goes on to the caller, and once the picture
+// is there the same step goes through.
+TEST_F(Flow, AStepWhosePictureCannotBeLoadedChangesNothing)
 {
-    Start();
-    spm.mangler = {"Person3"};
-    TScriptedRandom rnd({0});
-    EXPECT_THROW(flow.spilSpil(3), platform::EInOutError);
-    EXPECT_FALSE(spm.synlig);
-    EXPECT_FALSE(fase.active);
-    EXPECT_EQ(spm.spm, "Spørgsmål 1"); // what came before the portrait is shown
+    struct Case {
+        const char* navn;
+        std::deque<int> draws; // for the steps before and the failing step, twice
+        std::function<void()> foer; // the steps before
+        std::function<void(bool)> billedeMangler;
+        std::function<void()> trin; // the step that fails
+    };
+    const std::vector<Case> cases = {
+        {"a portrait at the turn start", {1, 1}, [] {}, [&](bool m) { spm.mangler = m ? std::set<QString>{"Person3"} : std::set<QString>{}; },
+         [&] { flow.spilSpil(3); }},
+        {"a portrait while another question unfolds", {0, 0, 1, 2, 1, 1},
+         [&] {
+             flow.spilSpil(1);
+             flow.spilTimerTimer();
+         },
+         [&](bool m) { spm.mangler = m ? std::set<QString>{"Person3"} : std::set<QString>{}; }, [&] { flow.spilSpil(3); }},
+        {"the cross at a verdict", {0, 0, 1, 2, 0},
+         [&] {
+             flow.spilSpil(1);
+             for (int i = 0; i < 3; ++i)
+                 flow.spilTimerTimer();
+         },
+         [&](bool m) { braet.kanIkkeMaerke = m; }, [&] { flow.Dom(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.navn);
+        Start();
+        flow.TimerTimer();
+        Turn(5, 4, 1, true); // one verdict that can be taken back
+        TScriptedRandom rnd(c.draws);
+        c.foer();
+        const TSpilTilstand foer = flow.Tilstand();
+        const TVist braetFoer = braet.vist, panelFoer = panel.vist, spmFoer = spm.vist;
+        const bool faseFoer = fase.active;
+
+        c.billedeMangler(true);
+        EXPECT_THROW(c.trin(), platform::EInOutError);
+        EXPECT_TRUE(flow.Tilstand() == foer);
+        EXPECT_TRUE(braet.vist == braetFoer);
+        EXPECT_TRUE(panel.vist == panelFoer);
+        EXPECT_TRUE(spm.vist == spmFoer);
+        EXPECT_EQ(fase.active, faseFoer);
+        EXPECT_EQ(flow.AntalFortrydelser(), 1);
+
+        c.billedeMangler(false);
+        EXPECT_NO_THROW(c.trin());
+        EXPECT_FALSE(flow.Tilstand() == foer);
+        EXPECT_TRUE(rnd.Empty());
+    }
 }
 
 TEST_F(Flow, AQuizThatCannotBePlayedIsNotStarted)

@@ -1,5 +1,4 @@
 #include "game/spil.h"
-#include "optagere.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "quiz/quizstore.h"
@@ -17,9 +16,6 @@ using namespace game;
 using platform::TScriptedRandom;
 
 namespace {
-
-using gametest::Braet;
-using gametest::Panel;
 
 // A running game of "Dyr" between Anna (cross) and Bo (nought).
 class Game : public ::testing::Test {
@@ -54,14 +50,22 @@ protected:
     }
     void SaveRound2(const quiz::TNifelt& kb) { store.gemKb(quiz::Runde2Navn(store.KbFilnavn), kb); }
     const TSpil& S() const { return regler.Spil; }
+    // The marked squares: square -> 1 cross, 2 nought.
+    std::map<int, int> Marks() const
+    {
+        std::map<int, int> marks;
+        for (int f = 1; f <= 9; ++f)
+            if (vist.mark[std::size_t(f)] != 0)
+                marks[f] = vist.mark[std::size_t(f)];
+        return marks;
+    }
 
     QTemporaryDir data;
     quiz::QuizStore store;
-    Braet braet;
-    Panel panel;
+    TVist vist;
     int timerStarts = 0;
     TSpilRegler regler = [this] {
-        TSpilRegler r {store, braet, panel};
+        TSpilRegler r {store, vist};
         r.StartAnnoncering = [this] { ++timerStarts; };
         return r;
     }();
@@ -78,16 +82,18 @@ TEST_F(Game, TheCoinFlipGivesTheCrossToOneOfTheNames)
     };
     for (const Case& c : {Case {0, "Anna", "Bo"}, Case {1, "Bo", "Anna"}}) {
         TScriptedRandom coin({c.coin});
-        braet.tabel[3] = QStringLiteral("12");
+        vist.braetCeller[3] = QStringLiteral("12");
+        vist.mark[5] = 1;
+        vist.pointLabel = QStringLiteral("Bo fik 4 point");
         ASSERT_TRUE(regler.insertSpillere(QStringLiteral("Anna"), QStringLiteral("Bo")));
         EXPECT_EQ(S().Spiller[1].Str(), c.cross);
         EXPECT_EQ(S().Spiller[2].Str(), c.nought);
-        EXPECT_EQ(braet.resets, std::vector<bool> {false});
-        EXPECT_EQ(panel.tabel, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
-        EXPECT_EQ(braet.tabel, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
-        EXPECT_EQ(braet.info1, c.cross + " fik kryds og blev første spiller");
-        EXPECT_EQ(braet.info2, c.nought + " fik bolle og blev anden spiller");
-        braet.resets.clear();
+        EXPECT_EQ(vist.mark, (std::array<int, 10> {})) << "the board is cleared";
+        EXPECT_EQ(vist.pointLabel, QString());
+        EXPECT_EQ(vist.panelCeller, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
+        EXPECT_EQ(vist.braetCeller, (std::array<QString, 6> {"", "", c.cross, "0", c.nought, "0"}));
+        EXPECT_EQ(vist.spilInfo1, c.cross + " fik kryds og blev første spiller");
+        EXPECT_EQ(vist.spilInfo2, c.nought + " fik bolle og blev anden spiller");
     }
 }
 
@@ -99,7 +105,7 @@ TEST_F(Game, AMissingNameIsToldAndThePreviousNamesStay)
     EXPECT_EQ(rec.Infos(), std::vector<QString> {QStringLiteral("Der mangler deltagernavn.")});
     EXPECT_EQ(S().Spiller[1].Str(), QStringLiteral("Anna"));
     EXPECT_EQ(S().Spiller[2].Str(), QStringLiteral("Bo"));
-    EXPECT_EQ(braet.tabel[2], QString()) << "the board's table is cleared first";
+    EXPECT_EQ(vist.braetCeller[2], QString()) << "the board's table is cleared first";
 }
 
 TEST_F(Game, NamesAreCutTo16Characters)
@@ -107,7 +113,7 @@ TEST_F(Game, NamesAreCutTo16Characters)
     TScriptedRandom coin({0});
     regler.insertSpillere(QStringLiteral("Anne-Mette Kristiansen"), QStringLiteral("Bo"));
     EXPECT_EQ(S().Spiller[1].Str(), QStringLiteral("Anne-Mette Krist"));
-    EXPECT_EQ(panel.tabel[2], QStringLiteral("Anne-Mette Krist"));
+    EXPECT_EQ(vist.panelCeller[2], QStringLiteral("Anne-Mette Krist"));
 }
 
 TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
@@ -117,14 +123,14 @@ TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
     EXPECT_EQ(S().feltPoint, 4);
     EXPECT_EQ(S().Tur, 1);
     EXPECT_EQ(timerStarts, 1);
-    EXPECT_FALSE(panel.dom);
+    EXPECT_FALSE(vist.domAktiv);
 
     Board("XOXOXO...");
     regler.Spil.Point[1] = 12;
     regler.Spil.Point[2] = 8;
     regler.Spil.Tur = 2;
     regler.Spil.SpmAnvendt[3] = true;
-    panel.mirror[1] = QStringLiteral("X");
+    vist.mirror[1] = QStringLiteral("X");
     regler.startSpil(true);
     EXPECT_EQ(S().Point[1], 12);
     EXPECT_EQ(S().Point[2], 8);
@@ -132,7 +138,7 @@ TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
     EXPECT_FALSE(S().SpmAnvendt[3]);
     for (int f = 1; f <= 9; ++f) {
         EXPECT_EQ(S().FeltValue[f], 0);
-        EXPECT_EQ(panel.mirror[std::size_t(f)], QString());
+        EXPECT_EQ(vist.mirror[std::size_t(f)], QString());
     }
     EXPECT_EQ(timerStarts, 1) << "no announcement in the second round";
 }
@@ -144,7 +150,7 @@ TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
         bool enig;
         int svarNo;
         int owner;
-        std::vector<QString> memo;
+        QStringList memo;
         QString pointLine;
     };
     const std::vector<Case> cases = {
@@ -157,31 +163,30 @@ TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tur " << c.tur << " enig " << c.enig << " svarNo " << c.svarNo);
-        braet = Braet {};
-        panel = Panel {};
+        vist = TVist {};
         timerStarts = 0;
         Start();
-        braet.memo.clear();
-        panel.dom = true;
+        vist.infoMemo.clear();
+        vist.domAktiv = true;
         Turn(c.tur, 5, 7, c.svarNo);
         regler.spilSvar(c.enig);
 
         const int other = 3 - c.owner;
         EXPECT_EQ(S().FeltValue[5], c.owner);
-        EXPECT_EQ(braet.marks, (std::map<int, int> {{5, c.owner}}));
-        EXPECT_EQ(panel.mirror[5], c.owner == 1 ? "X" : "O");
+        EXPECT_EQ(Marks(), (std::map<int, int> {{5, c.owner}}));
+        EXPECT_EQ(vist.mirror[5], c.owner == 1 ? "X" : "O");
         EXPECT_EQ(S().Point[c.owner], 4);
         EXPECT_EQ(S().Point[other], 0);
-        EXPECT_EQ(braet.tabel[std::size_t(2 * c.owner + 1)], "4");
-        EXPECT_EQ(panel.tabel[std::size_t(2 * c.owner + 1)], "4");
-        EXPECT_EQ(braet.memo, c.memo);
-        EXPECT_EQ(braet.pointLabel, c.pointLine);
-        EXPECT_EQ(braet.svarLabel, "Svar 7.1");
+        EXPECT_EQ(vist.braetCeller[std::size_t(2 * c.owner + 1)], "4");
+        EXPECT_EQ(vist.panelCeller[std::size_t(2 * c.owner + 1)], "4");
+        EXPECT_EQ(vist.infoMemo, c.memo);
+        EXPECT_EQ(vist.pointLabel, c.pointLine);
+        EXPECT_EQ(vist.svarLabel, "Svar 7.1");
         EXPECT_EQ(regler.rigtigeSvar, "Svar 7.1");
-        EXPECT_FALSE(panel.dom);
+        EXPECT_FALSE(vist.domAktiv);
         EXPECT_EQ(S().Tur, 3 - c.tur);
-        EXPECT_EQ(braet.info1, (c.tur == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
-        EXPECT_EQ(braet.info2, QString());
+        EXPECT_EQ(vist.spilInfo1, (c.tur == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(vist.spilInfo2, QString());
         EXPECT_TRUE(regler.quizOn);
     }
 }
@@ -196,21 +201,20 @@ TEST_F(Game, AWrongVerdictNeverCompletesTheOpponentsLine)
     // The cross's line and the nought's line alike.
     for (const Case& c : {Case {"XX.......", 2, "Anna"}, Case {"OO.......", 1, "Bo"}}) {
         SCOPED_TRACE(c.board);
-        braet = Braet {};
-        panel = Panel {};
+        vist = TVist {};
         Start();
         Board(c.board);
         Turn(c.tur, 3, 4, 1);
-        braet.memo.clear();
+        vist.infoMemo.clear();
         regler.spilSvar(false); // disagrees with the right answer
         EXPECT_EQ(S().FeltValue[3], 0);
-        EXPECT_EQ(braet.memo, std::vector<QString> {c.info + QStringLiteral(" skal selv lave tre på stribe.")});
-        EXPECT_EQ(braet.pointLabel, QStringLiteral(" Der blev ikke givet point"));
+        EXPECT_EQ(vist.infoMemo, QStringList {c.info + QStringLiteral(" skal selv lave tre på stribe.")});
+        EXPECT_EQ(vist.pointLabel, QStringLiteral(" Der blev ikke givet point"));
         EXPECT_EQ(S().Point[1], 0);
         EXPECT_EQ(S().Point[2], 0);
-        EXPECT_TRUE(braet.marks.empty());
+        EXPECT_TRUE(Marks().empty());
         EXPECT_EQ(S().Tur, 3 - c.tur);
-        EXPECT_EQ(braet.info1, c.info + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(vist.spilInfo1, c.info + QStringLiteral(" skal vælge en person."));
         EXPECT_EQ(regler.rigtigeSvar, QStringLiteral("Svar 4.1"));
     }
 }
@@ -234,20 +238,19 @@ TEST_F(Game, TheRoundEndsOnAFullBoardOrALineAndGoesOnWhileASquareIsFree)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.board);
-        braet = Braet {};
-        panel = Panel {};
+        vist = TVist {};
         Start();
         Board(c.board);
         Turn(1, c.felt, 2, 1);
         regler.spilSvar(true);
         EXPECT_EQ(regler.quizOn, !c.over);
-        EXPECT_EQ(braet.pointLabel, c.pointLine);
+        EXPECT_EQ(vist.pointLabel, c.pointLine);
         if (c.over) {
-            EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
+            EXPECT_EQ(vist.spilInfo2, QStringLiteral("Hvem vandt?"));
             for (int f = 1; f <= 9; ++f)
                 EXPECT_EQ(S().FeltValue[f], 3);
         } else {
-            EXPECT_EQ(braet.info1, QStringLiteral("Bo skal vælge en person."));
+            EXPECT_EQ(vist.spilInfo1, QStringLiteral("Bo skal vælge en person."));
             EXPECT_EQ(S().Tur, 2);
         }
     }
@@ -258,8 +261,7 @@ TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
     Start();
     for (const char* board : {"XX.OO....", ".O.OXO..X", "O.XOX...."}) {
         // Lines 1-2-3, 1-5-9 and 3-5-7 completed by a right verdict on the free square.
-        braet = Braet {};
-        panel = Panel {};
+        vist = TVist {};
         timerStarts = 0;
         regler.quizOn = true;
         regler.Spil.Point[1] = 0;
@@ -271,15 +273,15 @@ TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
         regler.spilSvar(true);
         SCOPED_TRACE(board);
         EXPECT_EQ(S().Point[1], 8);
-        EXPECT_EQ(braet.pointLabel, QStringLiteral("Anna fik 8 point"));
-        EXPECT_EQ(braet.tabel[3], "8");
-        EXPECT_EQ(panel.tabel[3], "8");
-        EXPECT_EQ(braet.info1, QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
-        EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
+        EXPECT_EQ(vist.pointLabel, QStringLiteral("Anna fik 8 point"));
+        EXPECT_EQ(vist.braetCeller[3], "8");
+        EXPECT_EQ(vist.panelCeller[3], "8");
+        EXPECT_EQ(vist.spilInfo1, QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
+        EXPECT_EQ(vist.spilInfo2, QStringLiteral("Hvem vandt?"));
         for (int f = 1; f <= 9; ++f)
             EXPECT_EQ(S().FeltValue[f], 3);
         EXPECT_FALSE(regler.quizOn);
-        EXPECT_FALSE(panel.dom);
+        EXPECT_FALSE(vist.domAktiv);
     }
 }
 
@@ -290,8 +292,8 @@ TEST_F(Game, TheNinthSquareWithoutALineEndsTheRoundWithoutBonus)
     Turn(1, 9, 1, 1);
     regler.spilSvar(true);
     EXPECT_EQ(S().Point[1], 4);
-    EXPECT_EQ(braet.pointLabel, QStringLiteral("Anna fik 4 point"));
-    EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(vist.pointLabel, QStringLiteral("Anna fik 4 point"));
+    EXPECT_EQ(vist.spilInfo2, QStringLiteral("Hvem vandt?"));
     EXPECT_FALSE(regler.quizOn);
 }
 
@@ -354,10 +356,10 @@ TEST_F(Game, AVerdictWithoutARunningGameDoesNothing)
     Start();
     regler.quizOn = false;
     Turn(1, 5, 1, 1);
-    braet.memo.clear();
+    vist.infoMemo.clear();
     regler.spilSvar(true);
     EXPECT_EQ(S().FeltValue[5], 0);
-    EXPECT_TRUE(braet.memo.empty());
+    EXPECT_TRUE(vist.infoMemo.empty());
     EXPECT_EQ(regler.rigtigeSvar, QString());
 }
 
@@ -365,8 +367,7 @@ TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
 {
     for (int ender : {1, 2}) {
         SCOPED_TRACE(ender);
-        braet = Braet {};
-        panel = Panel {};
+        vist = TVist {};
         timerStarts = 0;
         store.KbFilnavn = QStringLiteral("Dyr");
         store.Kb = testdata::FuldQuiz();
@@ -376,18 +377,19 @@ TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
         Start();
         Board(ender == 1 ? "XX.OO...." : "OO.XX...X");
         Turn(ender, 3, 2, 1);
+        vist.panelSpm = QStringLiteral("Spørgsmål 2");
         regler.spilSvar(true);
 
         EXPECT_EQ(store.KbFilnavn, QStringLiteral("Runde2\\Dyr"));
         EXPECT_EQ(store.Kb.Spm[1].Str(), QStringLiteral("Påstand 1"));
-        EXPECT_EQ(braet.quiznavn, QStringLiteral("Runde2\\Dyr"));
-        EXPECT_EQ(braet.resets.back(), true) << "the score table is kept";
-        EXPECT_EQ(panel.ryddet, 1);
+        EXPECT_EQ(vist.quiznavn, QStringLiteral("Runde2\\Dyr"));
+        EXPECT_TRUE(Marks().empty());
+        EXPECT_EQ(vist.panelSpm, QString());
         EXPECT_EQ(S().Tur, 3 - ender);
-        EXPECT_EQ(braet.info1, (ender == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
-        EXPECT_EQ(braet.info2, QString());
+        EXPECT_EQ(vist.spilInfo1, (ender == 1 ? "Bo" : "Anna") + QStringLiteral(" skal vælge en person."));
+        EXPECT_EQ(vist.spilInfo2, QString());
         EXPECT_EQ(S().Point[ender], 8) << "points carry over";
-        EXPECT_EQ(braet.tabel[std::size_t(2 * ender + 1)], "8");
+        EXPECT_EQ(vist.braetCeller[std::size_t(2 * ender + 1)], "8");
         for (int f = 1; f <= 9; ++f)
             EXPECT_EQ(S().FeltValue[f], 0);
         EXPECT_TRUE(regler.quizOn);
@@ -404,8 +406,8 @@ TEST_F(Game, AnUnfinishedSecondRoundEndsTheGameWithItsNotice)
     Board("XX.OO....");
     Turn(1, 3, 2, 1);
     regler.spilSvar(true);
-    EXPECT_EQ(braet.info1, QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
-    EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(vist.spilInfo1, QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
+    EXPECT_EQ(vist.spilInfo2, QStringLiteral("Hvem vandt?"));
     EXPECT_FALSE(regler.quizOn);
 }
 
@@ -422,8 +424,8 @@ TEST_F(Game, AfterTheSecondRoundTheFirstLineIsEmptied)
     Board("OO.XX...X");
     Turn(2, 3, 5, 2);
     regler.spilSvar(false);
-    EXPECT_EQ(braet.info1, QString());
-    EXPECT_EQ(braet.info2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(vist.spilInfo1, QString());
+    EXPECT_EQ(vist.spilInfo2, QStringLiteral("Hvem vandt?"));
     EXPECT_EQ(S().Point[1], 8);
     EXPECT_EQ(S().Point[2], 8);
     EXPECT_FALSE(regler.quizOn);

@@ -54,7 +54,6 @@ protected:
     {
         store.KbFilnavn = "Dyr";
         ASSERT_TRUE(flow.HentQuiz());
-        braet.SetQuiznavn(store.KbFilnavn); // as the start command does
         TScriptedRandom coin({0});
         flow.NytSpil("Anna", "Bo");
         flow.TimerTimer();
@@ -121,7 +120,7 @@ protected:
     gametest::Panel panel;
     gametest::Spm spm;
     TManuelTimer annonce, fase;
-    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, "/portraetter", [] { return 5000; }};
+    TSpilForloeb flow{store, {braet, panel, spm}, annonce, fase, [] { return 5000; }};
     platform::TMessageRecorder messages;
 };
 
