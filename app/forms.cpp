@@ -1,6 +1,8 @@
 #include "app/forms.h"
 
 #include "app/braetskaerm.h"
+#include "app/lyde.h"
+#include "app/lydmenu.h"
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
@@ -60,6 +62,7 @@ TForms::TForms(const QString& dataDir)
 TForms::~TForms()
 {
     forloeb_.reset();
+    lyde_.reset();
     // Every other window and the panels use the control panel's frame style, image list and text
     // writer: they go before the control panel.
     quizform_.reset();
@@ -99,6 +102,8 @@ void TForms::CreateForms()
     forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{*quizform_, *panel, *showSpmForm},
                                                      Timer, spilTimer, Stier.personDir,
                                                      [this] { return Opt.timerInterval; });
+    lyde_ = std::make_unique<TLyde>(DataDir + QStringLiteral("/Lyde"), Stier.optDir + quiz::kLydFilnavn);
+    forloeb_->SetLyde(lyde_.get());
     Timer.OnTimer = [panel] { panel->TimerTimer(); };
     spilTimer.OnTimer = [panel] { panel->spilTimerTimer(); };
     ForbindSpilSikring();
@@ -108,6 +113,7 @@ void TForms::CreateForms()
         w->addAction(panel->HjaelpKommando());
     // The board's screen commands and the panel's keys.
     new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, Stier.optDir + quiz::kBraetFilnavn, *billeder);
+    new TLydMenu(panel, panel->AndetMenu(), *lyde_);
     panel->InstallerTaster();
 }
 

@@ -25,6 +25,8 @@ namespace info { class TinformationsForm; class Tegenskabsform; }
 
 namespace app {
 
+class TLyde;
+
 class TForms {
 public:
     // dataDir: the data folder (its subfolders hold quizzes, portraits, pictures and settings).
@@ -55,6 +57,8 @@ public:
     // True when square n holds neither cross nor nought.
     bool FeltFrit(int n) const { return forloeb_ && forloeb_->Spil().FeltValue[n] == 0; }
     bool KanFortryde() const { return forloeb_ && forloeb_->KanFortryde(); }
+    // The game's sound cues (silent until main gives them the sound system).
+    TLyde& Lyde() const { return *lyde_; }
 
     // --- the commands of the control panel ---
     void aSelectQuizExecute();
@@ -132,6 +136,7 @@ private:
 
     game::TQtTimer Timer{5000};
     game::TQtTimer spilTimer{1000};
+    std::unique_ptr<TLyde> lyde_;
     std::unique_ptr<game::TSpilForloeb> forloeb_;
 };
 

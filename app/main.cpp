@@ -2,6 +2,7 @@
 // until it is closed.
 
 #include "app/forms.h"
+#include "app/lyde.h"
 #include "app/startupprobe.h"
 #include "art/programicon.h"
 #include "game/windows/quizform.h"
@@ -9,23 +10,36 @@
 #include "platform/controls.h"
 #include "platform/core/datafolder.h"
 #include "platform/font.h"
+#include "platform/lyd/lydafspiller.h"
 
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <exception>
 
 namespace {
 
+constexpr int kLydEfterStartMs = 300;
+
 // The first start of an installed program brings the shipped data folder home, as an installer
 // would. Without a shipped copy the control panel says that the data folder is missing.
+// A data folder from an older program gets the sound cues it lacks; the host's own are kept.
 void InstallDataFolderOnFirstStart()
 {
-    if (QFileInfo::exists(platform::DataDir()))
-        return;
     const QString programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (QFileInfo::exists(platform::DataDir())) {
+        try {
+            const QString shipped = platform::ShippedDataDir(programDir);
+            if (!shipped.isEmpty())
+                platform::AddMissingFiles(shipped + QStringLiteral("/Lyde"), platform::DataDir() + QStringLiteral("/Lyde"));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Nifelt: %s\n", e.what());
+        }
+        return;
+    }
     try {
         const QString shipped = platform::ShippedDataDir(programDir);
         if (platform::InstallDataFolder(shipped, platform::DataDir()))
@@ -61,6 +75,10 @@ int main(int argc, char** argv)
     app::TForms forms(platform::DataDir());
     app::TStartupProbe::InstallIfRequested(forms.mainform(), forms.quizform());
     forms.mainform()->show();
+    // The sound cues are loaded once the windows are on the screen, so the start does not wait for
+    // the sound system; no game can ask for a cue that soon.
+    QTimer::singleShot(kLydEfterStartMs, forms.mainform(),
+                       [&forms] { forms.Lyde().SetUdgang(std::make_unique<platform::TLydafspiller>()); });
     for (QWidget* window : {static_cast<QWidget*>(forms.mainform()), static_cast<QWidget*>(forms.quizform())})
         platform::PrepareDrawingBuffer(window);
     return app.exec();

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace game {
 
 TSpilForloeb::TSpilForloeb(quiz::QuizStore& store, Visninger vis, TTimer& annonceTimer, TTimer& spilTimer,
@@ -102,8 +104,10 @@ void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
     if (ok)
         regler_.startSpil(false);
     Vis(foer);
-    if (ok)
+    if (ok) {
+        Lyd({TLyd::Annoncering});
         Gem();
+    }
 }
 
 void TSpilForloeb::TimerTimer()
@@ -136,6 +140,7 @@ void TSpilForloeb::spilSpil(int personNummer)
     vist_.spmVist = true;
     // A portrait that cannot be loaded stops the turn start here: nothing changes, no timer.
     Vis(foer);
+    Lyd({TLyd::PersonValgt});
     timerCount_ = 0;
     spilTimer_.SetInterval(kFaseMs);
     spilTimer_.Start();
@@ -151,16 +156,21 @@ void TSpilForloeb::spilTimerTimer()
     const TSpil& spil = regler_.Spil;
     const int q = spil.spmNummer;
     switch (timerCount_) {
-    case 0:
-        spilTimer_.SetInterval(pauseTid_());
+    case 0: {
+        const int pause = pauseTid_();
+        spilTimer_.SetInterval(pause);
         for (int panel = 0; panel < 3; ++panel)
             vist_.svarmuligheder[std::size_t(panel)] = store_.Kb.Svar[q][regler_.getKsvarNo()].Str();
+        if (lyde_)
+            lyde_->Tik(std::max(1, (pause + 999) / 1000));
         break;
+    }
     case 1: {
         regler_.traekSvarNo();
         const QString svar = store_.Kb.Formulering[q][spil.svarNo].Str();
         vist_.svar = svar;
         vist_.panelSvar = svar;
+        Lyd({TLyd::SvarVises});
         spilTimer_.SetInterval(kFaseMs);
         break;
     }
@@ -190,6 +200,7 @@ void TSpilForloeb::Dom(bool enig)
     vist_.infoMemo.append(Spiller() + (enig ? QStringLiteral(" var enig.") : QStringLiteral(" var uenig.")));
     regler_.spilSvar(enig);
     Vis(foer);
+    Lyd(DomLyde(foer.Spil, foer.Kb.Runde, enig));
     if (historik_.size() >= std::size_t(kMaksFortrydelser))
         historik_.erase(historik_.begin());
     historik_.push_back(foer);
@@ -219,10 +230,40 @@ void TSpilForloeb::AfslutSpil()
     }
     vist_.NulstilBraet(false);
     vist_.spmVist = false;
+    if (lyde_)
+        lyde_->Stands();
     regler_.quizOn = false;
     Vis(foer);
     historik_.clear();
     Slut();
+}
+
+void TSpilForloeb::Lyd(const std::vector<TLyd>& lyde)
+{
+    if (lyde_ && !lyde.empty())
+        lyde_->Spil(lyde);
+}
+
+std::vector<TLyd> TSpilForloeb::DomLyde(const TSpil& foer, int runde, bool enig) const
+{
+    const int T = foer.Tur;
+    const int O = 3 - T;
+    const int F = foer.FeltNummer;
+    const bool rigtig = (enig && foer.svarNo == 1) || (!enig && foer.svarNo != 1);
+    std::vector<TLyd> lyde{rigtig ? TLyd::RigtigDom : TLyd::ForkertDom};
+    TSpil efter = foer;
+    if (F >= 1 && F <= 9)
+        efter.FeltValue[F] = std::uint8_t(rigtig ? T : O);
+    // A wrong verdict that would complete the opponent's line leaves the square free.
+    if (rigtig || !StribeTre(efter, O))
+        lyde.push_back(TLyd::FeltVundet);
+    if (rigtig && StribeTre(efter, T))
+        lyde.push_back(TLyd::TrePaaStribe);
+    if (!quizOn())
+        lyde.push_back(TLyd::SpilletErForbi);
+    else if (store_.Kb.Runde != runde)
+        lyde.push_back(TLyd::Runde2);
+    return lyde;
 }
 
 void TSpilForloeb::VisRigtigtSvar()

@@ -8,6 +8,7 @@
 // A step that the windows cannot show (a cross, nought or portrait picture that cannot be loaded)
 // changes nothing: the game is as it was before the step and the error goes on to the caller.
 
+#include "game/lyde.h"
 #include "game/spil.h"
 #include "game/tilstand.h"
 #include "game/timer.h"
@@ -89,6 +90,10 @@ public:
     void Fortryd();
     // How many verdicts can be taken back in a row.
     int AntalFortrydelser() const { return int(historik_.size()); }
+    // Where the cues of the game's events go; none: a silent game. Taking back a verdict and
+    // picking a game up again play nothing.
+    void SetLyde(ILyde* lyde) { lyde_ = lyde; }
+
     // Runs with the state at the start of each round and after every verdict that leaves the game
     // running (also after a verdict was taken back): the place to keep it.
     std::function<void(const TSpilTilstand&)> OnGem;
@@ -108,6 +113,10 @@ private:
     void Gem();
     void Slut();
 
+    void Lyd(const std::vector<TLyd>& lyde);
+    // The cues of a verdict: the game just before it (foer, in round `runde`) and after it.
+    std::vector<TLyd> DomLyde(const TSpil& foer, int runde, bool enig) const;
+
     QString Person(int n) const;
     QString Spiller() const;
 
@@ -118,6 +127,7 @@ private:
     std::function<int()> pauseTid_;
     Visninger vis_;
     TVist vist_; // what the windows show
+    ILyde* lyde_ = nullptr;
     TSpilRegler regler_{store_, vist_};
     int timerCount_ = 0;
     bool venterDom_ = false; // the prompt was shown and no verdict given since

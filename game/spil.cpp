@@ -129,12 +129,17 @@ void TSpilRegler::traekSvarNo()
         Spil.svarNo = std::uint8_t(platform::Random(2) + 2);
 }
 
-bool TSpilRegler::stribeTre(int aTur) const
+bool StribeTre(const TSpil& spil, int aTur)
 {
     for (const auto& linje : kLinjer)
-        if (Spil.FeltValue[linje[0]] == aTur && Spil.FeltValue[linje[1]] == aTur && Spil.FeltValue[linje[2]] == aTur)
+        if (spil.FeltValue[linje[0]] == aTur && spil.FeltValue[linje[1]] == aTur && spil.FeltValue[linje[2]] == aTur)
             return true;
     return false;
+}
+
+bool TSpilRegler::stribeTre(int aTur) const
+{
+    return StribeTre(Spil, aTur);
 }
 
 void TSpilRegler::SkrivPoint(int spiller)

@@ -32,6 +32,9 @@ struct TSpil {
     std::uint8_t svarNo = 0; // formulation the person gives: 1 right, 2 or 3 wrong
 };
 
+// True when participant aTur holds three squares in a row.
+bool StribeTre(const TSpil& spil, int aTur);
+
 class TSpilRegler {
 public:
     TSpilRegler(quiz::QuizStore& store, TVist& vist);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the data folder the build assembled (FROM) as the user's data folder (TO).
 #
-# A missing TO is copied whole. An existing one gets the help pages and pictures it lacks, so a
-# newer build brings its new pages and pictures along; a file that is there already is never
+# A missing TO is copied whole. An existing one gets the help pages, pictures and sound cues it
+# lacks, so a newer build brings its new pages, pictures and cues along; a file that is there
+# already (a cue the host replaced with a sound of their own, say) is never
 # replaced or removed, and the quizzes (Spil) and the settings (Egenskaber) are left alone: a
 # sample quiz the host deleted stays deleted.
 set -euo pipefail
@@ -21,7 +22,7 @@ if [ ! -e "$to" ]; then
   cp -r "$from" "$to"
   exit 0
 fi
-for sub in Information Personer Billeder; do
+for sub in Information Personer Billeder Lyde; do
   [ -d "$from/$sub" ] || continue
   mkdir -p "$to/$sub"
   # -n: an existing file is kept as it is.

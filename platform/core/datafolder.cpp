@@ -73,4 +73,30 @@ bool InstallDataFolder(const QString& from, const QString& to)
     return true;
 }
 
+int AddMissingFiles(const QString& from, const QString& to)
+{
+    if (from.isEmpty() || !QFileInfo(from).isDir())
+        return 0;
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    int copied = 0;
+    for (const QFileInfo& f : files) {
+        const QString dest = to + QLatin1Char('/') + f.fileName();
+        // A dangling link is the host's too: QFileInfo::exists follows links.
+        if (QFileInfo::exists(dest) || QFileInfo(dest).isSymLink())
+            continue;
+        if (!QDir().mkpath(to))
+            throw EInOutError(QStringLiteral("Mappen \"%1\" kan ikke oprettes.").arg(to));
+        // Copied under a hidden name and renamed, so a cut-off copy never stands as a whole file.
+        const QString temp = to + QStringLiteral("/.") + f.fileName() + QStringLiteral(".ny");
+        QFile::remove(temp);
+        if (!QFile::copy(f.filePath(), temp) || !QFile::rename(temp, dest)) {
+            QFile::remove(temp);
+            throw EInOutError(QStringLiteral("\"%1\" kan ikke kopieres til datamappen.").arg(f.filePath()));
+        }
+        QFile(dest).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        ++copied;
+    }
+    return copied;
+}
+
 } // namespace platform

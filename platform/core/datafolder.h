@@ -23,4 +23,10 @@ QString ShippedDataDir(const QString& programDir);
 // an interrupted copy never leaves a half data folder. Throws EInOutError when it fails.
 bool InstallDataFolder(const QString& from, const QString& to);
 
+// A later start of a newer program: the files directly in the folder `from` that the folder `to`
+// lacks are copied there (`to` is created when missing); a file already in `to` is never
+// replaced. Gives how many were copied; nothing when `from` is no folder. Throws EInOutError when
+// a copy fails.
+int AddMissingFiles(const QString& from, const QString& to);
+
 } // namespace platform

@@ -1,6 +1,6 @@
 #!/bin/sh
-# scripts/install-data.sh on a fresh and on an existing data folder: missing help pages and
-# pictures are added, nothing that is there is replaced or removed, quizzes and settings are the
+# scripts/install-data.sh on a fresh and on an existing data folder: missing help pages,
+# pictures and sound cues are added, nothing that is there is replaced or removed, quizzes and settings are the
 # host's own.
 set -eu
 script="$1"
@@ -9,13 +9,15 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 from="$tmp/build/Nifelt"
-mkdir -p "$from/Information/Tekstfiler/billeder" "$from/Billeder" "$from/Personer" "$from/Spil/Runde2" "$from/Egenskaber"
+mkdir -p "$from/Lyde" "$from/Information/Tekstfiler/billeder" "$from/Billeder" "$from/Personer" "$from/Spil/Runde2" "$from/Egenskaber"
 echo ny > "$from/Information/Tekstfiler/Velkommen.html"
 echo ny > "$from/Information/Tekstfiler/Ny Quiz.html"
 echo ny > "$from/Information/Tekstfiler/billeder/panel.png"
 echo ny > "$from/Billeder/Baggrund03.bmp"
 echo ny > "$from/Personer/Orvine.bmp"
 echo ny > "$from/Spil/Danmark rundt.opt"
+echo ny > "$from/Lyde/Tik.wav"
+echo ny > "$from/Lyde/FeltVundet.wav"
 
 # A fresh folder is the whole copy.
 "$script" "$from" "$tmp/fresh" > /dev/null
@@ -24,7 +26,8 @@ echo ny > "$from/Spil/Danmark rundt.opt"
 
 # An existing folder keeps its files and gets only what it lacks.
 to="$tmp/home/Nifelt"
-mkdir -p "$to/Information/Tekstfiler" "$to/Spil" "$to/Personer"
+mkdir -p "$to/Information/Tekstfiler" "$to/Spil" "$to/Personer" "$to/Lyde"
+echo egen > "$to/Lyde/Tik.wav"
 echo egen > "$to/Information/Tekstfiler/Velkommen.html"
 echo egen > "$to/Personer/Orvine.bmp"
 echo egen > "$to/Personer/Karen.bmp"
@@ -36,6 +39,8 @@ echo egen > "$to/Spil/Min quiz.opt"
 [ "$(cat "$to/Information/Tekstfiler/Ny Quiz.html")" = ny ] || fail "a missing help page was not added"
 [ -f "$to/Information/Tekstfiler/billeder/panel.png" ] || fail "a missing help picture was not added"
 [ -f "$to/Billeder/Baggrund03.bmp" ] || fail "a missing picture folder was not added"
+[ "$(cat "$to/Lyde/Tik.wav")" = egen ] || fail "the host's own sound cue was replaced"
+[ "$(cat "$to/Lyde/FeltVundet.wav")" = ny ] || fail "a missing sound cue was not added"
 [ -f "$to/Spil/Min quiz.opt" ] || fail "the host's quiz was removed"
 [ ! -e "$to/Spil/Danmark rundt.opt" ] || fail "a sample quiz came back into the host's quiz folder"
 [ ! -e "$to/Egenskaber" ] || fail "the settings folder was touched"

@@ -6,10 +6,14 @@
 #include "platform/core/messages.h"
 #include "quiz/nifelt.h"
 #include "quiz/quizstore.h"
+#include "platform/core/lydmikser.h"
+#include "platform/core/wav.h"
+#include "quiz/lydindstillinger.h"
 #include "quiz/settings.h"
 #include "tests/quiz/quizdata.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,5 +155,72 @@ TEST(FuzzReaders, ArbitraryFilesThroughTheFileReaders)
         }
         TIndstillinger s;
         hentOpt(optFil, s, [](const QString&) {});
+    }
+}
+
+// A small valid WAV file: 16-bit stereo at 22050 frames a second, a "LIST" chunk before the
+// samples as sound editors write it.
+QByteArray SmaaWav()
+{
+    QByteArray b("RIFF\0\0\0\0WAVEfmt ", 16);
+    auto u32 = [&](quint32 v) { char c[4]; qToLittleEndian(v, c); b.append(c, 4); };
+    auto u16 = [&](quint16 v) { char c[2]; qToLittleEndian(v, c); b.append(c, 2); };
+    u32(16); u16(1); u16(2); u32(22050); u32(22050 * 4); u16(4); u16(16);
+    b.append("LIST"); u32(5); b.append("INFOx", 5); b.append('\0');
+    b.append("data"); u32(400);
+    for (int i = 0; i < 200; ++i)
+        u16(quint16(i * 97));
+    qToLittleEndian(quint32(b.size() - 8), b.data() + 4);
+    return b;
+}
+
+// Arbitrary and damaged WAV files, as a host could put in the cue folder: the head is judged and
+// the samples converted without reading outside the file, and what is accepted converts to whole
+// frames at the mixer's rate.
+TEST(FuzzReaders, ArbitraryBytesAsSoundFiles)
+{
+    const QByteArray wav = SmaaWav();
+    platform::TWavHoved h;
+    ASSERT_EQ(platform::LaesWavHoved(wav, h), QString());
+    for (int n = 0; n < 3000; ++n) {
+        QByteArray input;
+        if (Uniform(0, 4) == 0) {
+            input = RandomBytes(Uniform(0, 200));
+        } else {
+            input = wav;
+            const int changes = Uniform(1, 8);
+            for (int i = 0; i < changes; ++i)
+                input[Uniform(0, int(input.size()) - 1)] = char(Uniform(0, 255));
+            if (Uniform(0, 3) == 0)
+                input.resize(Uniform(0, int(input.size())));
+        }
+        // A copy of exactly the input's size, so a read past its end is caught.
+        std::vector<char> exact(input.begin(), input.end());
+        const QByteArray bytes = QByteArray::fromRawData(exact.data(), qsizetype(exact.size()));
+        std::vector<std::int16_t> ud;
+        platform::TWavHoved hoved;
+        const QString fejl = platform::LaesWavHoved(bytes, hoved);
+        // Converting a file the head refuses is refused the same way; an accepted one gives frames.
+        ASSERT_EQ(platform::TilMikser(bytes, ud), fejl);
+        if (fejl.isEmpty()) {
+            ASSERT_GE(hoved.Frames, 1);
+            ASSERT_LE(hoved.DataStart + hoved.Frames * hoved.Kanaler * (hoved.Bits / 8), bytes.size());
+            ASSERT_FALSE(ud.empty());
+            ASSERT_EQ(ud.size() % platform::kMikserKanaler, 0u);
+        } else {
+            ASSERT_TRUE(ud.empty());
+        }
+    }
+}
+
+TEST(FuzzReaders, ArbitraryBytesAsSoundSettings)
+{
+    for (int n = 0; n < 4000; ++n) {
+        const QByteArray input = SettingsInput();
+        const TLydIndstillinger s = LaesLyd(input);
+        ASSERT_GE(int(s.Styrke), 1);
+        ASSERT_LE(int(s.Styrke), 3);
+        // What is read is written back as it was read.
+        ASSERT_EQ(LaesLyd(SkrivLyd(s)), s);
     }
 }
