@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/core/datafolder.h"
+#include "platform/core/version.h"
 #include "platform/font.h"
 
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -40,6 +42,11 @@ void InstallDataFolderOnFirstStart()
 
 int main(int argc, char** argv)
 {
+    // "nifelt --version" answers before anything of the desktop starts, so it works without one.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("nifelt %s\n", qPrintable(platform::ProgramVersion()));
+        return 0;
+    }
     InstallDataFolderOnFirstStart();
     app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);

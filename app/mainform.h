@@ -131,6 +131,7 @@ private:
     platform::TAction* URLspm = nullptr;
     platform::TAction* HjemmesideURL = nullptr;
     platform::TAction* kritikURL = nullptr;
+    platform::TAction* aOmNifelt = nullptr;
     platform::TAction* aFortryd = nullptr;
     platform::TAction* aImportRegneark = nullptr;
     QAction* mOpenQuizMappe = nullptr;

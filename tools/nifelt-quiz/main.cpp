@@ -7,10 +7,12 @@
 //                                         when Runde2/FILE.opt lies beside it
 //   nifelt-quiz import FILE.csv -o FILE.opt  writes the quiz of a spreadsheet (its second round to
 //                                         Runde2/FILE.opt beside it)
+//   nifelt-quiz --version                 the program's version
 // Exit status: 0 done (check: playable), 1 not playable, bad JSON or a refused sheet, 2 a file
 // that cannot be read or written, or misuse.
 
 #include "platform/core/files.h"
+#include "platform/core/version.h"
 #include "quiz/nifelt.h"
 #include "quiz/regneark/regneark.h"
 #include "tools/nifelt-quiz/quizjson.h"
@@ -36,7 +38,8 @@ int Usage()
                                  "  nifelt-quiz make FIL.json -o FIL.opt\n"
                                  "  nifelt-quiz check FIL.opt\n"
                                  "  nifelt-quiz export FIL.opt -o FIL.csv\n"
-                                 "  nifelt-quiz import FIL.csv -o FIL.opt\n"));
+                                 "  nifelt-quiz import FIL.csv -o FIL.opt\n"
+                                 "  nifelt-quiz --version\n"));
     return 2;
 }
 
@@ -61,6 +64,11 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         return Usage();
     const QString cmd = args.takeFirst();
+
+    if (cmd == QLatin1String("--version") && args.isEmpty()) {
+        Print(stdout, QStringLiteral("nifelt-quiz %1\n").arg(platform::ProgramVersion()));
+        return 0;
+    }
 
     if (cmd == QLatin1String("show") && args.size() == 1) {
         quiz::TNifelt kb;
