@@ -12,7 +12,7 @@ mkdir -p "$1"
 out="$(cd "$1" && pwd)"
 cd "$here"
 
-scripts/ensure-packages.sh dpkg-dev
+scripts/ensure-packages.sh dpkg-dev file
 
 build="$(mktemp -d "${TMPDIR:-/tmp}/nifelt-package.XXXXXX")"
 trap 'rm -rf "$build"' EXIT
