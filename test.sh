@@ -7,8 +7,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 
-# Xvfb and openbox: the tests that need a real window manager.
-scripts/ensure-packages.sh xvfb openbox
+# Xvfb and openbox: the tests that need a real window manager; dpkg-dev, file and lintian: the test
+# that builds and checks the Debian package; man-db: the check of the manual pages.
+scripts/ensure-packages.sh xvfb openbox dpkg-dev file lintian man-db
 scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen

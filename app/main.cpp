@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/core/datafolder.h"
+#include "platform/core/version.h"
 #include "platform/font.h"
 #include "platform/lyd/lydafspiller.h"
 
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -54,6 +56,11 @@ void InstallDataFolderOnFirstStart()
 
 int main(int argc, char** argv)
 {
+    // "nifelt --version" answers before anything of the desktop starts, so it works without one.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("nifelt %s\n", qPrintable(platform::ProgramVersion()));
+        return 0;
+    }
     InstallDataFolderOnFirstStart();
     app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);

@@ -1,13 +1,16 @@
 #include "app/mainform.h"
 
 #include "app/forms.h"
+#include "app/omnifelt.h"
 #include "app/paneltaster.h"
 
 #include "art/art.h"
+#include "art/programicon.h"
 #include "game/deltagerskema/DeltagerSkema.h"
 #include "game/windows/rammestil.h"
 #include "platform/core/errors.h"
 #include "platform/desktop.h"
+#include "platform/modal.h"
 #include "platform/core/webadresser.h"
 
 #include <QApplication>
@@ -291,6 +294,15 @@ void Tmainform::DescribeActions()
     kritikURL->OnExecute = [this] { platform::OpenUrl(program_.Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt"); };
     kritikURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
 
+    aOmNifelt = platform::NyKommando(this,
+        {"aOmNifelt", "Om Nifelt...", "Version, licens, datamappe og hjemmeside",
+         ImageList.AddLater([] { return art::ProgramIcon(32); }), {}, "Information"}, &ImageList);
+    aOmNifelt->OnExecute = [this] {
+        TOmNifelt om(this, &RammeGrundX, program_.DataDir, program_.Web.hjemmeside);
+        platform::ShowModal(&om);
+    };
+    aOmNifelt->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+
     const int fortrydBillede = ImageList.AddLater([] { return art::FortrydIkon(32); });
     aFortryd = platform::NyKommando(this,
         {"aFortryd", "Fortryd sidste svar", "Fortryd sidste svar: Ctrl+Z", fortrydBillede, QKeySequence("Ctrl+Z"), "Quiz"}, &ImageList);
@@ -351,6 +363,8 @@ void Tmainform::DescribeMenus()
     helpItem(infoKreativ, "Rediger runde 2", 6, "Rediger runde2", "mRedigerrunde2");
     information->addSeparator();
     helpItem(information, "Kontrolpanelet", 22, "Kontrolpanelet", "mKontrolpanelet");
+    information->addSeparator();
+    information->addAction(aOmNifelt);
 
     QMenu* andet = mAndet = menuBar()->addMenu("Andet");
     andet->addAction(aEgenskaber);

@@ -128,6 +128,7 @@ private:
     platform::TAction* URLspm = nullptr;
     platform::TAction* HjemmesideURL = nullptr;
     platform::TAction* kritikURL = nullptr;
+    platform::TAction* aOmNifelt = nullptr;
     platform::TAction* aFortryd = nullptr;
     platform::TAction* aImportRegneark = nullptr;
     platform::TAction* aEksportPakke = nullptr;

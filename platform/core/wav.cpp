@@ -1,19 +1,18 @@
 #include "platform/core/wav.h"
 
-#include <QtEndian>
-
 namespace platform {
 
 namespace {
 
-quint32 U32(const QByteArray& b, std::int64_t at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
-
+// Little-endian numbers at a place the caller has checked lies inside b.
 quint16 U16(const QByteArray& b, std::int64_t at)
 {
-    return qFromLittleEndian<quint16>(b.constData() + at);
+    return quint16(quint8(b.at(at)) | quint8(b.at(at + 1)) << 8);
+}
+
+quint32 U32(const QByteArray& b, std::int64_t at)
+{
+    return quint32(U16(b, at)) | quint32(U16(b, at + 2)) << 16;
 }
 
 constexpr int kPcm = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
+#include "platform/core/version.h"
 #include "quiz/pakke/filskrivning.h"
 #include "quiz/portraet.h"
 #include "quiz/quizstore.h"
@@ -22,13 +23,9 @@
 #include <thread>
 #include <sys/stat.h>
 
-#ifndef NIFELT_VERSION
-#error "NIFELT_VERSION must be defined by the build"
-#endif
-
 namespace pakke {
 
-QString ProgramVersion() { return QStringLiteral(NIFELT_VERSION); }
+QString ProgramVersion() { return platform::ProgramVersion(); }
 
 namespace {
 

@@ -99,7 +99,7 @@ protected:
     TManuelTimer annonce, fase;
     int pause = 5000;
     int spm = 0;
-    TSpilForloeb flow{store, {braet, panel, spm_}, annonce, fase, [this] { return pause; }};
+    TSpilForloeb flow{store, {braet, panel, spm_}, annonce, fase, "/portraetter", [this] { return pause; }};
     Lydoptager lyde;
     platform::TMessageRecorder messages;
 };

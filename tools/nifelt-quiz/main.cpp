@@ -15,10 +15,12 @@
 //                                         writes a pack's quiz and portraits into a data folder;
 //                                         a person's own, different portrait is kept unless
 //                                         the option says otherwise
+//   nifelt-quiz --version                 the program's version
 // Exit status: 0 done (check: playable), 1 not playable, bad JSON, a refused sheet or a refused
 // pack, 2 a file that cannot be read or written, or misuse.
 
 #include "platform/core/files.h"
+#include "platform/core/version.h"
 #include "quiz/nifelt.h"
 #include "quiz/pakke/billedtjek.h"
 #include "quiz/pakke/quizpakke.h"
@@ -49,7 +51,8 @@ int Usage()
                                  "  nifelt-quiz export FIL.opt -o FIL.csv\n"
                                  "  nifelt-quiz import FIL.csv -o FIL.opt\n"
                                  "  nifelt-quiz pack FIL.opt -o NAVN.nifelt [--personer MAPPE]\n"
-                                 "  nifelt-quiz unpack NAVN.nifelt --til DATAMAPPE [--brug-pakkens-billeder]\n"));
+                                 "  nifelt-quiz unpack NAVN.nifelt --til DATAMAPPE [--brug-pakkens-billeder]\n"
+                                 "  nifelt-quiz --version\n"));
     return 2;
 }
 
@@ -149,6 +152,11 @@ int main(int argc, char** argv)
     if (args.isEmpty())
         return Usage();
     const QString cmd = args.takeFirst();
+
+    if (cmd == QLatin1String("--version") && args.isEmpty()) {
+        Print(stdout, QStringLiteral("nifelt-quiz %1\n").arg(platform::ProgramVersion()));
+        return 0;
+    }
 
     if (cmd == QLatin1String("show") && args.size() == 1) {
         quiz::TNifelt kb;
