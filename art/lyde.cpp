@@ -46,7 +46,7 @@ struct TNode {
     const TInstrument* Instrument;
 };
 
-struct TLydSpec {
+struct TLydOpskrift {
     const char* Navn;
     double Maks; // seconds
     double Niveau; // peak, as a fraction of full scale
@@ -115,9 +115,9 @@ void Spil(std::vector<double>& lyd, const TNode& node)
 }
 
 // The scores. Times in seconds; MIDI note numbers (60 is middle C).
-const std::vector<TLydSpec>& Lyde()
+const std::vector<TLydOpskrift>& Lyde()
 {
-    static const std::vector<TLydSpec> lyde = {
+    static const std::vector<TLydOpskrift> lyde = {
         // A game is announced: a rising call ending on a held chord.
         {"Annoncering", 2.0, 0.6, 0,
          {{0.00, 0.16, 72, 1, &kMessing}, {0.14, 0.16, 76, 1, &kMessing}, {0.28, 0.16, 79, 1, &kMessing},
@@ -159,27 +159,27 @@ const std::vector<TLydSpec>& Lyde()
     return lyde;
 }
 
-const TLydSpec* Find(const QString& navn)
+const TLydOpskrift* Find(const QString& navn)
 {
-    for (const TLydSpec& l : Lyde())
+    for (const TLydOpskrift& l : Lyde())
         if (navn == QLatin1String(l.Navn))
             return &l;
     return nullptr;
 }
 
-std::vector<short> Lav(const TLydSpec& spec)
+std::vector<short> Lav(const TLydOpskrift& opskrift)
 {
-    double slut = spec.Laengde;
+    double slut = opskrift.Laengde;
     if (slut <= 0)
-        for (const TNode& n : spec.Noder)
+        for (const TNode& n : opskrift.Noder)
             slut = std::max(slut, n.Start + n.Varighed + 0.02);
     std::vector<double> lyd(std::size_t(std::lround(slut * kLydRate)), 0.0);
-    for (const TNode& n : spec.Noder)
+    for (const TNode& n : opskrift.Noder)
         Spil(lyd, n);
     double top = 0;
     for (double s : lyd)
         top = std::max(top, std::abs(s));
-    const double skala = top > 0 ? spec.Niveau / top : 0;
+    const double skala = top > 0 ? opskrift.Niveau / top : 0;
     // Faded in over 2 ms and out over 10 ms, so neither end clicks.
     const double ind = 0.002 * kLydRate;
     const double ud = 0.010 * kLydRate;
@@ -196,20 +196,20 @@ std::vector<short> Lav(const TLydSpec& spec)
 QStringList LydNavne()
 {
     QStringList navne;
-    for (const TLydSpec& l : Lyde())
+    for (const TLydOpskrift& l : Lyde())
         navne << QLatin1String(l.Navn);
     return navne;
 }
 
 double MaksLaengde(const QString& navn)
 {
-    const TLydSpec* l = Find(navn);
+    const TLydOpskrift* l = Find(navn);
     return l ? l->Maks : 0;
 }
 
 QByteArray LavLyd(const QString& navn)
 {
-    const TLydSpec* l = Find(navn);
+    const TLydOpskrift* l = Find(navn);
     return l ? WavFil(Lav(*l), kLydRate) : QByteArray();
 }
 
