@@ -2,10 +2,14 @@
 // Stand-ins for the windows in the game's tests: each keeps what it was last shown, and the parts
 // of it the tests read most under short names.
 
+#include "game/forloeb.h"
 #include "game/visninger.h"
 #include "platform/core/errors.h"
+#include "platform/core/random.h"
 
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
@@ -96,5 +100,21 @@ public:
         synlig = v.spmVist;
     }
 };
+
+// Plays a turn up to the verdict: person felt, question draw spmDraw (0-based), the answers in
+// their stored order, and the person's formulation svarNo (1 the right one, 2 or 3 a wrong one).
+inline void TilDommen(game::TSpilForloeb& flow, int felt, int spmDraw, int svarNo)
+{
+    platform::TScriptedRandom rnd({spmDraw, 0, 1, 2});
+    flow.spilSpil(felt);
+    flow.spilTimerTimer();
+    rnd.Push(svarNo == 1 ? 0 : 1);
+    if (svarNo != 1)
+        rnd.Push(svarNo - 2);
+    flow.spilTimerTimer();
+    flow.spilTimerTimer();
+    EXPECT_EQ(flow.Fase(), game::TFase::VenterDom);
+    EXPECT_TRUE(rnd.Empty());
+}
 
 } // namespace gametest

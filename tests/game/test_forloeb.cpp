@@ -63,17 +63,9 @@ protected:
     // order, the person's formulation `svarNo`, then the verdict.
     void Turn(int felt, int spmDraw, int svarNo, bool enig)
     {
-        TScriptedRandom rnd({spmDraw, 0, 1, 2});
-        flow.spilSpil(felt);
-        flow.spilTimerTimer();
-        rnd.Push(svarNo == 1 ? 0 : 1);
-        if (svarNo != 1)
-            rnd.Push(svarNo - 2);
-        flow.spilTimerTimer();
-        flow.spilTimerTimer();
+        gametest::TilDommen(flow, felt, spmDraw, svarNo);
         ASSERT_EQ(flow.Fase(), TFase::VenterDom);
         flow.Dom(enig);
-        EXPECT_TRUE(rnd.Empty());
     }
 
     QTemporaryDir data;

@@ -76,14 +76,7 @@ protected:
     // One turn; gives the verdict's cues.
     QString Turn(int felt, int svarNo, bool enig)
     {
-        TScriptedRandom rnd({spm++ % 12, 0, 1, 2});
-        flow.spilSpil(felt);
-        flow.spilTimerTimer();
-        rnd.Push(svarNo == 1 ? 0 : 1);
-        if (svarNo != 1)
-            rnd.Push(svarNo - 2);
-        flow.spilTimerTimer();
-        flow.spilTimerTimer();
+        gametest::TilDommen(flow, felt, spm++ % 12, svarNo);
         lyde.Nyt();
         flow.Dom(enig);
         const QStringList dom = lyde.Nyt();

@@ -83,14 +83,7 @@ protected:
     // what stands just before the verdict is kept in it before the verdict is given.
     void Turn(int felt, int spmDraw, int svarNo, bool enig, std::vector<Foer>* foer = nullptr)
     {
-        TScriptedRandom rnd({spmDraw, 0, 1, 2});
-        flow.spilSpil(felt);
-        flow.spilTimerTimer();
-        rnd.Push(svarNo == 1 ? 0 : 1);
-        if (svarNo != 1)
-            rnd.Push(svarNo - 2);
-        flow.spilTimerTimer();
-        flow.spilTimerTimer();
+        gametest::TilDommen(flow, felt, spmDraw, svarNo);
         ASSERT_EQ(flow.Fase(), TFase::VenterDom);
         if (foer)
             foer->push_back({flow.Tilstand(), Vinduer()});
