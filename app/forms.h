@@ -109,6 +109,9 @@ private:
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
     // or the command hands over to the question editor.
     TSkjulVagt SkjulTilRedigering();
+    // How the commands that edit a chosen quiz begin: editing marked on vagt, the editor emptied,
+    // the picker shown; false when the host cancels it.
+    bool VaelgQuizTilRedigering(TSkjulVagt& vagt);
     enum class TEditorStart { ForfraSide, SidstSkrevne };
     void VisIEditor(TEditorStart start);
     void AabnEditor(TSkjulVagt& vagt, TEditorStart start);

@@ -46,9 +46,7 @@ void TForms::aNewQuizExecute()
 void TForms::aRedigerPanelExecute()
 {
     TSkjulVagt vagt = SkjulTilRedigering();
-    vagt.Saet(redigerOn);
-    makeform_->clearAll();
-    if (platform::ShowModal(loadForm) != platform::mrOk)
+    if (!VaelgQuizTilRedigering(vagt))
         return;
     if (!Store.hentKb(Store.Kb))
         return;
@@ -92,14 +90,19 @@ TSkjulVagt TForms::SkjulTilRedigering()
     return TSkjulVagt({static_cast<QWidget*>(quizform_.get()), mainform_.get()});
 }
 
+bool TForms::VaelgQuizTilRedigering(TSkjulVagt& vagt)
+{
+    vagt.Saet(redigerOn);
+    makeform_->clearAll();
+    return platform::ShowModal(loadForm) == platform::mrOk;
+}
+
 // "Rediger quiz spørgsmål": the picker chooses a quiz whose person panel is complete; the editor
 // opens on its last written question.
 void TForms::aRedigerSpmExecute()
 {
     TSkjulVagt vagt = SkjulTilRedigering();
-    vagt.Saet(redigerOn);
-    makeform_->clearAll();
-    if (platform::ShowModal(loadForm) != platform::mrOk)
+    if (!VaelgQuizTilRedigering(vagt))
         return;
     if (!Store.hentKb(Store.Kb))
         return;
@@ -137,9 +140,7 @@ void TForms::aInsRundeExecute()
 void TForms::aRedigerRundeExecute()
 {
     TSkjulVagt vagt = SkjulTilRedigering();
-    vagt.Saet(redigerOn);
-    makeform_->clearAll();
-    if (platform::ShowModal(loadForm) != platform::mrOk)
+    if (!VaelgQuizTilRedigering(vagt))
         return;
     if (!authoring::RedigerRunde2(Store))
         return;

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -69,6 +71,14 @@ protected:
     }
 
     platform::TAction* Act(const QString& name) { return Find<platform::TAction>(m, name); }
+    // The control panel's menu of this title, or nullptr.
+    QMenu* Menu(const QString& title)
+    {
+        for (QAction* a : m->menuBar()->actions())
+            if (a->text() == title)
+                return a->menu();
+        return nullptr;
+    }
     authoring::TloadForm* LoadForm() { return Find<authoring::TloadForm>(m, "loadForm"); }
     authoring::TmakeNameForm* NameForm() { return Find<authoring::TmakeNameForm>(m, "makeNameForm"); }
     game::Tquizform* Board() { return forms->quizform(); }

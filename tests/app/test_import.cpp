@@ -47,10 +47,7 @@ protected:
 
 TEST_F(SheetImport, TheCommandEndsTheCreativeMenuAndIsEnabledAsNewQuiz)
 {
-    QMenu* kreativ = nullptr;
-    for (QAction* a : m->menuBar()->actions())
-        if (a->text() == "Det kreative")
-            kreativ = a->menu();
+    QMenu* kreativ = Menu("Det kreative");
     ASSERT_NE(kreativ, nullptr);
     // Only the quiz pack commands follow it (test_quizpakke.cpp).
     EXPECT_EQ(kreativ->actions().at(kreativ->actions().size() - 3), Act("aImportRegneark"));

@@ -12,16 +12,7 @@
 
 namespace {
 
-class OmNifelt : public AppFixture {
-protected:
-    QMenu* Menu(const QString& caption)
-    {
-        for (QAction* a : m->menuBar()->actions())
-            if (a->text() == caption)
-                return a->menu();
-        return nullptr;
-    }
-};
+class OmNifelt : public AppFixture {};
 
 } // namespace
 

@@ -94,10 +94,7 @@ QByteArray Foto(const char* format, int w, int h)
 
 TEST_F(PackCommands, TheCommandsEndTheCreativeMenuAndAreEnabledAsNewQuiz)
 {
-    QMenu* kreativ = nullptr;
-    for (QAction* a : m->menuBar()->actions())
-        if (a->text() == "Det kreative")
-            kreativ = a->menu();
+    QMenu* kreativ = Menu("Det kreative");
     ASSERT_NE(kreativ, nullptr);
     const QList<QAction*> a = kreativ->actions();
     ASSERT_GE(a.size(), 3);

@@ -201,10 +201,7 @@ TEST_F(SpilSikring, TakingBackIsEnabledOnlyWhenAVerdictOfThisGameCanBeTakenBack)
 // them.
 TEST_F(SpilSikring, TheCommandEndsTheQuizMenuWithItsPictureHintAndShortcut)
 {
-    QMenu* quiz = nullptr;
-    for (QAction* a : m->menuBar()->actions())
-        if (a->text() == "Quiz")
-            quiz = a->menu();
+    QMenu* quiz = Menu("Quiz");
     ASSERT_NE(quiz, nullptr);
     const QList<QAction*> items = quiz->actions();
     ASSERT_GE(items.size(), 2);
