@@ -24,10 +24,12 @@ QScreen* SkaermEfter(QScreen* skaerm)
 }
 
 TBraetSkaerm::TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet, QString filnavn,
-                           platform::TImageList& billeder)
+                           platform::TImageList& billeder, std::function<void(const QString&)> info)
     : QObject(panel)
     , braet_(braet)
     , filnavn_(std::move(filnavn))
+    , panel_(panel)
+    , info_(std::move(info))
 {
     aFuldSkaerm = platform::NyKommando(panel,
         {"aFuldSkaerm", "Quizbord på hele skærmen", "Vis quizbordet på hele skærmen eller i sin normale størrelse: F11",
@@ -58,6 +60,7 @@ TBraetSkaerm::TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet,
         braet_.FlytTilSkaerm(skaerm);
     if (s.FuldSkaerm)
         braet_.VisFuldSkaerm(skaerm ? skaerm : braet_.screen());
+    OpdaterInfo();
     qApp->installEventFilter(this);
 }
 
@@ -93,13 +96,21 @@ void TBraetSkaerm::SkiftFuldSkaerm()
         braet_.VisDesignStoerrelse();
     else
         braet_.VisFuldSkaerm(braet_.screen());
+    OpdaterInfo();
     Gem();
 }
 
 void TBraetSkaerm::NaesteSkaerm()
 {
     braet_.FlytTilSkaerm(SkaermEfter(braet_.screen()));
+    OpdaterInfo();
     Gem();
+}
+
+void TBraetSkaerm::OpdaterInfo()
+{
+    if (info_)
+        info_(braet_.FuldSkaerm() && braet_.screen() == panel_->screen() ? kDaekkerPanelet : QString());
 }
 
 // A settings file that cannot be written is reported; the board stays where it is.

@@ -10,6 +10,9 @@
 #include "quiz/braetindstillinger.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class QMenu;
 class QWidget;
@@ -24,7 +27,13 @@ class TBraetSkaerm : public QObject {
 public:
     // Adds the commands to the control panel's menu "Andet" and puts the board where the settings
     // file (filnavn) says, when that screen is there.
-    TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet, QString filnavn, platform::TImageList& billeder);
+    // info shows a line on the control panel while the board covers the panel's screen ("" when
+    // it no longer does).
+    TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet, QString filnavn, platform::TImageList& billeder,
+                 std::function<void(const QString&)> info = {});
+
+    static inline const QString kDaekkerPanelet
+        = QStringLiteral("Quizbordet dækker kontrolpanelet: tryk F11 for at se det igen");
 
     void SkiftFuldSkaerm();
     void NaesteSkaerm();
@@ -40,9 +49,13 @@ private:
     bool BraetetsEsc(QObject* modtager, QEvent* event) const;
 
     void Gem();
+    // The control panel's line about the board's screen.
+    void OpdaterInfo();
 
     game::Tquizform& braet_;
     QString filnavn_;
+    QWidget* panel_;
+    std::function<void(const QString&)> info_;
 };
 
 // The screen after the given one in the desktop's order, the first after the last.

@@ -23,6 +23,7 @@
 
 #include <QFileInfo>
 #include <QLayout>
+#include <QMenu>
 #include <QTimer>
 
 namespace app {
@@ -112,9 +113,18 @@ void TForms::CreateForms()
                                                       makePanelForm, deltagerform, informationsForm_.get(), egenskabsform})
         w->addAction(panel->HjaelpKommando());
     // The board's screen commands and the panel's keys.
-    new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, Stier.optDir + quiz::kBraetFilnavn, *billeder);
-    new TLydMenu(panel, panel->AndetMenu(), *lyde_);
-    panel->InstallerTaster();
+    new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, Stier.optDir + quiz::kBraetFilnavn, *billeder,
+                     [panel](const QString& info) { panel->SetSkaermInfo(info); });
+    new TLydMenu(panel, panel->AndetMenu(), *lyde_, [panel](const QString& besked) { panel->VisStatus(besked); });
+    // The board cannot be closed by the host; should it be hidden or covered, this brings it back.
+    platform::TAction* aVisBraet = platform::NyKommando(panel,
+        {"aVisBraet", "Vis brættet", "Vis quizbordet foran de andre vinduer", -1, {}, "Egenskaber"}, billeder);
+    aVisBraet->OnExecute = [this] { quizform_->VisIgen(); };
+    aVisBraet->OnUpdate = [](platform::TAction& a) { a.SetEnabled(true); };
+    panel->AndetMenu()->addSeparator();
+    panel->AndetMenu()->addAction(aVisBraet);
+    // The host's keys work on the board too, also while it covers the screen.
+    panel->InstallerTaster({quizform_.get(), quizform_->Braet()});
 }
 
 void TForms::ReadSettings(const QString& dataDir)

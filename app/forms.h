@@ -54,8 +54,11 @@ public:
     // --- the game ---
     game::TSpilForloeb& Forloeb() const { return *forloeb_; }
     bool quizOn() const { return forloeb_ && forloeb_->quizOn(); }
-    // True when square n holds neither cross nor nought.
-    bool FeltFrit(int n) const { return forloeb_ && forloeb_->Spil().FeltValue[n] == 0; }
+    // True when person n can be chosen: the square holds neither cross nor nought, and the
+    // person is not locked (the question on its way, the board waiting for the second round).
+    bool FeltFrit(int n) const { return forloeb_ && forloeb_->Spil().FeltValue[n] == 0 && !forloeb_->PersonLaast(n); }
+    // The board waits for the host to start the second round.
+    bool VenterRunde2() const { return forloeb_ && forloeb_->Fase() == game::TFase::VenterRunde2; }
     bool KanFortryde() const { return forloeb_ && forloeb_->KanFortryde(); }
     // The game's sound cues (silent until main gives them the sound system).
     TLyde& Lyde() const { return *lyde_; }

@@ -10,14 +10,18 @@ namespace app {
 using platform::TAction;
 using quiz::TLydstyrke;
 
-TLydMenu::TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde)
+TLydMenu::TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde, std::function<void(const QString&)> besked)
     : QObject(panel)
 {
     aLyd = platform::NyKommando(panel, {"aLyd", "Lyd", "Slå spillets lyde til eller fra: M", -1, QKeySequence(Qt::Key_M), "Egenskaber"},
                                 nullptr);
     aLyd->setCheckable(true);
     aLyd->setChecked(lyde.Indstillinger().Til);
-    aLyd->OnExecute = [this, &lyde] { lyde.SetTil(aLyd->isChecked()); };
+    aLyd->OnExecute = [this, &lyde, besked = std::move(besked)] {
+        lyde.SetTil(aLyd->isChecked());
+        if (besked)
+            besked(lyde.Indstillinger().Til ? kLydTil : kLydFra);
+    };
     aLyd->OnUpdate = [&lyde](TAction& a) {
         a.SetEnabled(true);
         a.setChecked(lyde.Indstillinger().Til);

@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "art/programicon.h"
 #include "game/deltagerskema/DeltagerSkema.h"
+#include "game/deltagerskema/markering.h"
 #include "game/windows/rammestil.h"
 #include "platform/core/errors.h"
 #include "platform/desktop.h"
@@ -61,9 +62,9 @@ void Tmainform::FormCreate()
     platform::MoveFrameTo(this, {program_.Opt.Left, program_.Opt.Top});
 }
 
-void Tmainform::InstallerTaster()
+void Tmainform::InstallerTaster(std::vector<const QWidget*> andreVinduer)
 {
-    new TPanelTaster(this, Action, ButtonEnig, ButtonUenig, visButton);
+    new TPanelTaster(this, std::move(andreVinduer), Action, ButtonEnig, ButtonUenig, visButton);
 }
 
 bool Tmainform::quizOn() const
@@ -107,6 +108,7 @@ void Tmainform::Describe()
     deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, deltagerskema::TSkemaVindue::Kontrolpanel);
     deltagerSkema->move(9, 9);
     deltagerSkema->setObjectName("deltagerSkema");
+    markering = new deltagerskema::TMarkering(deltagerSkema);
     AddDivider(leftPanelet, {12, 126, 266, 3});
     for (int n = 0; n < 9; ++n) {
         auto* b = new QPushButton(QString::number(n + 1), leftPanelet);
@@ -149,6 +151,9 @@ void Tmainform::Describe()
         p->setObjectName(QStringLiteral("pan%1").arg(n + 1));
         pan[std::size_t(n)] = p;
     }
+    // Below the mirror: who has the cross and who the nought.
+    rollerLabel = platform::NewLabel(leftPanelet, "", 16, {12, 570, 266, 46}, Qt::AlignCenter, true);
+    rollerLabel->setObjectName("rollerLabel");
 
     AddDivider(central, {290, 0, 5, kClientHeight});
 
@@ -192,6 +197,9 @@ void Tmainform::Describe()
     infobar->setObjectName("infobar");
     infobar->setSizeGripEnabled(false);
     setStatusBar(infobar);
+    infoLinje = new QLabel(infobar);
+    infoLinje->setObjectName("infoLinje");
+    infobar->addWidget(infoLinje, 1);
 
     DescribeActions();
     DescribeMenus();
@@ -311,6 +319,13 @@ void Tmainform::DescribeActions()
     aFortryd->OnUpdate = [this](TAction& a) {
         a.SetEnabled(program_.KanFortryde() && !program_.newOn && !program_.redigerOn && !QApplication::activeModalWidget());
     };
+
+    aStartRunde2 = platform::NyKommando(this,
+        {"aStartRunde2", "Start runde 2", "Start runde 2: Enter", -1, QKeySequence(Qt::Key_Enter), "Quiz"}, &ImageList);
+    aStartRunde2->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+    aStartRunde2->OnExecute = [this] { program_.Forloeb().StartRunde2(); };
+    // Only while the board waits with the first round won; Enter in a dialog is the dialog's.
+    aStartRunde2->OnUpdate = [this](TAction& a) { a.SetEnabled(program_.VenterRunde2() && !QApplication::activeModalWidget()); };
 }
 
 void Tmainform::DescribeMenus()
@@ -327,6 +342,8 @@ void Tmainform::DescribeMenus()
     quiz->addAction(aLukProgram);
     quiz->addSeparator();
     quiz->addAction(aFortryd);
+
+    quiz->addAction(aStartRunde2);
 
     QMenu* kreativ = menuBar()->addMenu("Det kreative");
     kreativ->addAction(aNewQuiz);
@@ -411,6 +428,31 @@ void Tmainform::SetBaggrund(const platform::TBitmap& bmp)
     rightPanelet->SetBitmapGrund(&bmp);
 }
 
+void Tmainform::VisStatus(const QString& tekst)
+{
+    infobar->showMessage(tekst, kStatusMs);
+}
+
+void Tmainform::SetSkaermInfo(const QString& tekst)
+{
+    skaermInfo_ = tekst;
+    OpdaterInfoLinje();
+}
+
+QString Tmainform::InfoLinje() const
+{
+    return infoLinje->text();
+}
+
+void Tmainform::OpdaterInfoLinje()
+{
+    QStringList dele;
+    for (const QString& del : {vist_.panelInfo, skaermInfo_})
+        if (!del.isEmpty())
+            dele << del;
+    infoLinje->setText(dele.join(QStringLiteral(" · ")));
+}
+
 void Tmainform::SetPersonKnapper(const std::array<QString, 9>& navne)
 {
     for (int n = 1; n <= 9; ++n)
@@ -452,7 +494,14 @@ void Tmainform::Vis(const game::TVist& v)
         ButtonEnig->setEnabled(v.domAktiv);
         ButtonUenig->setEnabled(v.domAktiv);
     }
+    markering->Vis(v.tur, v.vinder);
+    if (v.roller != vist_.roller)
+        rollerLabel->setText(v.roller[1].isEmpty() ? QString()
+                                                   : QStringLiteral("X: %1\nO: %2").arg(v.roller[1], v.roller[2]));
+    const bool nyInfo = v.panelInfo != vist_.panelInfo;
     vist_ = v;
+    if (nyInfo)
+        OpdaterInfoLinje();
 }
 
 } // namespace app

@@ -20,10 +20,12 @@
 #include <QStatusBar>
 
 #include <array>
+#include <vector>
 
 class QMenu;
 
 namespace fieldgrid { class TSkema; class TCompoTekst; }
+namespace deltagerskema { class TMarkering; }
 namespace game { struct TSpil; }
 
 namespace app {
@@ -53,12 +55,19 @@ public:
 
     // Once the settings are read: the caption, the home page's hint and the window's place.
     void FormCreate();
-    // The panel's keys, once every window is made.
-    void InstallerTaster();
+    // The panel's keys, once every window is made; they work in the other windows given too.
+    void InstallerTaster(std::vector<const QWidget*> andreVinduer);
     // The person buttons show the nine names.
     void SetPersonKnapper(const std::array<QString, 9>& navne);
     // The background picture of both panels (an empty bitmap removes it).
     void SetBaggrund(const platform::TBitmap& bmp);
+    // A message in the status bar for a few seconds (until the pointer shows another hint).
+    void VisStatus(const QString& tekst);
+    static constexpr int kStatusMs = 4000;
+    // What the control panel's information line says about the board's screen ("" for nothing).
+    void SetSkaermInfo(const QString& tekst);
+    // The information line at the left of the status bar: what the host is to do next.
+    QString InfoLinje() const;
 
     // --- the game as the control panel sees it ---
     bool quizOn() const;
@@ -88,6 +97,7 @@ private:
     void DescribeActions();
     void DescribeMenus();
     bool IngenSpilIngenRedigering() const;
+    void OpdaterInfoLinje();
 
     TForms& program_;
     bool opstart = true;
@@ -112,6 +122,10 @@ private:
     QLabel* svarLabel = nullptr;
     QPushButton* visButton = nullptr;
     QStatusBar* infobar = nullptr;
+    QLabel* infoLinje = nullptr; // in the status bar, behind the hints
+    QString skaermInfo_;
+    QLabel* rollerLabel = nullptr; // who has the cross and who the nought
+    deltagerskema::TMarkering* markering = nullptr; // the turn and the winner in the score table
 
     // --- actions ---
     std::array<platform::TAction*, 9> Action{}; // Action1 .. Action9
@@ -133,6 +147,7 @@ private:
     platform::TAction* aImportRegneark = nullptr;
     platform::TAction* aEksportPakke = nullptr;
     platform::TAction* aImportPakke = nullptr;
+    platform::TAction* aStartRunde2 = nullptr;
     QAction* mOpenQuizMappe = nullptr;
     QMenu* mAndet = nullptr; // the menu "Andet", which the board's screen commands end
 };

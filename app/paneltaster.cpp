@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace app {
 
 bool SkriveFelt(const QWidget* w)
@@ -30,10 +32,12 @@ bool SkriveFelt(const QWidget* w)
     return false;
 }
 
-TPanelTaster::TPanelTaster(QWidget* panel, const std::array<platform::TAction*, 9>& personer, QAbstractButton* enig,
+TPanelTaster::TPanelTaster(QWidget* panel, std::vector<const QWidget*> vinduer,
+                           const std::array<platform::TAction*, 9>& personer, QAbstractButton* enig,
                            QAbstractButton* uenig, QAbstractButton* visSvar)
     : QObject(panel)
     , panel_(panel)
+    , vinduer_(std::move(vinduer))
     , personer_(personer)
     , enig_(enig)
     , uenig_(uenig)
@@ -44,7 +48,10 @@ TPanelTaster::TPanelTaster(QWidget* panel, const std::array<platform::TAction*, 
 
 bool TPanelTaster::Tast(QWidget* modtager, const QKeyEvent& e)
 {
-    if (!modtager || modtager->window() != panel_)
+    if (!modtager)
+        return false;
+    const QWidget* vindue = modtager->window();
+    if (vindue != panel_ && std::find(vinduer_.begin(), vinduer_.end(), vindue) == vinduer_.end())
         return false;
     if (e.isAutoRepeat() || (e.modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) != Qt::NoModifier)
         return false;

@@ -1,13 +1,15 @@
 #pragma once
-// Hosting from the keyboard: in the control panel the keys 1 to 9 (main row or keypad) choose the
-// person of that square, E is "Enig", U is "Uenig" and V is "Vis svar". A key does nothing while
-// the focus is in a field the host types into, nor when its command is not available.
+// Hosting from the keyboard: in the control panel, and on the board, the keys 1 to 9 (main row or
+// keypad) choose the person of that square, E is "Enig", U is "Uenig" and V is "Vis svar". A key
+// does nothing while the focus is in a field the host types into, nor when its command is not
+// available.
 
 #include "platform/action.h"
 
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -17,8 +19,10 @@ namespace app {
 
 class TPanelTaster : public QObject {
 public:
-    TPanelTaster(QWidget* panel, const std::array<platform::TAction*, 9>& personer, QAbstractButton* enig,
-                 QAbstractButton* uenig, QAbstractButton* visSvar);
+    // vinduer: the other windows the keys work in (the board, and its contents while they are
+    // shown enlarged).
+    TPanelTaster(QWidget* panel, std::vector<const QWidget*> vinduer, const std::array<platform::TAction*, 9>& personer,
+                 QAbstractButton* enig, QAbstractButton* uenig, QAbstractButton* visSvar);
 
     // Handles a key pressed in the panel; true when it was one of its keys and carried out.
     bool Tast(QWidget* modtager, const QKeyEvent& e);
@@ -28,6 +32,7 @@ protected:
 
 private:
     QWidget* panel_;
+    std::vector<const QWidget*> vinduer_;
     std::array<platform::TAction*, 9> personer_;
     QAbstractButton* enig_;
     QAbstractButton* uenig_;

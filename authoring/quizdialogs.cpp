@@ -154,6 +154,13 @@ void TloadForm::FormShow()
     Button2->setVisible(rediger);
     aHent->setVisible(!rediger);
     aRediger->setVisible(rediger);
+    // The first quiz is current, and the keyboard is in the list: Enter chooses it, the arrow
+    // keys choose another.
+    if (spilnavneListe->count() > 0) {
+        spilnavneListe->setCurrentRow(0);
+        spilnavneListe->item(0)->setSelected(true);
+        spilnavneListe->setFocus();
+    }
     aHent->Update();
     aRediger->Update();
 }

@@ -45,6 +45,8 @@ TFase TSpilForloeb::Fase() const
 {
     if (!quizOn())
         return TFase::IngenSpil;
+    if (regler_.venterRunde2)
+        return TFase::VenterRunde2;
     if (spilTimer_.Active())
         return TFase::Spoergsmaal;
     if (venterDom_)
@@ -113,6 +115,9 @@ void TSpilForloeb::NytSpil(const QString& navn1, const QString& navn2)
 void TSpilForloeb::TimerTimer()
 {
     annonceTimer_.Stop();
+    // A tick that was already on its way when its game ended has nothing to announce.
+    if (!quizOn())
+        return;
     const TSpilTilstand foer = Nu();
     regler_.info(Spiller() + QStringLiteral(" skal vælge en person."), QString());
     Vis(foer);
@@ -120,7 +125,7 @@ void TSpilForloeb::TimerTimer()
 
 void TSpilForloeb::spilSpil(int personNummer)
 {
-    if (iGang_ || !quizOn() || personNummer < 1 || personNummer > 9)
+    if (iGang_ || !quizOn() || personNummer < 1 || personNummer > 9 || PersonLaast(personNummer))
         return;
     const TIGang iGang(iGang_);
     const TSpilTilstand foer = Nu();
@@ -211,12 +216,39 @@ void TSpilForloeb::Dom(bool enig)
         Slut();
 }
 
+bool TSpilForloeb::PersonLaast(int n) const
+{
+    const TFase fase = Fase();
+    if (fase == TFase::VenterRunde2)
+        return true;
+    // The question on its way stays: choosing its person again would draw another one.
+    return (fase == TFase::Spoergsmaal || fase == TFase::VenterDom) && n == regler_.Spil.FeltNummer;
+}
+
+void TSpilForloeb::StartRunde2()
+{
+    if (iGang_ || Fase() != TFase::VenterRunde2)
+        return;
+    const TIGang iGang(iGang_);
+    const TSpilTilstand foer = Nu();
+    const bool startet = regler_.startRunde2();
+    Vis(foer);
+    Lyd({startet ? TLyd::Runde2 : TLyd::SpilletErForbi});
+    if (quizOn())
+        Gem();
+    else
+        Slut();
+}
+
 void TSpilForloeb::AfslutSpil()
 {
     if (iGang_)
         return;
     const TIGang iGang(iGang_);
     const TSpilTilstand foer = Nu();
+    annonceTimer_.Stop();
+    spilTimer_.Stop();
+    regler_.venterRunde2 = false;
     TSpil& spil = regler_.Spil;
     for (int n = 1; n <= 9; ++n)
         spil.FeltValue[n] = 0;
@@ -278,6 +310,7 @@ void TSpilForloeb::VisRigtigtSvar()
 
 void TSpilForloeb::Vis(const TSpilTilstand& foer)
 {
+    AfledVist(regler_.Spil, regler_.quizOn, regler_.venterRunde2, vist_);
     TVisninger& v = vis_;
     try {
         v.spm.Vis(vist_);
@@ -326,6 +359,7 @@ TSpilTilstand TSpilForloeb::Nu() const
     t.timerCount = timerCount_;
     t.venterDom = venterDom_;
     t.annoncering = annonceTimer_.Active();
+    t.venterRunde2 = regler_.venterRunde2;
     t.spmKoerer = spilTimer_.Active();
     t.spmInterval = spilTimer_.Interval();
     t.KbFilnavn = store_.KbFilnavn;
@@ -350,6 +384,7 @@ void TSpilForloeb::SaetNu(const TSpilTilstand& t)
     regler_.rigtigeSvar = t.rigtigeSvar;
     timerCount_ = t.timerCount;
     venterDom_ = t.venterDom;
+    regler_.venterRunde2 = t.venterRunde2;
     store_.KbFilnavn = t.KbFilnavn;
     store_.Kb = t.Kb;
     vist_ = t.vist;

@@ -29,6 +29,7 @@ enum class TFase {
     VenterValg,  // waiting for the host to choose a person
     Spoergsmaal, // a question unfolds (timerCount 0..2)
     VenterDom,   // the prompt is shown; waiting for "Enig" or "Uenig"
+    VenterRunde2, // the first round is won; the board shows it until the host starts the second
 };
 
 class TSpilForloeb {
@@ -68,11 +69,16 @@ public:
     void spilTimerTimer();
     // "Enig" (true) or "Uenig" (false).
     void Dom(bool enig);
+    // "Start runde 2": the board waited with the first round won; the second round starts.
+    void StartRunde2();
     // "Vis svar": the control panel shows the right answer of the last judged question.
     void VisRigtigtSvar();
     // Ends a running game at once: squares free, tables and texts reset, question display
-    // hidden. The timers run out by themselves (a phase tick with no game stops its timer).
+    // hidden, both timers stopped, so nothing of the game shows up afterwards.
     void AfslutSpil();
+    // True when choosing person n does nothing now, whether or not the square is free: the board
+    // waits for the second round, or n is the person whose question is on its way.
+    bool PersonLaast(int n) const;
 
     // --- the whole state, taking back verdicts, picking a game up again ---
 

@@ -17,8 +17,9 @@ namespace game {
 namespace {
 
 const QByteArray kHoved = QByteArrayLiteral("Nifelt spiltilstand\n");
-// Version 1 held the game as it stands; version 2 adds the verdicts that can be taken back.
-constexpr quint32 kVersion = 2;
+// Version 1 held the game as it stands; version 2 adds the verdicts that can be taken back;
+// version 3 the board waiting with the first round won, and the line that won it.
+constexpr quint32 kVersion = 3;
 constexpr int kDigestLaengde = 32; // SHA-256
 // Bounds no real game comes near; a file beyond them is not one of ours.
 constexpr int kMaksLinjer = 1000;
@@ -152,6 +153,12 @@ bool Gyldig(const TSpilTilstand& t)
     for (int n = 1; n <= 9; ++n)
         if (!Mellem(v.mark[std::size_t(n)], 0, 2))
             return false;
+    for (int n : v.stribe)
+        if (!Mellem(n, 0, 9))
+            return false;
+    // Waiting for the second round: the first round is over, no question or announcement runs.
+    if (t.venterRunde2 && (t.Kb.Runde != 1 || t.venterDom || t.spmKoerer || t.annoncering))
+        return false;
     if (v.infoMemo.size() > kMaksLinjer || !RentFilnavn(v.portraet))
         return false;
     const QString* tekster[] = {&v.spilInfo1, &v.spilInfo2, &v.pointLabel, &v.svarLabel, &v.panelSpm, &v.panelSvar,
@@ -192,10 +199,14 @@ void SkrivForloeb(QDataStream& out, const TSpilTilstand& t)
     out << t.quizOn << t.rigtigeSvar << qint32(t.timerCount) << t.venterDom << t.annoncering << t.spmKoerer
         << qint32(t.spmInterval);
     out << t.vist;
+    out << t.venterRunde2;
+    for (int n : t.vist.stribe)
+        out << qint32(n);
 }
 
-// Reads what SkrivForloeb wrote; false for a name longer than its capacity.
-bool LaesForloeb(QDataStream& in, TSpilTilstand& t)
+// Reads what SkrivForloeb wrote in a file of the given version; false for a name longer than its
+// capacity.
+bool LaesForloeb(QDataStream& in, TSpilTilstand& t, quint32 version)
 {
     const bool navneOk = Laes(in, t.Spil);
     qint32 timerCount = 0, interval = 0;
@@ -203,10 +214,19 @@ bool LaesForloeb(QDataStream& in, TSpilTilstand& t)
     t.timerCount = timerCount;
     t.spmInterval = interval;
     in >> t.vist;
+    if (version >= 3) {
+        in >> t.venterRunde2;
+        for (int& n : t.vist.stribe) {
+            qint32 felt = 0;
+            in >> felt;
+            n = felt;
+        }
+    }
     // Not kept, as it follows: the board shows the quiz's name, and the right answer on the
     // control panel is empty whenever a game is kept (it is shown on request after a verdict).
     t.vist.quiznavn = t.KbFilnavn;
     t.vist.panelRigtigt.clear();
+    AfledVist(t.Spil, t.quizOn, t.venterRunde2, t.vist);
     return navneOk;
 }
 
@@ -263,11 +283,11 @@ std::optional<TSpilTilstand> LaesSpilTilstand(const QByteArray& bytes)
     in.skipRawData(int(kHoved.size()));
     quint32 version = 0;
     in >> version;
-    if (version != 1 && version != kVersion)
+    if (version < 1 || version > kVersion)
         return std::nullopt;
     TSpilTilstand t;
     in >> t.KbFilnavn;
-    if (!LaesKb(in, t.Kb) || !LaesForloeb(in, t) || in.status() != QDataStream::Ok || !Gyldig(t))
+    if (!LaesKb(in, t.Kb) || !LaesForloeb(in, t, version) || in.status() != QDataStream::Ok || !Gyldig(t))
         return std::nullopt;
     if (version >= 2) {
         quint32 antal = 0;
@@ -283,7 +303,7 @@ std::optional<TSpilTilstand> LaesSpilTilstand(const QByteArray& bytes)
             else if (!LaesKb(in, h.Kb))
                 return std::nullopt;
             // A verdict of the same game: its quiz, in the first or the second round.
-            if (!LaesForloeb(in, h) || in.status() != QDataStream::Ok || quiz::QuizNavnAf(h.KbFilnavn) != quiz::QuizNavnAf(t.KbFilnavn)
+            if (!LaesForloeb(in, h, version) || in.status() != QDataStream::Ok || quiz::QuizNavnAf(h.KbFilnavn) != quiz::QuizNavnAf(t.KbFilnavn)
                 || !Gyldig(h))
                 return std::nullopt;
             t.Historik.push_back(std::move(h));

@@ -2,7 +2,8 @@
 // The running game kept on disk, so that a game cut off by a crash or a power cut can be picked
 // up again: the whole state (tilstand.h), with the verdicts that can be taken back, in the settings
 // folder, written atomically after every verdict and at the start of each round, removed when a
-// game ends normally. Files of the first version, without those verdicts, are still read.
+// game ends normally. Files of the earlier versions (without the verdicts, without the wait for
+// the second round) are still read.
 //
 // The file is this program's own: a fixed heading, a version, the state, and a SHA-256 digest of
 // all that. A file that is empty, cut short, altered, of another version or holding numbers no

@@ -137,6 +137,14 @@ bool StribeTre(const TSpil& spil, int aTur)
     return false;
 }
 
+std::array<int, 3> Stribe(const TSpil& spil, int aTur)
+{
+    for (const auto& linje : kLinjer)
+        if (spil.FeltValue[linje[0]] == aTur && spil.FeltValue[linje[1]] == aTur && spil.FeltValue[linje[2]] == aTur)
+            return {linje[0], linje[1], linje[2]};
+    return {};
+}
+
 bool TSpilRegler::stribeTre(int aTur) const
 {
     return StribeTre(Spil, aTur);
@@ -196,24 +204,42 @@ void TSpilRegler::spilSvar(bool Enig)
     if (!gameOver()) {
         Spil.Tur = std::uint8_t(3 - Spil.Tur);
         info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
+    } else if (Runde2Klar()) {
+        // The room sees the round won before the board is cleared for the second.
+        venterRunde2 = true;
+        info(QStringLiteral("Runde 1 er slut!"), QStringLiteral("Runde 2 begynder snart."));
     } else if (spilRundeTo()) {
         startSpil(true);
     } else {
-        // The game is over. The first line keeps the notice of the missing or unfinished second
-        // round; after the second round it is emptied. The points decide who won.
-        if (varRunde2)
-            vist_.spilInfo1 = QString();
-        vist_.spilInfo2 = QStringLiteral("Hvem vandt?");
-        std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(3));
-        vist_.domAktiv = false;
-        quizOn = false;
+        spilForbi(varRunde2);
     }
+}
+
+void TSpilRegler::spilForbi(bool varRunde2)
+{
+    // The first line keeps the notice of the missing or unfinished second round; after the
+    // second round it is emptied. The points decide who won.
+    if (varRunde2)
+        vist_.spilInfo1 = QString();
+    vist_.spilInfo2 = QStringLiteral("Hvem vandt?");
+    std::fill(Spil.FeltValue.begin(), Spil.FeltValue.end(), std::uint8_t(3));
+    vist_.domAktiv = false;
+    quizOn = false;
+    venterRunde2 = false;
+    const int p1 = Spil.Point[1];
+    const int p2 = Spil.Point[2];
+    vist_.vinder = p1 > p2 ? 1 : p2 > p1 ? 2 : 3;
+    if (vist_.vinder == 3)
+        vist_.vinderLinje = QStringLiteral("Uafgjort! %1 point til hver.").arg(p1);
+    else
+        vist_.vinderLinje = QStringLiteral("%1 vandt med %2 point!").arg(Navn(vist_.vinder)).arg(std::max(p1, p2));
 }
 
 bool TSpilRegler::gameOver()
 {
     const int T = Spil.Tur;
     if (stribeTre(T)) {
+        vist_.stribe = Stribe(Spil, T);
         Spil.Point[T] += Spil.feltPoint;
         SkrivPoint(T);
         vist_.pointLabel = Navn(T) + QStringLiteral(" fik %1 point").arg(2 * int(Spil.feltPoint));
@@ -235,12 +261,34 @@ bool TSpilRegler::spilRundeTo()
         vist_.spilInfo1 = QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig.");
         return false;
     }
+    venterRunde2 = false;
     vist_.RydSpmSvar();
     vist_.NulstilBraet(true);
     vist_.quiznavn = store_.KbFilnavn;
     Spil.Tur = std::uint8_t(3 - Spil.Tur);
     info(Navn(Spil.Tur) + QStringLiteral(" skal vælge en person."), QString());
     return true;
+}
+
+bool TSpilRegler::Runde2Klar()
+{
+    if (store_.Kb.Runde == 2 || !store_.Runde2Findes())
+        return false;
+    quiz::TNifelt runde2{};
+    return store_.hentKb(quiz::Runde2Navn(store_.KbFilnavn), runde2) && quiz::quizKontrol(runde2);
+}
+
+bool TSpilRegler::startRunde2()
+{
+    if (!quizOn || !venterRunde2)
+        return false;
+    venterRunde2 = false;
+    if (spilRundeTo()) {
+        startSpil(true);
+        return true;
+    }
+    spilForbi(false);
+    return false;
 }
 
 } // namespace game

@@ -34,6 +34,8 @@ struct TSpil {
 
 // True when participant aTur holds three squares in a row.
 bool StribeTre(const TSpil& spil, int aTur);
+// The squares of the first line participant aTur holds, in board order; zeros when none.
+std::array<int, 3> Stribe(const TSpil& spil, int aTur);
 
 class TSpilRegler {
 public:
@@ -41,6 +43,9 @@ public:
 
     TSpil Spil;
     bool quizOn = false; // a game is running
+    // The first round is over and a second round can be played: the board keeps the first round's
+    // last move until the host starts the second (startRunde2).
+    bool venterRunde2 = false;
     QString rigtigeSvar; // right answer of the last judged question
 
     // A new game starts the five-second announcement, which is the turn flow's.
@@ -79,9 +84,17 @@ public:
     // At the end of the first round: loads and prepares the second round when there is a
     // playable one.
     bool spilRundeTo();
+    // True when the round that ended is the first and its quiz has a second round that can be
+    // played; nothing changes.
+    bool Runde2Klar();
+    // The host starts the second round the board waits for: true when it started; false when
+    // the game ended instead (its file went missing or was spoilt meanwhile).
+    bool startRunde2();
 
 private:
     void SkrivPoint(int spiller);
+    // The game is over: every square closed, and the winner named.
+    void spilForbi(bool varRunde2);
     // The cross or nought on the board, and its letter on the control panel's mirror.
     void makeFelt(int aFeltNo, int aValue);
     QString Navn(int spiller) const { return Spil.Spiller[spiller].Str(); }

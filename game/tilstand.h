@@ -23,6 +23,7 @@ struct TSpilTilstand {
     int timerCount = 0;
     bool venterDom = false; // the prompt is shown and no verdict was given since
     bool annoncering = false; // the announcement is still to come
+    bool venterRunde2 = false; // the first round is won and the board waits for the second
     bool spmKoerer = false; // a question unfolds: the phase timer runs ...
     int spmInterval = 0; // ... with this interval
     QString KbFilnavn; // the quiz name, "Runde2\" + name in the second round
@@ -32,6 +33,13 @@ struct TSpilTilstand {
     // own Historik is empty.
     std::vector<TSpilTilstand> Historik;
 };
+
+// What the control panel says while the board waits for the second round.
+inline const QString kTrykForRunde2 = QStringLiteral("Tryk Enter for runde 2");
+
+// What the windows show that follows from the game's state alone: whose turn the score tables
+// mark, who has cross and nought, what the control panel tells the host to do next.
+void AfledVist(const TSpil& spil, bool quizOn, bool venterRunde2, TVist& vist);
 
 // The verdicts that can be taken back at most: every question of both rounds.
 constexpr int kMaksFortrydelser = 2 * 12;

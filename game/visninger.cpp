@@ -5,6 +5,9 @@ namespace game {
 void TVist::NulstilBraet(bool udenDeltagere)
 {
     mark = {};
+    stribe = {};
+    vinder = 0;
+    vinderLinje.clear();
     spilInfo1.clear();
     spilInfo2.clear();
     svarLabel.clear();

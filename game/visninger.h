@@ -25,12 +25,18 @@ struct TVist {
     // Score table cells 2..5; before the first game the tables name the two places.
     std::array<QString, 6> braetCeller{"", "", "Spiller nummer 1", "", "Spiller nummer 2", ""};
     std::array<int, 10> mark{}; // square 1..9: 0 the person, 1 cross, 2 nought
+    std::array<int, 3> stribe{}; // the three squares of the line that won the round; zeros for none
+    int tur = 0; // the participant (1 or 2) the score tables mark as having the turn; 0 none
+    int vinder = 0; // after the last verdict: 1 or 2 won, 3 a draw; 0 while undecided
+    QString vinderLinje; // "... vandt med N point!" or "Uafgjort! ..."
     // The control panel.
     std::array<QString, 6> panelCeller{"", "", "Spiller nummer 1", "", "Spiller nummer 2", ""};
     std::array<QString, 10> mirror{}; // board mirror square 1..9: "X", "O" or empty
     QString panelSpm, panelSvar;
     QString panelRigtigt; // the right answer, shown on the host's request ("Vis svar")
     bool domAktiv = false; // "Enig" and "Uenig" enabled
+    std::array<QString, 3> roller{}; // who has the cross (1) and the nought (2); empty outside a game
+    QString panelInfo; // what the host is to do next, when it is not plain
     // The question display inside the board window.
     QString overskrift, spm, svar, prompt;
     std::array<QString, 3> svarmuligheder{}; // A (left), B, C

@@ -69,7 +69,8 @@ void Tdeltagerform::showEvent(QShowEvent* e)
 
 void Tdeltagerform::FormShow()
 {
-    leftPanelet->setFocus();
+    // The host types the first name at once.
+    delEdit1->setFocus();
     delEdit1->clear();
     delEdit2->clear();
     delEdit1->setPlaceholderText("Højest 16 tegn");

@@ -5,10 +5,12 @@
 #include "platform/preload.h"
 #include "quiz/portraet.h"
 #include "game/deltagerskema/DeltagerSkema.h"
+#include "game/deltagerskema/markering.h"
 #include "game/windows/skaleretbraet.h"
 #include "game/windows/rammestil.h"
 #include "toolkit/fieldgrid/Felter.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QWindow>
 
@@ -73,6 +75,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, deltagerskema::TSkemaVindue::Quizbord);
     deltagerSkema->move(9, 50);
     deltagerSkema->setObjectName("deltagerSkema");
+    markering = new deltagerskema::TMarkering(deltagerSkema);
     platform::NewLabel(leftPanel, "Rigtige svar", 21, {10, 172, 270, 28}, Qt::AlignCenter, true);
     auto* svarPanel = new QFrame(leftPanel);
     svarPanel->setFrameShape(QFrame::StyledPanel);
@@ -91,6 +94,10 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     infoMemo->setSelectionMode(QAbstractItemView::NoSelection);
     PointLabel = platform::NewLabel(leftPanel, "", 21, {10, 516, 270, 36}, Qt::AlignCenter, true);
     PointLabel->setObjectName("PointLabel");
+    // Below the points line, where the panel is free: who won the game.
+    vinderLabel = platform::NewLabel(leftPanel, "", 24, {10, 556, 270, 106}, Qt::AlignCenter, true);
+    vinderLabel->setObjectName("vinderLabel");
+    vinderLabel->setWordWrap(true);
 
     // Vertical divider.
     platform::NewStretchedPicture(braet_, {290, 0, 5, kClientHeight}, art::Divider(5, kClientHeight))->Kilde =
@@ -137,6 +144,10 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
             navnLabel[n]->setObjectName(QStringLiteral("navnLabel%1").arg(n + 1));
         }
     }
+    std::array<QWidget*, 9> felter{};
+    for (std::size_t n = 0; n < 9; ++n)
+        felter[n] = Baggrund[n];
+    stribe = new TStribe(Grundfelt0, felter);
 }
 
 void Tquizform::SaetPortraet(std::size_t n, const QString& navn)
@@ -182,6 +193,8 @@ void Tquizform::Vis(const TVist& v)
     tekst(PointLabel, vist_.pointLabel, v.pointLabel);
     tekst(spilInfo1, vist_.spilInfo1, v.spilInfo1);
     tekst(spilInfo2, vist_.spilInfo2, v.spilInfo2);
+    tekst(vinderLabel, vist_.vinderLinje, v.vinderLinje);
+    markering->Vis(v.tur, v.vinder);
     if (v.infoMemo != vist_.infoMemo) {
         // A line added is added; anything else draws the list anew.
         const QStringList& gammel = vist_.infoMemo;
@@ -212,6 +225,7 @@ void Tquizform::Vis(const TVist& v)
             navnLabel[i]->show();
         }
     }
+    stribe->Vis(v.stribe);
     vist_ = v;
 }
 
@@ -284,6 +298,18 @@ void Tquizform::VisDesignStoerrelse()
     setGeometry(QRect(skaerm->geometry().topLeft() + normalSted_, size()));
 }
 
+void Tquizform::VisIgen()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (FuldSkaerm())
+        showFullScreen();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
 void Tquizform::FlytTilSkaerm(QScreen* skaerm)
 {
     if (!skaerm || skaerm == screen())
@@ -296,6 +322,11 @@ void Tquizform::FlytTilSkaerm(QScreen* skaerm)
     if (windowHandle())
         windowHandle()->setScreen(skaerm);
     move(skaerm->geometry().topLeft() + sted);
+}
+
+void Tquizform::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
 }
 
 void Tquizform::resizeEvent(QResizeEvent* e)

@@ -4,6 +4,7 @@
 // noughts appear. The question display lies inside its right panel.
 
 #include "game/visninger.h"
+#include "game/windows/stribe.h"
 #include "game/windows/skaleretbraet.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 namespace fieldgrid { class TSkema; class TCompoTekst; }
+namespace deltagerskema { class TMarkering; }
 
 namespace game {
 
@@ -53,6 +55,8 @@ public:
     // Back at the designed size, at its place before, on the screen it is on now.
     void VisDesignStoerrelse();
     bool FuldSkaerm() const { return skaleret_ != nullptr; }
+    // Shows the board in front of the other windows, at full screen when it was, unminimised.
+    void VisIgen();
     // Puts the window at its designed size on another screen, at the same place relative to it.
     void FlytTilSkaerm(QScreen* skaerm);
     // The scaled view while the board is full screen, else nullptr.
@@ -67,6 +71,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The board refuses to be closed (Alt+F4): the host would lose it in the middle of a game,
+    // and the program shows and hides it itself.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     QImage StandardPortraet(const QString& navn) const;
@@ -95,6 +102,8 @@ private:
     QLabel* svarLabel = nullptr;
     QListWidget* infoMemo = nullptr;
     QLabel* PointLabel = nullptr;
+    QLabel* vinderLabel = nullptr; // the winner, after the game
+    deltagerskema::TMarkering* markering = nullptr; // the turn and the winner in the score table
     QLabel* spilInfo1 = nullptr;
     QLabel* spilInfo2 = nullptr;
     framed::TPreFelter* Grundfelt0 = nullptr;
@@ -103,6 +112,7 @@ private:
     std::array<platform::TImage*, 9> personImg{};
     std::array<platform::TImage*, 9> img{};
     std::array<QLabel*, 9> navnLabel{};
+    TStribe* stribe = nullptr; // the line that won the round
 };
 
 } // namespace game

@@ -101,7 +101,10 @@ TEST_F(ControlPanel, ThePickerAcceptsOnlyAListedName)
     auto* f = LoadForm();
     f->FormShow();
     EXPECT_EQ(Find<authoring::TNavneListe>(f, "spilnavneListe")->count(), 2);
-    f->spilnavneListeDblClick(); // nothing chosen yet: nothing happens
+    // The first quiz is current when the picker opens; with no name in the box nothing happens.
+    EXPECT_FALSE(Find<QLineEdit>(f, "nameEdit")->text().isEmpty());
+    Find<QLineEdit>(f, "nameEdit")->clear();
+    f->spilnavneListeDblClick();
     EXPECT_EQ(f->result(), 0);
     platform::RunIdleUpdates();
     EXPECT_FALSE(Find<platform::TAction>(f, "aHent")->Enabled());

@@ -5,6 +5,8 @@
 
 #include "appfixture.h"
 
+#include "game/deltagerskema/markering.h"
+#include "game/windows/stribe.h"
 #include "platform/core/random.h"
 #include "toolkit/fieldgrid/Felter.h"
 
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 using platform::TScriptedRandom;
 
@@ -128,8 +131,30 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
     Turn(rnd, 1, 1, 1, false);
     EXPECT_EQ(OnPanel<QLabel>("pan1")->text(), "X");
     Shot("traek");
+    EXPECT_EQ(OnPanel<QLabel>("rollerLabel")->text(), "X: Anna\nO: Bo");
+    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Tur(), 1);
+    EXPECT_EQ(OnPanel<deltagerskema::TMarkering>("markering")->Tur(), 1);
     Turn(rnd, 9, 2, 1, true);
     EXPECT_EQ(Cell(panelSkema, 3), "16");
+    // The room sees the round won, with its line, until the host presses Enter.
+    EXPECT_EQ(OnPanel<QLabel>("pan9")->text(), "X");
+    EXPECT_FALSE(OnBoard<QWidget>("personImg9")->isVisibleTo(Board()));
+    EXPECT_TRUE(OnBoard<game::TStribe>("stribe")->isVisibleTo(Board()));
+    EXPECT_EQ(OnBoard<game::TStribe>("stribe")->Stribe(), (std::array<int, 3>{1, 5, 9}));
+    EXPECT_EQ(OnBoard("PointLabel")->text(), "Anna fik 8 point");
+    EXPECT_EQ(OnBoard("spilInfo1")->text(), "Runde 1 er slut!");
+    EXPECT_EQ(OnPanel<QLabel>("infoLinje")->text(), "Tryk Enter for runde 2");
+    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Tur(), 0);
+    platform::RunIdleUpdates();
+    EXPECT_TRUE(Act("aStartRunde2")->isEnabled());
+    EXPECT_FALSE(Button("delBut2")->isEnabled()) << "no turn of the first round";
+    Shot("runde1vundet");
+    EXPECT_TRUE(Act("aStartRunde2")->Execute());
+    EXPECT_FALSE(OnBoard<game::TStribe>("stribe")->isVisibleTo(Board()));
+    EXPECT_EQ(OnPanel<QLabel>("infoLinje")->text(), QString());
+    platform::RunIdleUpdates();
+    EXPECT_FALSE(Act("aStartRunde2")->isEnabled());
+    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Tur(), 2);
     EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Danmark rundt");
     EXPECT_EQ(OnBoard("spilInfo1")->text(), "Bo skal vælge en person.");
     for (int n = 1; n <= 9; ++n)
@@ -149,6 +174,13 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
     Shot("slut");
     EXPECT_FALSE(m->quizOn());
     EXPECT_EQ(OnBoard("spilInfo2")->text(), "Hvem vandt?");
+    // Then the board names the winner and lights their row in both tables.
+    const int anna = Cell(panelSkema, 3).toInt(), bo = Cell(panelSkema, 5).toInt();
+    ASSERT_NE(anna, bo);
+    EXPECT_EQ(OnBoard("vinderLabel")->text(), QString("%1 vandt med %2 point!").arg(anna > bo ? "Anna" : "Bo").arg(std::max(anna, bo)));
+    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Vinder(), anna > bo ? 1 : 2);
+    EXPECT_EQ(OnPanel<deltagerskema::TMarkering>("markering")->Vinder(), anna > bo ? 1 : 2);
+    EXPECT_EQ(OnBoard<game::TStribe>("stribe")->Stribe(), (std::array<int, 3>{1, 2, 3}));
     platform::RunIdleUpdates();
     for (int n = 1; n <= 9; ++n)
         EXPECT_FALSE(Button(QString("delBut%1").arg(n))->isEnabled());
@@ -312,6 +344,8 @@ TEST_F(GameFlow, ASecondRoundWrittenInTheEditorIsPlayedAfterTheFirst)
     Turn(rnd, 5, 0, 1, true);
     Turn(rnd, 1, 1, 1, false);
     Turn(rnd, 9, 2, 1, true);
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aStartRunde2")->Execute());
     EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Kopi");
     EXPECT_EQ(Kb().Runde, 2);
 

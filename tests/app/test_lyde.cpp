@@ -140,10 +140,7 @@ TEST_F(Lyde, AWholeGameSoundsItsCuesInOrderSilencedByTheKeyAndNotByATakeBack)
         {"Bo agrees", enig, {}},
         {"M turns it on again", tast("aLyd"), {}},
         {"Ctrl+Z takes Bo's verdict back", tast("aFortryd"), {}},
-        {"Bo chooses 1 again", vaelg(1), {"PersonValgt"}},
-        {"the answers", svar, tik3},
-        {"the person's answer", person, {"SvarVises"}},
-        {"the prompt", prompt, {}},
+        {"choosing 1 again keeps the question shown", [&] { platform::RunIdleUpdates(); Button("delBut1")->click(); }, {}},
         {"Bo agrees", enig, ret},
         {"Anna chooses 4", vaelg(4), {"PersonValgt"}},
         {"the turn unfolds", [&] { taenk(); person(); prompt(); }, tik3 + QStringList{"SvarVises"}},
@@ -151,7 +148,8 @@ TEST_F(Lyde, AWholeGameSoundsItsCuesInOrderSilencedByTheKeyAndNotByATakeBack)
         {"Bo chooses 2", [&] { vaelg(2)(); taenk(); person(); prompt(); }, QStringList{"PersonValgt"} + tik3 + QStringList{"SvarVises"}},
         {"Bo agrees", enig, ret},
         {"Anna chooses 6", [&] { vaelg(6)(); taenk(); person(); prompt(); }, QStringList{"PersonValgt"} + tik3 + QStringList{"SvarVises"}},
-        {"Anna agrees: 4, 5, 6 in a row, and the second round", [&] { enig(); nyRunde(); }, ret + QStringList{"TrePaaStribe", "Runde2"}},
+        {"Anna agrees: 4, 5, 6 in a row, over the won board", enig, ret + QStringList{"TrePaaStribe"}},
+        {"Enter starts the second round", [&] { tast("aStartRunde2")(); nyRunde(); }, {"Runde2"}},
         {"Bo 1", [&] { vaelg(1)(); taenk(); person(); prompt(); enig(); }, QStringList{"PersonValgt"} + tik3 + QStringList{"SvarVises"} + ret},
         {"Anna 4", [&] { vaelg(4)(); taenk(); person(); prompt(); enig(); }, QStringList{"PersonValgt"} + tik3 + QStringList{"SvarVises"} + ret},
         {"Bo 2", [&] { vaelg(2)(); taenk(); person(); prompt(); enig(); }, QStringList{"PersonValgt"} + tik3 + QStringList{"SvarVises"} + ret},
@@ -175,11 +173,15 @@ TEST_F(Lyde, TheCommandsEndTheMenuAndTheirChoiceIsKeptAndReadAtTheNextStart)
     platform::RunIdleUpdates();
     QMenu* andet = forms->mainform()->AndetMenu();
     const QList<QAction*> punkter = andet->actions();
-    ASSERT_GE(punkter.size(), 2);
-    EXPECT_EQ(punkter[punkter.size() - 2], Act("aLyd"));
-    ASSERT_NE(punkter.back()->menu(), nullptr);
-    EXPECT_EQ(punkter.back()->text(), "Lydstyrke");
-    EXPECT_EQ(punkter.back()->menu()->actions(), (QList<QAction*>{Act("aLydLav"), Act("aLydMiddel"), Act("aLydHoej")}));
+    // Only "Vis brættet", added later, follows them.
+    ASSERT_GE(punkter.size(), 4);
+    EXPECT_EQ(punkter.back(), Act("aVisBraet"));
+    EXPECT_TRUE(punkter[punkter.size() - 2]->isSeparator());
+    EXPECT_EQ(punkter[punkter.size() - 4], Act("aLyd"));
+    QAction* styrke = punkter[punkter.size() - 3];
+    ASSERT_NE(styrke->menu(), nullptr);
+    EXPECT_EQ(styrke->text(), "Lydstyrke");
+    EXPECT_EQ(styrke->menu()->actions(), (QList<QAction*>{Act("aLydLav"), Act("aLydMiddel"), Act("aLydHoej")}));
     EXPECT_EQ(Act("aLyd")->shortcut(), QKeySequence(Qt::Key_M));
     EXPECT_TRUE(Act("aLyd")->Hint().endsWith(": M"));
     EXPECT_TRUE(Act("aLyd")->isChecked());

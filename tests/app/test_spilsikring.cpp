@@ -11,6 +11,7 @@
 #include "platform/core/spoerg.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -99,8 +100,10 @@ protected:
     }
 
     // Round 1 won by Anna's row 1-2-3 (Bo misjudges 7 on the way), round 2 by Bo's row 1-2-3.
+    // After the round is won the host starts the second round, unless videre is false.
     static constexpr int kTraek = 10;
-    void Traek(int k, std::vector<TBillede>* foer = nullptr)
+    static constexpr int kRunde1Vundet = 4;
+    void Traek(int k, std::vector<TBillede>* foer = nullptr, bool videre = true)
     {
         struct T {
             int felt, spm, svarNo;
@@ -109,6 +112,14 @@ protected:
         static const T traek[kTraek] = {{1, 0, 1, true}, {4, 1, 1, true}, {2, 2, 1, true}, {7, 3, 2, true}, {3, 4, 1, true},
                                         {1, 0, 1, true}, {4, 1, 1, true}, {2, 2, 1, true}, {5, 3, 1, true}, {3, 4, 1, true}};
         Turn(traek[k].felt, traek[k].spm, traek[k].svarNo, traek[k].enig, foer);
+        if (k == kRunde1Vundet && videre)
+            StartRunde2();
+    }
+
+    void StartRunde2()
+    {
+        platform::RunIdleUpdates();
+        EXPECT_TRUE(Act("aStartRunde2")->Execute());
     }
 
     // A new set of windows on the same data folder, as after a restart.
@@ -135,12 +146,14 @@ TEST_F(SpilSikring, EachVerdictIsTakenBackToExactlyWhatBothWindowsShowedBeforeIt
     std::vector<TBillede> foer;
     for (int k = 0; k < kTraek; ++k) {
         SCOPED_TRACE(k);
-        Traek(k, &foer);
+        Traek(k, &foer, false);
         Fortryd();
         ErSom(foer.back());
         EXPECT_TRUE(Button("ButtonEnig")->isEnabled());
         EXPECT_TRUE(Board()->findChild<QWidget*>("showSpmForm")->isVisible());
         Button("ButtonEnig")->click(); // the same verdict again
+        if (k == kRunde1Vundet)
+            StartRunde2();
     }
     Shot("fortryd-slut");
     ASSERT_FALSE(m->quizOn());
@@ -204,9 +217,10 @@ TEST_F(SpilSikring, TheCommandEndsTheQuizMenuWithItsPictureHintAndShortcut)
     QMenu* quiz = Menu("Quiz");
     ASSERT_NE(quiz, nullptr);
     const QList<QAction*> items = quiz->actions();
-    ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.back(), Act("aFortryd"));
-    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[items.size() - 2], Act("aFortryd"));
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    EXPECT_EQ(items.back(), Act("aStartRunde2")); // the last one added
     EXPECT_EQ(Act("aFortryd")->text(), "Fortryd sidste svar");
     EXPECT_EQ(Act("aFortryd")->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(Act("aFortryd")->Hint(), "Fortryd sidste svar: Ctrl+Z");
@@ -249,12 +263,35 @@ TEST_F(SpilSikring, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
             ErSom(foerDom.back());
             platform::RunIdleUpdates();
             Button("ButtonEnig")->click(); // the verdict given again
+            if (k - 1 == kRunde1Vundet)
+                StartRunde2();
             ErSom(foer);
         }
         Traek(k);
         EXPECT_EQ(forms->Forloeb().AntalFortrydelser(), k + 1);
         Act("aEndQuiz")->Execute();
     }
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+// Guards against a game cut off while the board showed the won first round coming back as a
+// first round that plays on, or without its line and the host's cue.
+TEST_F(SpilSikring, AGameCutOffWhileTheBoardWaitsForTheSecondRoundWaitsAgain)
+{
+    Start();
+    for (int k = 0; k <= kRunde1Vundet; ++k)
+        Traek(k, nullptr, false);
+    ASSERT_TRUE(forms->VenterRunde2());
+    const TBillede foer = Nu();
+    Genstart();
+    ASSERT_EQ(asked.size(), 1u);
+    ErSom(foer);
+    EXPECT_TRUE(forms->VenterRunde2());
+    EXPECT_TRUE(OnBoard<QWidget>("stribe")->isVisibleTo(Board()));
+    EXPECT_EQ(OnPanel<QLabel>("infoLinje")->text(), "Tryk Enter for runde 2");
+    StartRunde2();
+    EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Danmark rundt");
+    EXPECT_EQ(OnBoard("spilInfo1")->text(), "Bo skal vælge en person.");
     EXPECT_TRUE(messages.Shown.empty());
 }
 

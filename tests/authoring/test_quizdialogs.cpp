@@ -115,10 +115,10 @@ TEST_F(QuizDialogs, ADoubleClickAnywhereInThePickersListRunsTheVisibleButtonsAct
         QString valgt; // the picked name, or none when nothing may run
     };
     const std::vector<Case> cases = {
-        {"empty part, nothing chosen", false, {}, {}, {}},
+        {"empty part, the first quiz current as the picker opens", false, {}, {}, "Alfa"},
         {"on an item", false, {}, "Beta", "Beta"},
         {"empty part after a click on an item", false, "Alfa", {}, "Alfa"},
-        {"empty part, nothing chosen, edit mode", true, {}, {}, {}},
+        {"empty part, the first quiz current, edit mode", true, {}, {}, "Alfa"},
         {"on an item, edit mode", true, {}, "Beta", "Beta"},
         {"empty part after a click on an item, edit mode", true, "Alfa", {}, "Alfa"},
     };
@@ -192,7 +192,16 @@ TEST_F(QuizDialogs, TheNamingDialogTakesTheKeyboardAndEnterPressesTheVisibleButt
         store.KbFilnavn = "Før";
         picker.setResult(0);
         picker.show();
-        Tast(Liste_(), Qt::Key_Return); // nothing chosen yet
+        // The first quiz is current and the keyboard in the list: Enter chooses it.
+        EXPECT_EQ(picker.focusWidget(), Liste_()) << r;
+        Tast(Liste_(), Qt::Key_Return);
+        EXPECT_EQ(picker.result(), QDialog::Accepted) << r;
+        EXPECT_EQ(store.KbFilnavn, "Alfa") << r;
+        picker.hide();
+        picker.setResult(0);
+        picker.show();
+        Find<QLineEdit>(&picker, "nameEdit")->clear();
+        Tast(Liste_(), Qt::Key_Return); // nothing chosen
         EXPECT_EQ(picker.result(), 0) << r;
         Liste_()->setCurrentItem(Item("Beta"));
         Tast(Liste_(), Qt::Key_Return);

@@ -171,7 +171,7 @@ TEST_F(Flow, VerdictsGiveTheSquareToTheRightParticipant)
     }
 }
 
-TEST_F(Flow, ThreeInARowStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTheGame)
+TEST_F(Flow, ThreeInARowWaitsForTheHostThenStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTheGame)
 {
     quiz::TNifelt runde2 = testdata::FuldQuiz(2);
     runde2.Spm[1] = QString("Påstand 1");
@@ -184,6 +184,25 @@ TEST_F(Flow, ThreeInARowStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTh
     Turn(5, 3, 1, true); // Bo 5
     Turn(3, 4, 1, true); // Anna 3: a row, 4 + 4 bonus
     EXPECT_EQ(panel.tabel[3], "16");
+    // The board keeps the won round, with its line, until the host starts the second.
+    EXPECT_EQ(flow.Fase(), TFase::VenterRunde2);
+    EXPECT_EQ(braet.marks, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}));
+    EXPECT_EQ(braet.vist.stribe, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(braet.pointLabel, "Anna fik 8 point");
+    EXPECT_EQ(braet.vist.tur, 0);
+    EXPECT_EQ(panel.vist.panelInfo, kTrykForRunde2);
+    EXPECT_EQ(store.Kb.Runde, 1);
+    const int starts = fase.starts;
+    for (int n : {6, 7, 8, 9}) {
+        EXPECT_TRUE(flow.PersonLaast(n)) << n;
+        flow.spilSpil(n);
+    }
+    EXPECT_FALSE(spm.synlig) << "no turn of the first round starts";
+    EXPECT_EQ(fase.starts, starts);
+    flow.StartRunde2();
+    EXPECT_NE(flow.Fase(), TFase::VenterRunde2);
+    EXPECT_EQ(panel.vist.panelInfo, QString());
+    EXPECT_EQ(braet.vist.tur, 2);
     EXPECT_EQ(store.KbFilnavn, "Runde2\\Dyr");
     EXPECT_EQ(store.Kb.Runde, 2);
     EXPECT_EQ(braet.quiznavn, "Runde2\\Dyr");
@@ -208,6 +227,11 @@ TEST_F(Flow, ThreeInARowStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTh
     EXPECT_EQ(panel.tabel[5], "24"); // 8 + Bo's 1, 2, 3 and the bonus
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(flow.Spil().FeltValue[n], 3);
+    EXPECT_EQ(braet.vist.vinderLinje, "Uafgjort! 24 point til hver.");
+    EXPECT_EQ(braet.vist.vinder, 3);
+    EXPECT_EQ(panel.vist.vinder, 3);
+    EXPECT_EQ(braet.vist.tur, 0);
+    EXPECT_EQ(panel.vist.roller, (std::array<QString, 3>{"", "Anna", "Bo"})) << "the final board stays";
     EXPECT_TRUE(messages.Shown.empty());
 }
 
@@ -272,12 +296,38 @@ TEST_F(Flow, ChoosingAnotherPersonWhileAQuestionUnfoldsStartsANewTurn)
     EXPECT_TRUE(rnd.Empty());
 }
 
-TEST_F(Flow, EndingAGameResetsEverythingAndTheRunningQuestionStopsAtItsNextTick)
+// The person whose question is on its way is locked: pressing their key again, in any phase up to
+// the verdict, keeps the question the room is looking at.
+TEST_F(Flow, ChoosingThePersonWhoseQuestionUnfoldsAgainDoesNothing)
+{
+    Start();
+    TScriptedRandom rnd({3, 0, 1, 2, 0});
+    flow.spilSpil(5);
+    for (int tick = 0; tick <= 3; ++tick) {
+        SCOPED_TRACE(tick);
+        const TSpilTilstand foer = flow.Tilstand();
+        EXPECT_TRUE(flow.PersonLaast(5));
+        EXPECT_FALSE(flow.PersonLaast(6));
+        flow.spilSpil(5);
+        EXPECT_EQ(flow.Tilstand(), foer);
+        if (tick < 3)
+            flow.spilTimerTimer();
+    }
+    EXPECT_EQ(flow.Fase(), TFase::VenterDom);
+    EXPECT_EQ(flow.Spil().spmNummer, 4);
+    EXPECT_TRUE(rnd.Empty());
+    flow.Dom(true);
+    EXPECT_FALSE(flow.PersonLaast(6));
+}
+
+TEST_F(Flow, EndingAGameResetsEverythingAndStopsItsTimers)
 {
     Start();
     TScriptedRandom rnd({0});
     flow.spilSpil(1);
+    ASSERT_TRUE(annonce.active);
     flow.AfslutSpil();
+    EXPECT_EQ(panel.vist.roller, (std::array<QString, 3>{}));
     EXPECT_FALSE(flow.quizOn());
     EXPECT_FALSE(spm.synlig);
     EXPECT_FALSE(panel.dom);
@@ -288,10 +338,13 @@ TEST_F(Flow, EndingAGameResetsEverythingAndTheRunningQuestionStopsAtItsNextTick)
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(flow.Spil().FeltValue[n], 0);
 
-    EXPECT_TRUE(fase.active); // the timer is not stopped here ...
+    // Nothing of the ended game fires afterwards, not even a tick already on its way.
+    EXPECT_FALSE(fase.active);
+    EXPECT_FALSE(annonce.active);
     flow.spilTimerTimer();
-    EXPECT_FALSE(fase.active); // ... but at its next tick, without advancing
+    flow.TimerTimer();
     EXPECT_EQ(flow.timerCount(), 0);
+    EXPECT_TRUE(braet.info1.isEmpty());
     flow.spilSpil(1); // choosing a person does nothing without a game
     EXPECT_FALSE(spm.synlig);
     EXPECT_TRUE(rnd.Empty());

@@ -152,6 +152,7 @@ TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
         std::vector<std::tuple<int, int, bool>> foer;
         std::tuple<int, int, bool> sidste;
         QString cues;
+        QString runde2Start = {}; // the cues when the host then starts the second round
     };
     const std::vector<Case> cases = {
         {"agreeing with a right answer", false, {}, {5, 1, true}, "RigtigDom+FeltVundet"},
@@ -163,13 +164,14 @@ TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
         {"three in a row without a second round ends the game", false,
          {{1, 1, true}, {4, 1, true}, {2, 1, true}, {5, 1, true}}, {3, 1, true},
          "RigtigDom+FeltVundet+TrePaaStribe+SpilletErForbi"},
-        {"three in a row with a second round starts it", true,
+        // The round's fanfare sounds over the won board; the second round's cue when it starts.
+        {"three in a row with a second round waits for it", true,
          {{1, 1, true}, {4, 1, true}, {2, 1, true}, {5, 1, true}}, {3, 1, true},
-         "RigtigDom+FeltVundet+TrePaaStribe+Runde2"},
+         "RigtigDom+FeltVundet+TrePaaStribe", "Runde2"},
         // X O X / X O O / O X X: the ninth square fills the board without a row.
-        {"a full board without a row starts the second round", true,
+        {"a full board without a row waits for the second round", true,
          {{1, 1, true}, {2, 1, true}, {3, 1, true}, {5, 1, true}, {4, 1, true}, {7, 1, true}, {8, 1, true}, {6, 1, true}},
-         {9, 1, true}, "RigtigDom+FeltVundet+Runde2"},
+         {9, 1, true}, "RigtigDom+FeltVundet", "Runde2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,6 +184,10 @@ TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
             Turn(felt, svarNo, enig);
         auto [felt, svarNo, enig] = c.sidste;
         EXPECT_EQ(Turn(felt, svarNo, enig), c.cues);
+        if (!c.runde2Start.isEmpty()) {
+            flow.StartRunde2();
+            EXPECT_EQ(lyde.Nyt().join('+'), c.runde2Start);
+        }
         flow.AfslutSpil();
     }
     EXPECT_TRUE(messages.Shown.empty());

@@ -363,7 +363,7 @@ TEST_F(Game, AVerdictWithoutARunningGameDoesNothing)
     EXPECT_EQ(regler.rigtigeSvar, QString());
 }
 
-TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
+TEST_F(Game, TheWonFirstRoundStaysOnTheBoardUntilTheSecondRoundStartsWithTheOtherParticipant)
 {
     for (int ender : {1, 2}) {
         SCOPED_TRACE(ender);
@@ -380,6 +380,21 @@ TEST_F(Game, TheSecondRoundStartsWithTheOtherParticipant)
         vist.panelSpm = QStringLiteral("Spørgsmål 2");
         regler.spilSvar(true);
 
+        // The room sees the round won: the last mark, the line, the points line, the list.
+        EXPECT_TRUE(regler.venterRunde2);
+        EXPECT_TRUE(regler.quizOn);
+        EXPECT_EQ(store.KbFilnavn, QStringLiteral("Dyr"));
+        EXPECT_EQ(store.Kb.Runde, 1);
+        EXPECT_EQ(vist.mark[3], ender);
+        EXPECT_EQ(vist.stribe, (std::array<int, 3>{1, 2, 3}));
+        EXPECT_EQ(vist.pointLabel, (ender == 1 ? "Anna" : "Bo") + QStringLiteral(" fik 8 point"));
+        EXPECT_FALSE(vist.infoMemo.isEmpty());
+        EXPECT_EQ(vist.spilInfo1, QStringLiteral("Runde 1 er slut!"));
+        EXPECT_EQ(S().Point[ender], 8);
+
+        EXPECT_TRUE(regler.startRunde2());
+        EXPECT_FALSE(regler.venterRunde2);
+        EXPECT_EQ(vist.stribe, (std::array<int, 3>{}));
         EXPECT_EQ(store.KbFilnavn, QStringLiteral("Runde2\\Dyr"));
         EXPECT_EQ(store.Kb.Spm[1].Str(), QStringLiteral("Påstand 1"));
         EXPECT_EQ(vist.quiznavn, QStringLiteral("Runde2\\Dyr"));
@@ -418,6 +433,7 @@ TEST_F(Game, AfterTheSecondRoundTheFirstLineIsEmptied)
     Board("XX.OO....");
     Turn(1, 3, 2, 1);
     regler.spilSvar(true);
+    ASSERT_TRUE(regler.startRunde2());
     ASSERT_TRUE(regler.quizOn);
     ASSERT_EQ(store.Kb.Runde, 2);
 
@@ -430,4 +446,43 @@ TEST_F(Game, AfterTheSecondRoundTheFirstLineIsEmptied)
     EXPECT_EQ(S().Point[2], 8);
     EXPECT_FALSE(regler.quizOn);
     EXPECT_EQ(store.KbFilnavn, QStringLiteral("Runde2\\Dyr"));
+    EXPECT_EQ(vist.vinder, 3);
+    EXPECT_EQ(vist.vinderLinje, QStringLiteral("Uafgjort! 8 point til hver."));
+}
+
+TEST_F(Game, TheLastVerdictNamesTheWinnerBesideThePartsTexts)
+{
+    Start();
+    Board("XX.OO....");
+    Turn(1, 3, 2, 1);
+    regler.spilSvar(true);
+    EXPECT_FALSE(regler.quizOn);
+    EXPECT_EQ(vist.spilInfo1, QStringLiteral("Spillet er forbi! Der er ikke en runde 2."));
+    EXPECT_EQ(vist.spilInfo2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(vist.vinder, 1);
+    EXPECT_EQ(vist.vinderLinje, QStringLiteral("Anna vandt med 8 point!"));
+    EXPECT_EQ(vist.stribe, (std::array<int, 3>{1, 2, 3}));
+    vist.NulstilBraet(false);
+    EXPECT_EQ(vist.vinder, 0);
+    EXPECT_EQ(vist.vinderLinje, QString());
+    EXPECT_EQ(vist.stribe, (std::array<int, 3>{}));
+}
+
+TEST_F(Game, ASecondRoundSpoiltWhileTheBoardWaitsEndsTheGameWhenTheHostStartsIt)
+{
+    SaveRound2(testdata::FuldQuiz(2));
+    Start();
+    Board("XX.OO....");
+    Turn(1, 3, 2, 1);
+    regler.spilSvar(true);
+    ASSERT_TRUE(regler.venterRunde2);
+    quiz::TNifelt spoilt = testdata::FuldQuiz(2);
+    spoilt.Formulering[1][1].Clear();
+    SaveRound2(spoilt);
+    EXPECT_FALSE(regler.startRunde2());
+    EXPECT_FALSE(regler.quizOn);
+    EXPECT_FALSE(regler.venterRunde2);
+    EXPECT_EQ(vist.spilInfo1, QStringLiteral("Spillet er forbi! Runde 2 er ikke lavet færdig."));
+    EXPECT_EQ(vist.spilInfo2, QStringLiteral("Hvem vandt?"));
+    EXPECT_EQ(vist.vinderLinje, QStringLiteral("Anna vandt med 8 point!"));
 }

@@ -91,14 +91,19 @@ protected:
     }
 
     // The first round won by Anna's row 1-2-3, the second by Bo's row 1-2-3, with a wrong verdict
-    // and a square left free on the way.
-    void HeleSpillet(std::vector<Foer>* foer)
+    // and a square left free on the way. The board waiting for the second round is kept in
+    // venter, given one.
+    void HeleSpillet(std::vector<Foer>* foer, TSpilTilstand* venter = nullptr)
     {
         Turn(1, 0, 1, true, foer); // Anna 1
         Turn(4, 1, 1, true, foer); // Bo 4
         Turn(2, 2, 1, true, foer); // Anna 2
         Turn(7, 3, 2, true, foer); // Bo agrees with a wrong answer: 7 to Anna
-        Turn(3, 4, 1, true, foer); // Anna 3: a row, the second round starts
+        Turn(3, 4, 1, true, foer); // Anna 3: a row; the board waits for the host
+        EXPECT_EQ(flow.Fase(), TFase::VenterRunde2);
+        if (venter)
+            *venter = flow.Tilstand();
+        flow.StartRunde2();
         Turn(1, 0, 1, true, foer); // Bo 1
         Turn(4, 1, 1, true, foer); // Anna 4
         Turn(2, 2, 1, true, foer); // Bo 2
@@ -174,14 +179,18 @@ TEST_F(Tilstand, TakingBackIsPossibleFromTheFirstVerdictUntilTheGameIsEndedOrANe
 
 namespace {
 
-// The file image of the first version: without the verdicts before (a count of none here), with
-// its version number and digest.
-QByteArray ForsteVersion(const QByteArray& udenHistorik)
+// The file image of an earlier version, of a game that does not wait for the second round and
+// has no verdicts before: without the wait and the winning line (13 bytes, all zero here), in the
+// first version also without the count of the verdicts before; with its version number and digest.
+QByteArray TidligereVersion(const QByteArray& udenHistorik, int version)
 {
     const QByteArray hoved = "Nifelt spiltilstand\n";
-    QByteArray b = udenHistorik.left(udenHistorik.size() - 32 - 4);
-    EXPECT_EQ(udenHistorik.mid(udenHistorik.size() - 36, 4), QByteArray(4, '\0'));
-    b.replace(hoved.size(), 4, QByteArray("\0\0\0\1", 4));
+    constexpr int digest = 32, antal = 4, venter = 1 + 3 * 4;
+    EXPECT_EQ(udenHistorik.mid(udenHistorik.size() - digest - antal - venter, venter + antal), QByteArray(venter + antal, '\0'));
+    QByteArray b = udenHistorik.left(udenHistorik.size() - digest - antal - venter);
+    if (version >= 2)
+        b += QByteArray(antal, '\0');
+    b.replace(hoved.size(), 4, QByteArray("\0\0\0", 3) + char(version));
     return b + QCryptographicHash::hash(b, QCryptographicHash::Sha256);
 }
 
@@ -192,12 +201,43 @@ TEST_F(Tilstand, TheFileImageGivesBackEveryStateOfAGame)
 {
     Start();
     std::vector<Foer> foer;
-    HeleSpillet(&foer);
+    TSpilTilstand venter;
+    HeleSpillet(&foer, &venter);
+    foer.push_back({venter, {}});
     for (const Foer& f : foer) {
         const auto laest = LaesSpilTilstand(SkrivSpilTilstand(f.tilstand));
         ASSERT_TRUE(laest.has_value());
         EXPECT_TRUE(*laest == f.tilstand);
     }
+}
+
+// Guards against a game cut off while the board showed the won first round coming back as a
+// running first round (a person could be chosen) or without its line.
+TEST_F(Tilstand, AGameKeptWhileTheBoardWaitsForTheSecondRoundWaitsAgainWhenPickedUp)
+{
+    Start();
+    std::vector<Foer> foer;
+    TSpilTilstand venter;
+    HeleSpillet(&foer, &venter);
+    const auto laest = LaesSpilTilstand(SkrivSpilTilstand(venter));
+    ASSERT_TRUE(laest.has_value());
+    ASSERT_TRUE(laest->venterRunde2);
+
+    flow.Gendan(*laest);
+    EXPECT_EQ(flow.Fase(), TFase::VenterRunde2);
+    EXPECT_EQ(braet.vist.stribe, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(braet.info1, "Runde 1 er slut!");
+    EXPECT_EQ(panel.vist.panelInfo, kTrykForRunde2);
+    EXPECT_TRUE(flow.PersonLaast(5));
+    // Ctrl+Z takes the winning verdict back; the board no longer waits.
+    flow.Fortryd();
+    EXPECT_EQ(flow.Fase(), TFase::VenterDom);
+    EXPECT_EQ(braet.vist.stribe, (std::array<int, 3>{}));
+    flow.Dom(true);
+    ASSERT_EQ(flow.Fase(), TFase::VenterRunde2);
+    flow.StartRunde2();
+    EXPECT_EQ(store.Kb.Runde, 2);
+    EXPECT_EQ(braet.info1, "Bo skal vælge en person.");
 }
 
 // Guards against a kept game that grows without end in a round that goes on and on (questions
@@ -289,7 +329,21 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
          TGemtSpil::TArt::Afvist, beskadiget},
         {"a verdict before with turn 7", med([](TSpilTilstand& t) { t.Historik[1].Spil.Tur = 7; }),
          TGemtSpil::TArt::Afvist, beskadiget},
-        {"the first version, without the verdicts before", ForsteVersion(SkrivSpilTilstand(udenHistorik)),
+        {"a winning line through square 10", med([](TSpilTilstand& t) { t.vist.stribe = {4, 7, 10}; }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+        {"waiting for the second round while a question unfolds",
+         med([](TSpilTilstand& t) { t.venterRunde2 = t.spmKoerer = true; }), TGemtSpil::TArt::Afvist, beskadiget},
+        {"waiting for a second round in the second round",
+         med([](TSpilTilstand& t) {
+             t.Historik.clear();
+             t.KbFilnavn = "Runde2\\Dyr";
+             t.Kb = testdata::FuldQuiz(2);
+             t.venterRunde2 = true;
+         }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+        {"the first version, without the verdicts before", TidligereVersion(SkrivSpilTilstand(udenHistorik), 1),
+         TGemtSpil::TArt::Tilbud, tilbud},
+        {"the second version, without the wait for the second round", TidligereVersion(SkrivSpilTilstand(udenHistorik), 2),
          TGemtSpil::TArt::Tilbud, tilbud},
     };
     for (const Case& c : cases) {
