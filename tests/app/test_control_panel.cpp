@@ -315,3 +315,37 @@ TEST_F(ControlPanel, TheDialogsPanelsHaveTheirBackgroundPictures)
     }
 }
 
+
+// Guards against names typed into nothing: the participants dialog opens with the keyboard in the
+// first name field, and a name typed at once lands there.
+TEST_F(ControlPanel, TheParticipantsDialogOpensWithTheKeyboardInTheFirstName)
+{
+    auto* d = Find<game::Tdeltagerform>(m, "deltagerform");
+    for (int gang = 1; gang <= 2; ++gang) {
+        d->show();
+        auto* navn1 = Find<QLineEdit>(d, "delEdit1");
+        EXPECT_EQ(d->focusWidget(), navn1) << gang;
+        QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "A");
+        QCoreApplication::sendEvent(d->focusWidget(), &a);
+        EXPECT_EQ(navn1->text(), "A") << gang;
+        EXPECT_EQ(navn1->placeholderText(), "Højest 16 tegn");
+        d->hide();
+    }
+}
+
+// Guards against losing the board in the middle of a game: it refuses the window manager's close,
+// offers no buttons it would not honour, and "Vis brættet" brings it back when it was hidden.
+TEST_F(ControlPanel, TheBoardCannotBeClosedAndVisBraettetBringsItBack)
+{
+    EXPECT_FALSE(Board()->close());
+    EXPECT_TRUE(Board()->isVisible());
+    const Qt::WindowFlags knapper = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    EXPECT_EQ(Board()->windowFlags() & knapper, Qt::WindowFlags());
+    EXPECT_EQ(m->windowFlags() & knapper, Qt::WindowCloseButtonHint);
+
+    Board()->hide();
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aVisBraet")->Execute());
+    EXPECT_TRUE(Board()->isVisible());
+    EXPECT_EQ(Act("aVisBraet")->text(), "Vis brættet");
+}

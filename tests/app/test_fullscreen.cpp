@@ -164,6 +164,24 @@ TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
     EXPECT_EQ(quizform->pos(), sted);
 }
 
+// Guards against a host left without the control panel: while the board covers the panel's own
+// screen the panel says how to get it back, and only then.
+TEST_F(FuldSkaerm, ThePanelSaysHowToGetBackWhileTheBoardCoversItsScreen)
+{
+    auto linje = [&] { return OnPanel<QLabel>("infoLinje")->text(); };
+    ASSERT_EQ(m->screen(), Board()->screen());
+    EXPECT_EQ(linje(), QString());
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    EXPECT_EQ(linje(), app::TBraetSkaerm::kDaekkerPanelet);
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_EQ(linje(), QString()) << "on a screen of its own";
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    EXPECT_EQ(linje(), app::TBraetSkaerm::kDaekkerPanelet);
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
+    EXPECT_EQ(linje(), QString());
+}
+
 TEST_F(FuldSkaerm, TheCommandsWaitWhileTheBoardIsHidden)
 {
     Board()->hide(); // as while the host writes a quiz

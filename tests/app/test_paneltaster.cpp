@@ -2,8 +2,12 @@
 
 #include "appfixture.h"
 
+#include "app/lydmenu.h"
+#include "game/windows/quizform.h"
 #include "platform/core/random.h"
 #include "toolkit/framed/PreFelter.h"
+
+#include <QStatusBar>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,6 +103,65 @@ TEST_F(PanelTaster, KeysWithCtrlOrAltAreLeftToTheShortcuts)
     Tast(Qt::Key_2, Qt::ControlModifier);
     EXPECT_FALSE(Display()->isVisible());
     EXPECT_TRUE(Act("Action2")->isEnabled());
+}
+
+// Guards against a host who loses the keys when the board covers the screen: the full-screen
+// board is the active window, and every key of the host still does its command there.
+TEST_F(PanelTaster, TheHostsKeysWorkOnTheFullScreenBoard)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    TScriptedRandom rnd({0});
+    Act("aSelectQuiz")->Execute();
+    m->TimerTimer();
+    Act("aFuldSkaerm")->Execute();
+    ASSERT_TRUE(Board()->FuldSkaerm());
+    QApplication::setActiveWindow(Board());
+    QWidget* braet = Board()->Skaleret()->viewport();
+    // The board's contents lie in the scaled view now.
+    auto* visning = Find<QWidget>(Board()->Braet(), "showSpmForm");
+    auto tast = [&](Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        platform::RunIdleUpdates();
+        QTest::keyClick(braet, key, mod);
+    };
+    int spm = 0;
+    auto tur = [&](Qt::Key person) {
+        rnd.Push(spm++);
+        tast(person);
+        ASSERT_TRUE(visning->isVisible());
+        TilDom(rnd);
+        ASSERT_TRUE(Button("ButtonEnig")->isEnabled());
+        tast(Qt::Key_E);
+        EXPECT_FALSE(visning->isVisible());
+    };
+
+    tur(Qt::Key_1); // Anna
+    tast(Qt::Key_V);
+    EXPECT_FALSE(OnPanel<QLabel>("svarLabel")->text().isEmpty());
+    tast(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(visning->isVisible()) << "Ctrl+Z took the verdict back";
+    tast(Qt::Key_E);
+    EXPECT_FALSE(Find<framed::TPreFelter>(Board()->Braet(), "Baggrund1")->BitmapIndre().Empty());
+
+    ASSERT_TRUE(Act("aLyd")->isChecked());
+    tast(Qt::Key_M);
+    EXPECT_FALSE(Act("aLyd")->isChecked());
+    EXPECT_EQ(OnPanel<QStatusBar>("infobar")->currentMessage(), app::TLydMenu::kLydFra);
+    tast(Qt::Key_M);
+    EXPECT_TRUE(Act("aLyd")->isChecked());
+    EXPECT_EQ(OnPanel<QStatusBar>("infobar")->currentMessage(), app::TLydMenu::kLydTil);
+
+    tur(Qt::Key_4); // Bo
+    tur(Qt::Key_2); // Anna
+    tur(Qt::Key_5); // Bo
+    tur(Qt::Key_3); // Anna: a row
+    ASSERT_TRUE(forms->VenterRunde2());
+    tast(Qt::Key_Return);
+    EXPECT_FALSE(forms->VenterRunde2()) << "Enter started the second round";
+    EXPECT_TRUE(m->quizOn());
+
+    tast(Qt::Key_Escape);
+    EXPECT_FALSE(Board()->FuldSkaerm()) << "Esc leaves full screen";
+    EXPECT_TRUE(m->quizOn()) << "and does not end the game";
 }
 
 } // namespace
