@@ -35,7 +35,6 @@ Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fi
     , personDir(std::move(personDir_))
     , billedDir(std::move(billedDir_))
 {
-    TSkaleretBraet::ForberedStoreSkrifttegn();
     Describe(pointTekst);
 }
 

@@ -83,12 +83,6 @@ platform::TBilledKilde MaerkeKilde(bool kryds, const QImage& billede)
     });
 }
 
-void TSkaleretBraet::ForberedStoreSkrifttegn()
-{
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "200");
-}
-
 TBraetPlacering PlacerBraet(QSize omraade, QSize braet)
 {
     TBraetPlacering p;

@@ -70,10 +70,6 @@ public:
     void MarkoerTimerTimer();
     bool MarkoerSkjult() const { return markoerSkjult_; }
 
-    // Lets the text of the enlarged board be drawn from the glyph cache at sizes up to a 4K screen's,
-    // instead of as outlines at every paint. Takes effect when called before the first text is drawn.
-    static void ForberedStoreSkrifttegn();
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;

@@ -19,6 +19,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -255,6 +256,34 @@ TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
     Board()->Vis(Maerker({{5, 1}}));
     QCoreApplication::processEvents(); // the board repaints the area the cross changed
     EXPECT_EQ(maler.antal, (std::array<int, 9>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
+}
+
+// Guards against the labels of the board vanishing on a large screen, where their glyphs are
+// larger than the glyph cache draws correctly: each name and heading leaves ink on the 4K board.
+TEST_F(FuldSkaerm, EveryLabelIsDrawnOnTheBoardOfA4KScreen)
+{
+    ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
+    ASSERT_TRUE(Act("aFuldSkaerm")->Execute()); // 3840 x 2160
+    auto* view = Board()->Skaleret();
+    const QImage skaerm = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    struct Case {
+        const char* label;
+        bool hvid; // white letters (the names on green) or dark ones
+    };
+    for (const Case& c : {Case{"quiznavnLabel", false}, Case{"navnLabel1", true}, Case{"navnLabel9", true}}) {
+        auto* label = Find<QLabel>(Board()->Braet(), c.label);
+        ASSERT_FALSE(label->text().isEmpty()) << c.label;
+        const QRect r = PaaSkaermen(label);
+        int blaek = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb px = skaerm.pixel(x, y);
+                const int lys = qGray(px);
+                blaek += c.hvid ? (lys > 230 && qGreen(px) > 230) : lys < 90;
+            }
+        // A word at some 90 pixels leaves thousands of pixels of ink.
+        EXPECT_GT(blaek, 2000) << c.label;
+    }
 }
 
 // A portrait and a cross on the full-screen board are drawn afresh at the size they land in,
