@@ -9,7 +9,9 @@
 //   GrovInterval/ms for comparison, a QTimer of Qt's default (coarse) kind
 //
 // The iteration time is the interval measured; the counters give the largest and the mean
-// deviation from the stated interval in ms.
+// deviation from the stated interval in ms. A precise timer is late by up to 1 ms plus 0.1 % of
+// the time the event loop sleeps in one go: the kernel's slack for a sleeping poll. In a game the
+// ticks wake the loop every second, so a pause's answer is late by little more than 1 ms.
 
 #include "game/timer.h"
 
