@@ -50,6 +50,7 @@ public:
     void NaesteTik();
     bool Venter() const { return koeTimer_.isActive(); }
     bool Tikker() const { return tikTimer_.isActive(); }
+    const QTimer& TikTimer() const { return tikTimer_; }
 
 private:
     // Chooses each cue's file and gives them to the output; the refused ones are named.

@@ -1,7 +1,8 @@
 #pragma once
 // The timer seam of the game: the flow starts, stops and re-times its timers through it, so
 // tests step the phases by calling the flow's timer handlers without waiting. TQtTimer is the
-// program's single-threaded timer on Qt's event loop.
+// program's single-threaded timer on Qt's event loop, a precise one: every interval the game
+// states holds to the millisecond.
 
 #include <QObject>
 #include <QTimer>
@@ -30,6 +31,7 @@ public:
     void SetInterval(int ms) override { timer_.setInterval(ms); }
     int Interval() const override { return timer_.interval(); }
     bool Active() const override { return timer_.isActive(); }
+    Qt::TimerType Type() const { return timer_.timerType(); }
 
     std::function<void()> OnTimer;
 

@@ -2,24 +2,81 @@
 
 #include "platform/core/files.h"
 
-#include <QAudioDevice>
 #include <QAudioSink>
-#include <QMediaDevices>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace platform {
 
+TQtLydStroem::~TQtLydStroem()
+{
+    Luk();
+}
+
+bool TQtLydStroem::Aabn()
+{
+    if (sink_)
+        return true;
+    enhed_ = QMediaDevices::defaultAudioOutput();
+    if (enhed_.isNull())
+        return false;
+    QAudioFormat format;
+    format.setSampleRate(kMikserRate);
+    format.setChannelCount(kMikserKanaler);
+    format.setSampleFormat(QAudioFormat::Int16);
+    sink_ = std::make_unique<QAudioSink>(enhed_, format);
+    sink_->setBufferSize(format.bytesForDuration(TLydFoder::kBufferMs * 1000));
+    ind_ = sink_->start();
+    if (!ind_ || sink_->error() != QAudio::NoError) {
+        Luk();
+        return false;
+    }
+    // A device that goes away stops the stream with an error (a stream that runs dry only idles);
+    // the next cue opens it again.
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State s) {
+        if (s == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)
+            QTimer::singleShot(0, this, [this] { Luk(); });
+    });
+    return true;
+}
+
+void TQtLydStroem::Luk()
+{
+    if (sink_) {
+        sink_->disconnect(this);
+        sink_->stop();
+    }
+    sink_.reset();
+    ind_ = nullptr;
+}
+
+std::int64_t TQtLydStroem::Plads() const
+{
+    return sink_ ? sink_->bytesFree() / (kMikserKanaler * 2) : 0;
+}
+
+std::int64_t TQtLydStroem::SpilletUs() const
+{
+    return sink_ ? sink_->processedUSecs() : 0;
+}
+
+std::int64_t TQtLydStroem::Skriv(const std::int16_t* samples, std::int64_t frames)
+{
+    if (!ind_)
+        return 0;
+    const qint64 n = ind_->write(reinterpret_cast<const char*>(samples), frames * kMikserKanaler * 2);
+    return n > 0 ? n / (kMikserKanaler * 2) : 0;
+}
+
 TLydafspiller::TLydafspiller()
 {
-    fodring_.setInterval(kFodringMs);
-    fodring_.setTimerType(Qt::PreciseTimer);
-    connect(&fodring_, &QTimer::timeout, this, [this] { Fodr(); });
+    connect(&enheder_, &QMediaDevices::audioOutputsChanged, this, [this] { EnhederAendret(); });
 }
 
 TLydafspiller::~TLydafspiller()
 {
-    Luk();
+    foder_.Luk();
 }
 
 bool TLydafspiller::Laes(int nr, const QString& fil)
@@ -31,16 +88,16 @@ bool TLydafspiller::Laes(int nr, const QString& fil)
     } catch (const std::exception&) {
         fejl = QStringLiteral("filen kan ikke læses");
     }
-    mikser_.SetLyd(nr, fejl.isEmpty() ? std::move(samples) : std::vector<std::int16_t>{});
+    foder_.Mikser().SetLyd(nr, fejl.isEmpty() ? std::move(samples) : std::vector<std::int16_t>{});
     return fejl.isEmpty();
 }
 
 void TLydafspiller::Indlaes(const std::vector<QString>& filer)
 {
-    Luk();
-    mikser_ = TLydMikser{};
+    foder_.Luk();
+    foder_.Mikser() = TLydMikser{};
     // Without a sound device there is nothing to play on: nothing is loaded or opened.
-    enhed_ = !QMediaDevices::defaultAudioOutput().isNull();
+    enhed_ = foder_.Aabn() || !stroem_.Enhed().isNull();
     if (!enhed_)
         return;
     std::vector<int> afvist;
@@ -58,94 +115,28 @@ void TLydafspiller::Erstat(int nr, const QString& fil)
         OnAfvist(nr);
 }
 
-bool TLydafspiller::Aabn()
+void TLydafspiller::EnhederAendret()
 {
-    if (sink_)
-        return true;
-    const QAudioDevice enhed = QMediaDevices::defaultAudioOutput();
-    if (enhed.isNull())
-        return false;
-    QAudioFormat format;
-    format.setSampleRate(kMikserRate);
-    format.setChannelCount(kMikserKanaler);
-    format.setSampleFormat(QAudioFormat::Int16);
-    sink_ = std::make_unique<QAudioSink>(enhed, format);
-    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    ind_ = sink_->start();
-    if (!ind_ || sink_->error() != QAudio::NoError) {
-        Luk();
-        return false;
-    }
-    // A device that goes away closes the stream; the next cue opens it again.
-    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State s) {
-        if (s == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError)
-            QTimer::singleShot(0, this, [this] { Luk(); });
-    });
-    stilleMs_ = 0;
-    skrevet_ = 0;
-    fodring_.start();
-    return true;
-}
-
-void TLydafspiller::Luk()
-{
-    fodring_.stop();
-    if (sink_) {
-        sink_->disconnect(this);
-        sink_->stop();
-    }
-    sink_.reset();
-    ind_ = nullptr;
-}
-
-void TLydafspiller::Fodr()
-{
-    if (!sink_ || !ind_)
+    if (!stroem_.Aaben() || QMediaDevices::defaultAudioOutput() == stroem_.Enhed())
         return;
-    // Never more than kBufferMs ahead of what the device has played, however much room the sound
-    // server offers: it may grow its buffer when the machine is busy, and every cue would then
-    // sound that much later.
-    const qint64 foran = skrevet_ * 1000000 / kMikserRate - sink_->processedUSecs();
-    const qint64 plads = (qint64(kBufferMs) * 1000 - foran) * kMikserRate / 1000000;
-    const qint64 frames = std::min<qint64>(sink_->bytesFree() / (kMikserKanaler * 2), plads);
-    if (frames > 0) {
-        std::vector<std::int16_t> ud(std::size_t(frames * kMikserKanaler));
-        const bool stille = mikser_.Stille();
-        mikser_.Bland(ud.data(), frames);
-        const qint64 skrevet = ind_->write(reinterpret_cast<const char*>(ud.data()), qint64(ud.size() * 2));
-        if (skrevet > 0) {
-            skrevet_ += skrevet / (kMikserKanaler * 2);
-            if (!stille)
-                venter_ = false;
-        }
-    }
-    if (mikser_.Stille()) {
-        stilleMs_ += kFodringMs;
-        if (stilleMs_ >= kLukEfterMs)
-            Luk();
-    } else {
-        stilleMs_ = 0;
-    }
+    foder_.Luk();
+    foder_.Aabn();
 }
 
 void TLydafspiller::Start(int nr)
 {
-    if (!enhed_)
-        return;
-    mikser_.Start(nr);
-    venter_ = true;
-    if (Aabn())
-        Fodr();
+    if (enhed_)
+        foder_.Start(nr);
 }
 
 void TLydafspiller::StopAlle()
 {
-    mikser_.StopAlle();
+    foder_.Mikser().StopAlle();
 }
 
 void TLydafspiller::SetNiveau(double niveau)
 {
-    mikser_.SetNiveau(niveau);
+    foder_.Mikser().SetNiveau(niveau);
 }
 
 } // namespace platform

@@ -1,19 +1,21 @@
 #pragma once
 // The program's sound output on Qt Multimedia: the cues are decoded once when they are given, and
-// the mixer's stream goes to one QAudioSink that the program feeds itself (push mode) every few
-// milliseconds while anything sounds; a started cue's first samples are handed to the sound
-// system within the call that starts it. The stream opens at the first cue and closes a while
-// after the last one ended. Without a sound device (sound off, no sound server, a remote
-// session) nothing is opened, nothing is reported, and nothing waits.
+// the mixer's stream goes to one QAudioSink that the program feeds itself (push mode, see
+// platform/core/lydfoder.h); a started cue's first samples are handed to the sound system within
+// the call that starts it. The stream opens when the cues are loaded and stays open until the
+// output goes, so a cue after a long silence sounds as soon as one in a busy game. Without a
+// sound device (sound off, no sound server, a remote session) nothing is opened, nothing is
+// reported, and nothing waits.
 //
 // Qt's QSoundEffect is not used: in Qt 6.4 on PulseAudio an effect sounds the first time only,
 // and a sink that pulls its samples itself stalls after its first read.
 
-#include "platform/core/lydmikser.h"
+#include "platform/core/lydfoder.h"
 #include "platform/core/lydudgang.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
 
@@ -21,6 +23,26 @@ class QAudioSink;
 class QIODevice;
 
 namespace platform {
+
+// The stream on a QAudioSink: the device is looked up once, when the stream opens.
+class TQtLydStroem : public QObject, public TLydStroem {
+public:
+    bool Aabn() override;
+    void Luk() override;
+    bool Aaben() const override { return sink_ != nullptr; }
+    std::int64_t Plads() const override;
+    std::int64_t SpilletUs() const override;
+    std::int64_t Skriv(const std::int16_t* samples, std::int64_t frames) override;
+    // The device the open stream plays on.
+    const QAudioDevice& Enhed() const { return enhed_; }
+
+    ~TQtLydStroem() override;
+
+private:
+    QAudioDevice enhed_;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* ind_ = nullptr; // where the samples go
+};
 
 class TLydafspiller : public QObject, public TLydUdgang {
 public:
@@ -34,31 +56,24 @@ public:
     void SetNiveau(double niveau) override;
 
     // True once the samples of the last cue started are with the sound system (benchmarks).
-    bool Modtaget() const { return !venter_; }
+    bool Modtaget() const { return foder_.Modtaget(); }
     // The stream to the sound device is open.
-    bool Aaben() const { return sink_ != nullptr; }
+    bool Aaben() const { return stroem_.Aaben(); }
+    // Samples are being handed to the stream (something sounds).
+    bool Foder() const { return foder_.Foder(); }
 
-    // How far ahead of the sound device the program stays, and how often it feeds it.
-    static constexpr int kBufferMs = 40;
-    static constexpr int kFodringMs = 5;
-    // How long the stream stays open after the last cue ended.
-    static constexpr int kLukEfterMs = 3000;
+    static constexpr int kBufferMs = TLydFoder::kBufferMs;
 
 private:
     // Loads cue nr; false (and nothing loaded) when the file cannot be played.
     bool Laes(int nr, const QString& fil);
-    bool Aabn();
-    void Luk();
-    void Fodr();
+    // Another default device: the stream moves to it.
+    void EnhederAendret();
 
-    TLydMikser mikser_;
+    TQtLydStroem stroem_;
+    TLydFoder foder_{stroem_};
+    QMediaDevices enheder_;
     bool enhed_ = false; // a sound device was there when the cues were loaded
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* ind_ = nullptr; // where the samples go
-    QTimer fodring_;
-    int stilleMs_ = 0; // how long nothing has sounded
-    qint64 skrevet_ = 0; // frames handed to the stream since it opened
-    bool venter_ = false;
 };
 
 } // namespace platform

@@ -168,6 +168,38 @@ TEST_F(Lyde, AWholeGameSoundsItsCuesInOrderSilencedByTheKeyAndNotByATakeBack)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+TEST_F(Lyde, TheTicksKeepInStepWithTheAnswerOnAPreciseSecond)
+{
+    ScriptGame("Danmark rundt", "Anna", "Bo");
+    TScriptedRandom rnd({0});
+    Act("aSelectQuiz")->Execute();
+    m->TimerTimer();
+    int spm = 0;
+    for (int pause : {2000, 5000, 9000}) {
+        SCOPED_TRACE(pause);
+        forms->Opt.timerInterval = pause;
+        rnd.Push(spm++);
+        platform::RunIdleUpdates();
+        Button(QString("delBut%1").arg(pause / 1000))->click();
+        Hoert();
+        for (int i = 0; i < 3; ++i)
+            rnd.Push(i);
+        m->spilTimerTimer(); // the answers: the ticks begin
+        EXPECT_EQ(Sound().TikTimer().timerType(), Qt::PreciseTimer);
+        EXPECT_EQ(Sound().TikTimer().interval(), 1000);
+        // One tick a second, the last a second before the person's answer.
+        EXPECT_EQ(Hoert(), QStringList(pause / 1000, "Tik"));
+        EXPECT_FALSE(Sound().Tikker());
+        rnd.Push(0);
+        m->spilTimerTimer();
+        EXPECT_EQ(Hoert(), QStringList{"SvarVises"});
+        m->spilTimerTimer();
+        Button("ButtonEnig")->click();
+        Hoert();
+    }
+    EXPECT_TRUE(rnd.Empty());
+}
+
 TEST_F(Lyde, TheCommandsEndTheMenuAndTheirChoiceIsKeptAndReadAtTheNextStart)
 {
     platform::RunIdleUpdates();
