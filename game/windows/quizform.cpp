@@ -215,9 +215,14 @@ void Tquizform::Vis(const TVist& v)
     vist_ = v;
 }
 
-void Tquizform::VisPersoner(const std::array<QString, 9>& navne)
+void Tquizform::VisPersoner(const std::array<QString, 9>& navne, bool udenManglende)
 {
     for (std::size_t n = 0; n < 9; ++n) {
+        if (udenManglende && !quiz::HarPortraet(personDir, navne[n])) {
+            personImg[n]->Clear();
+            personImg[n]->Kilde = {};
+            continue;
+        }
         personImg[n]->LoadFromFile(quiz::PortraetFil(personDir, navne[n]), true, PortraetMaks(personImg[n]->size()));
         personImg[n]->Kilde = PortraetKilde(navne[n], personImg[n]->Picture().Image());
     }

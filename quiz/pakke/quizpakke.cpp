@@ -1,5 +1,6 @@
 #include "quiz/pakke/quizpakke.h"
 
+#include "platform/core/billedgraense.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/version.h"
@@ -49,18 +50,19 @@ bool HarStyretegn(const QString& s)
 bool Komprimeret(const QString& endelse) { return endelse != QLatin1String("bmp"); }
 
 // Checks every portrait, on as many threads as the machine has cores (decoding a large photo is the
-// bulk of the work of packing and unpacking); gives the index of the first that fails, or -1.
-qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBilledTjek& tjek)
+// bulk of the work of packing and unpacking); gives the index of the first that fails, or -1,
+// and why it fails.
+qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBilledTjek& tjek, TBilledFejl& fejl)
 {
     const std::size_t n = portraetter.size();
-    std::vector<char> god(n, 0);
+    std::vector<TBilledFejl> dom(n, TBilledFejl::Ulaeselig);
     std::atomic<std::size_t> naeste {0};
     auto arbejd = [&] {
         for (std::size_t i = naeste++; i < n; i = naeste++) {
             try {
-                god[i] = tjek(portraetter[i].Data, portraetter[i].Endelse) ? 1 : 0;
+                dom[i] = tjek(portraetter[i].Data, portraetter[i].Endelse);
             } catch (...) {
-                god[i] = 0; // a picture too large to decode does not decode
+                dom[i] = TBilledFejl::ForStor; // memory ran out while decoding it
             }
         }
     };
@@ -72,8 +74,10 @@ qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBi
     for (std::thread& t : hjaelpere)
         t.join();
     for (std::size_t i = 0; i < n; ++i)
-        if (!god[i])
+        if (dom[i] != TBilledFejl::Ingen) {
+            fejl = dom[i];
             return qsizetype(i);
+        }
     return -1;
 }
 
@@ -151,9 +155,14 @@ TPakke SamlPakke(const QString& quizFil, const QString& personDir, const TBilled
             Afvis(QStringLiteral("Quizen og dens billeder fylder over %1 MB.").arg(MB(kMaksIalt)));
         p.Portraetter.push_back(std::move(portraet));
     }
-    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek); i >= 0)
-        Afvis(QStringLiteral("Billedet %1 kan ikke læses som et billede.")
-                  .arg(Q(personDir + QLatin1Char('/') + p.Portraetter[std::size_t(i)].Filnavn())));
+    TBilledFejl fejl = TBilledFejl::Ingen;
+    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek, fejl); i >= 0) {
+        const QString fil = Q(personDir + QLatin1Char('/') + p.Portraetter[std::size_t(i)].Filnavn());
+        if (fejl == TBilledFejl::ForStor)
+            Afvis(QStringLiteral("Billedet %1 er for stort til at blive vist: et billede må have %2.")
+                      .arg(fil, platform::BilledGraenseTekst()));
+        Afvis(QStringLiteral("Billedet %1 kan ikke læses som et billede.").arg(fil));
+    }
     return p;
 }
 
@@ -436,9 +445,14 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
         medBillede.insert(person);
         p.Portraetter.push_back({person, endelse, post.Data});
     }
-    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek); i >= 0)
-        Afvis(QStringLiteral("Posten %1 er ikke et billede, der kan vises.")
-                  .arg(Q(kPersoner + p.Portraetter[std::size_t(i)].Filnavn())));
+    TBilledFejl billedFejl = TBilledFejl::Ingen;
+    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek, billedFejl); i >= 0) {
+        const QString post = Q(kPersoner + p.Portraetter[std::size_t(i)].Filnavn());
+        if (billedFejl == TBilledFejl::ForStor)
+            Afvis(QStringLiteral("Posten %1 er et billede, der er for stort til at blive vist: et billede må have %2.")
+                      .arg(post, platform::BilledGraenseTekst()));
+        Afvis(QStringLiteral("Posten %1 er ikke et billede, der kan vises.").arg(post));
+    }
     return p;
 }
 

@@ -368,7 +368,7 @@ void SkrivQuiz(const QString& quizFil, const TQuiz& q)
             throw platform::EInOutError(QStringLiteral("Mappen \"%1\" kan ikke oprettes.").arg(mappe));
     }
     const bool fandtes = platform::FileExists(quizFil);
-    const QByteArray foer = fandtes ? platform::ReadWholeFile(quizFil) : QByteArray();
+    const QByteArray foer = fandtes ? platform::ReadWholeFile(quizFil, platform::kStoersteFil) : QByteArray();
     quiz::SkrivQuizFil(quizFil, q.Runde1);
     if (!q.Runde2)
         return;

@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     if (cmd == QLatin1String("make") && args.size() == 3 && args[1] == QLatin1String("-o")) {
         QByteArray json;
         try {
-            json = platform::ReadWholeFile(args[0]);
+            json = platform::ReadWholeFile(args[0], quiztool::kStoersteJson);
         } catch (const std::exception& e) {
             Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
             return 2;
@@ -209,7 +209,7 @@ int main(int argc, char** argv)
     if (cmd == QLatin1String("import") && args.size() == 3 && args[1] == QLatin1String("-o")) {
         QByteArray csv;
         try {
-            csv = platform::ReadWholeFile(args[0]);
+            csv = platform::ReadWholeFile(args[0], regneark::kStoersteArk);
         } catch (const std::exception& e) {
             Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
             return 2;
