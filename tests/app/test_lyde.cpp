@@ -275,6 +275,8 @@ TEST_F(Lyde, AHostsCueThatIsTooLongTooLargeOrNoFileIsRefusedUnreadAndThePrograms
     qToLittleEndian(quint32(500u << 20), stor.data() + 40);
     platform::WriteWholeFileAtomic(lyde + "Tik.wav", stor);
     ASSERT_TRUE(QFile(lyde + "Tik.wav").resize(44 + (500LL << 20)));
+    QFile::remove(lyde + "RigtigDom.wav");
+    QFile::remove(lyde + "Runde2.wav");
     ASSERT_EQ(mkfifo(QFile::encodeName(lyde + "RigtigDom.wav").constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", lyde + "Runde2.wav"));
     NyOptager();

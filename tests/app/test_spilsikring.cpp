@@ -393,8 +393,9 @@ TEST_F(SpilSikring, AKeptGameIsPickedUpWhenThePortraitOfThePersonLastAskedIsRena
         EXPECT_EQ(m->Spil().FeltValue[4], 2);
         EXPECT_TRUE(messages.Errors().empty());
         Act("aEndQuiz")->Execute();
-        if (c.nyEndelse)
+        if (c.nyEndelse) {
             ASSERT_TRUE(QFile::remove(personDir + "/" + person + "." + c.nyEndelse));
+        }
         platform::WriteWholeFileAtomic(portraet, billede);
     }
 }
