@@ -134,7 +134,7 @@ bool RentFilnavn(const QString& navn)
 bool Gyldig(const TSpilTilstand& t)
 {
     const TSpil& s = t.Spil;
-    if (!t.quizOn || !quiz::GyldigtKbFilnavn(t.KbFilnavn) || !quiz::quizKontrol(t.Kb))
+    if (!t.quizOn || !quiz::GyldigtKbFilnavn(t.KbFilnavn) || !quiz::quizKontrol(t.Kb) || quiz::ForbudtPersonNavn(t.Kb))
         return false;
     if (!Mellem(t.Kb.Runde, 1, 2) || quiz::ErRunde2Navn(t.KbFilnavn) != (t.Kb.Runde == 2))
         return false;

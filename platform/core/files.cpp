@@ -110,6 +110,12 @@ bool FileExists(const QString& path)
     return StatPath(path, st) && !S_ISDIR(st.st_mode);
 }
 
+bool ErAlmindeligFil(const QString& path)
+{
+    struct stat st {};
+    return StatPath(path, st) && S_ISREG(st.st_mode);
+}
+
 bool DirectoryExists(const QString& path)
 {
     struct stat st {};

@@ -13,6 +13,8 @@ namespace platform {
 // True when the path names something that is not a folder.
 bool FileExists(const QString& path);
 bool DirectoryExists(const QString& path);
+// True when the path names a regular file (a link to one included).
+bool ErAlmindeligFil(const QString& path);
 
 // The bound of a file read whole when the caller gives none.
 inline constexpr std::size_t kStoersteFil = 64 * 1024 * 1024;

@@ -257,6 +257,21 @@ TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWa
     EXPECT_EQ(Tool({"unpack", dir.path() + "/x.nifelt", "--til", b}).exitCode, 0);
 }
 
+// Guards against an unpack that fails half-way and leaves the folders it made behind.
+TEST_F(QuizPack, AnUnpackThatFailsWhileWritingRemovesTheFoldersItMade)
+{
+    const QString pakke = dir.path() + "/Kvarteret.nifelt";
+    ASSERT_EQ(Tool({"pack", a + "/Spil/Kvarteret.opt", "-o", pakke}).exitCode, 0);
+    // A data folder without Spil/ (and Spil/Runde2/), whose Personer is a file: the quiz's folders
+    // are made, then the portraits' folder cannot be.
+    const QString b = dir.path() + "/B";
+    Put(b + "/Personer", "ikke en mappe");
+    const TMappe foer = Indhold(b);
+    const ToolRun unpack = Tool({"unpack", pakke, "--til", b});
+    EXPECT_EQ(unpack.exitCode, 2) << unpack.err.toStdString();
+    EXPECT_EQ(Indhold(b), foer);
+}
+
 TEST_F(QuizPack, ATakenNameIsRefusedAndAClashingPortraitIsKeptUnlessThePacksIsAskedFor)
 {
     const QString pakke = dir.path() + "/Kvarteret.nifelt";
