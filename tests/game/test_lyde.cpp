@@ -166,6 +166,8 @@ TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
         {"three in a row with a second round starts it", true,
          {{1, 1, true}, {4, 1, true}, {2, 1, true}, {5, 1, true}}, {3, 1, true},
          "RigtigDom+FeltVundet+TrePaaStribe+Runde2"},
+        {"an ordinary verdict in the second round", true,
+         {{1, 1, true}, {4, 1, true}, {2, 1, true}, {5, 1, true}, {3, 1, true}}, {5, 1, true}, "RigtigDom+FeltVundet"},
         // X O X / X O O / O X X: the ninth square fills the board without a row.
         {"a full board without a row starts the second round", true,
          {{1, 1, true}, {2, 1, true}, {3, 1, true}, {5, 1, true}, {4, 1, true}, {7, 1, true}, {8, 1, true}, {6, 1, true}},

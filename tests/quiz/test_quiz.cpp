@@ -2,6 +2,7 @@
 #include "platform/core/files.h"
 #include "platform/core/messages.h"
 #include "quiz/nifelt.h"
+#include "quiz/portraet.h"
 #include "quiz/quizstore.h"
 #include "tests/quiz/quizdata.h"
 
@@ -501,5 +502,23 @@ TEST_F(QuizFolder, AQuizNamingAPersonOutsideThePersonFolderIsRefusedWhenRead)
                 << ExceptionText(e).toStdString();
         }
         EXPECT_EQ(RecordToBytes(laest), foer) << navn;
+    }
+}
+
+// Guards against the board, the question display and the packs looking for a person's picture in
+// another order: of two pictures of one person, the kind earlier in bmp, jpg, jpeg, png is shown.
+TEST_F(QuizFolder, OfTwoPicturesOfAPersonTheKindEarlierInTheOrderIsShown)
+{
+    const QString personDir = data.path() + QStringLiteral("/Personer");
+    const QStringList endelser {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")};
+    for (qsizetype i = 0; i < endelser.size(); ++i) {
+        for (qsizetype j = i + 1; j < endelser.size(); ++j) {
+            QDir(personDir).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(personDir));
+            for (const QString& e : {endelser[j], endelser[i]})
+                platform::WriteWholeFileAtomic(personDir + QStringLiteral("/Hedra.") + e, "x");
+            EXPECT_EQ(PortraetFil(personDir, QStringLiteral("Hedra")), personDir + QStringLiteral("/Hedra.") + endelser[i])
+                << endelser[i].toStdString() << " before " << endelser[j].toStdString();
+        }
     }
 }

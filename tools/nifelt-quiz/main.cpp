@@ -146,6 +146,11 @@ int main(int argc, char** argv)
     // A picture that does not decode is the tool's own refusal; the image readers' warnings about
     // it would only repeat it in English.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+    // The same for the decoders' own warnings ("libpng error: ..."): the tool's refusal says it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            Print(stderr, msg + QLatin1Char('\n'));
+    });
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
