@@ -7,6 +7,8 @@
 #include "game/windows/quizform.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
+#include "game/standardpanel.h"
+#include "tests/platform/billedbomber.h"
 #include "toolkit/framed/PreFelter.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <functional>
+
+#include <sys/stat.h>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -210,6 +216,29 @@ TEST_F(ControlPanel, APositionSavedOffTheScreenIsBroughtBackOntoIt)
     if (m->frameGeometry().width() + 30 <= skaerm.right() && m->frameGeometry().height() + 20 <= skaerm.bottom()) {
         EXPECT_EQ(m->frameGeometry().topLeft(), QPoint(30, 20));
     }
+}
+
+// Guards against a start that freezes or fills the memory on the board's standard persons: a
+// FIFO or a picture bomb in a standard portrait's place gives the drawing of the person.
+TEST_F(ControlPanel, AStandardPortraitThatIsAFifoOrAPictureBombGivesTheDrawing)
+{
+    const QString personer = dataDir + "/Personer/";
+    const struct { const char* what; QString person; std::function<void(const QString&)> lav; } cases[] = {
+        {"a FIFO", game::kStandardPanel[0], [](const QString& f) { ASSERT_EQ(mkfifo(QFile::encodeName(f).constData(), 0600), 0); }},
+        {"a progressive JPEG of 32000 x 32000", game::kStandardPanel[1],
+         [](const QString& f) { platform::WriteWholeFileAtomic(f, billedbomber::JpegBombe(32000, true)); }},
+    };
+    forms.reset();
+    for (const auto& c : cases) {
+        QFile::remove(personer + c.person + ".bmp");
+        c.lav(personer + c.person + ".bmp");
+    }
+    forms.emplace(dataDir);
+    m = forms->mainform();
+    m->show();
+    platform::RunIdleUpdates();
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(messages.Errors().empty()) << messages.Errors().front().toStdString();
 }
 
 TEST_F(ControlPanel, TheFirstShowAppliesTheBackgroundsOnlyOnce)
