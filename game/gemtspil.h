@@ -5,8 +5,9 @@
 // game ends normally. Files of the first version, without those verdicts, are still read.
 //
 // The file is this program's own: a fixed heading, a version, the state, and a SHA-256 digest of
-// all that. A file that is empty, cut short, altered, of another version or holding numbers no
-// game can have is refused as damaged; one whose quiz file is gone or no longer holds the quiz the
+// all that. A file that is empty, cut short, altered, of another version, holding numbers no game
+// can have or fields that contradict each other, larger than a kept game can be, or no regular
+// file at all is refused as damaged; one whose quiz file is gone or no longer holds the quiz the
 // game was played with is refused too.
 
 #include "game/tilstand.h"
