@@ -36,7 +36,7 @@ void PreloadStartPictures(const QString& dataDir)
     bool medBaggrund = quiz::TIndstillinger{}.medBaggrund;
     try {
         if (platform::FileExists(stier.optFilnavn))
-            medBaggrund = quiz::LaesOpt(platform::ReadWholeFile(stier.optFilnavn)).Vaerdier.medBaggrund;
+            medBaggrund = quiz::LaesOpt(platform::ReadWholeFile(stier.optFilnavn, quiz::kStoersteIndstillingsfil)).Vaerdier.medBaggrund;
     } catch (const std::exception&) {
     }
     QStringList pictures;
@@ -237,18 +237,18 @@ void TForms::mOpenQuizMappeClick()
 
 // Portraits first, then names, then the person buttons: a portrait that cannot be loaded stops
 // the rest.
-void TForms::SetPersoner(const std::array<QString, 9>& navne)
+void TForms::SetPersoner(const std::array<QString, 9>& navne, bool udenManglende)
 {
-    quizform_->VisPersoner(navne);
+    quizform_->VisPersoner(navne, udenManglende);
     mainform_->SetPersonKnapper(navne);
 }
 
-void TForms::LoadPanel()
+void TForms::LoadPanel(bool udenManglende)
 {
     std::array<QString, 9> navne;
     for (int n = 1; n <= 9; ++n)
         navne[std::size_t(n - 1)] = Store.Kb.Personer[n].Str();
-    SetPersoner(navne);
+    SetPersoner(navne, udenManglende);
 }
 
 void TForms::loadStandardPanel()

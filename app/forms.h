@@ -96,7 +96,7 @@ public:
     bool AddRunde2();
     bool ChangeRunde2();
     void makeformClose();
-    void LoadPanel();
+    void LoadPanel(bool udenManglende = false);
     void loadStandardPanel();
     void setBaggrunde(bool medImage);
     // Applies a style by name when it differs from the one chosen (letter case ignored); an
@@ -108,7 +108,7 @@ public:
 private:
     void ReadSettings(const QString& dataDir);
     void CreateForms();
-    void SetPersoner(const std::array<QString, 9>& navne);
+    void SetPersoner(const std::array<QString, 9>& navne, bool udenManglende = false);
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
     // or the command hands over to the question editor.
     TSkjulVagt SkjulTilRedigering();
@@ -120,7 +120,7 @@ private:
     void AabnEditor(TSkjulVagt& vagt, TEditorStart start);
     // The game kept on disk as it goes (spilsikring.cpp).
     void ForbindSpilSikring();
-    void Genoptag(const game::TSpilTilstand& t);
+    void Genoptag(game::TSpilTilstand t);
 
     bool genoptagTilbudt = false;
     // The style and background choice when the properties dialog opened, for its cancel.

@@ -9,6 +9,7 @@
 #include "game/deltagerskema/DeltagerSkema.h"
 #include "game/deltagerskema/markering.h"
 #include "game/windows/rammestil.h"
+#include "info/core/placering.h"
 #include "platform/core/errors.h"
 #include "platform/desktop.h"
 #include "platform/modal.h"
@@ -17,8 +18,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QUrl>
 
 namespace app {
@@ -59,7 +62,24 @@ void Tmainform::FormCreate()
 {
     setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
     HjemmesideURL->SetHint("Gå til " + QUrl(program_.Web.hjemmeside).host());
-    platform::MoveFrameTo(this, {program_.Opt.Left, program_.Opt.Top});
+    layout()->activate(); // the window's own size, not the default one
+    PaaSkaermen({program_.Opt.Left, program_.Opt.Top});
+}
+
+// A position saved on another screen layout (a wider desktop, a projector no longer there) is
+// brought back wholly onto a screen, as the information window's is.
+void Tmainform::PaaSkaermen(QPoint sted)
+{
+    QList<QRect> skaerme;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        skaerme << primary->availableGeometry();
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen())
+            skaerme << s->availableGeometry();
+    const QSize ramme = frameGeometry().size().expandedTo(size());
+    const info::TInfoPlacering p = info::PaaSkaermen({sted.x(), sted.y(), ramme.height()}, skaerme, ramme.width(), ramme.height());
+    if (QPoint(p.Left, p.Top) != frameGeometry().topLeft())
+        platform::MoveFrameTo(this, {p.Left, p.Top});
 }
 
 void Tmainform::InstallerTaster(std::vector<const QWidget*> andreVinduer)
@@ -405,6 +425,8 @@ void Tmainform::FormShow()
     if (!opstart)
         return;
     opstart = false;
+    // Shown, the window has its final size and frame.
+    PaaSkaermen(frameGeometry().topLeft());
     program_.FoersteVisning();
 }
 

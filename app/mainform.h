@@ -75,6 +75,9 @@ public:
 
     // --- handlers ---
     void FormShow();
+    // Moves the window, as little as needed, to lie wholly on a screen, its frame's corner at sted
+    // when it can.
+    void PaaSkaermen(QPoint sted);
     void TimerTimer();
     void spilSpil(int personNummer);
     void spilTimerTimer();

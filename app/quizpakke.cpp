@@ -122,7 +122,8 @@ void TForms::aImportPakkeExecute()
                                                    "Vil du bruge quizpakkens billeder?\r"
                                                    "Ja: brug quizpakkens billeder. Nej: behold dine egne.")
                                         .arg(personer.join(QStringLiteral(", ")));
-        switch (platform::SpoergJaNejAnnuller(spoergsmaal)) {
+        // Enter keeps the host's own pictures: replacing them deletes them.
+        switch (platform::SpoergJaNejAnnuller(spoergsmaal, platform::TJaNejAnnuller::Nej)) {
         case platform::TJaNejAnnuller::Ja: valg = pakke::TPortraetValg::BrugPakkens; break;
         case platform::TJaNejAnnuller::Nej: break;
         case platform::TJaNejAnnuller::Annuller: return;

@@ -48,7 +48,7 @@ void TForms::aImportRegnearkExecute()
         return;
     regneark::TQuiz q;
     try {
-        q = regneark::FraCsv(platform::ReadWholeFile(fil));
+        q = regneark::FraCsv(platform::ReadWholeFile(fil, regneark::kStoersteArk));
     } catch (const regneark::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;

@@ -34,12 +34,18 @@ void TForms::ForbindSpilSikring()
 }
 
 // The quiz's persons go on the squares and the buttons first; the game then draws both windows.
-void TForms::Genoptag(const game::TSpilTilstand& t)
+// A portrait renamed or removed since the game was kept does not stop it: it is looked up again,
+// and a person without one is shown without a picture, told once.
+void TForms::Genoptag(game::TSpilTilstand t)
 {
+    const QStringList uden = game::GenfindPortraetter(t, Stier.personDir);
     Store.KbFilnavn = t.KbFilnavn;
     Store.Kb = t.Kb;
-    LoadPanel();
+    LoadPanel(true);
     forloeb_->Gendan(t);
+    if (!uden.isEmpty())
+        platform::info(QStringLiteral("%1 har ikke længere et billede i mappen \"%2\", så spillet fortsætter uden billedet.")
+                           .arg(uden.join(QStringLiteral(", ")), Stier.personDir));
 }
 
 void TForms::TilbydGenoptagelse()

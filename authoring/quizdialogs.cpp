@@ -214,6 +214,11 @@ QString NytNavnAfvisning(const QString& navn, const QStringList& eksisterende)
         return QStringLiteral("Et navn må ikke indeholde / eller \\");
     if (std::any_of(navn.begin(), navn.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return QStringLiteral("Et navn må ikke indeholde styretegn");
+    const QChar first = navn.front(), last = navn.back();
+    if (first == ' ' || first == '.' || last == ' ' || last == '.')
+        return QStringLiteral("Et navn må ikke begynde eller slutte med mellemrum eller punktum");
+    if (const QString afvist = quiz::QuizNavnAfvisning(navn); !afvist.isEmpty())
+        return afvist;
     if (!NytNavnTilladt(navn))
         return QStringLiteral("Et navn må ikke begynde eller slutte med mellemrum eller punktum");
     return {};

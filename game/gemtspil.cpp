@@ -2,6 +2,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
+#include "quiz/portraet.h"
 #include "quiz/quizstore.h"
 
 #include <QCryptographicHash>
@@ -130,11 +131,11 @@ bool RentFilnavn(const QString& navn)
         && navn != QLatin1String("..") && !navn.contains(QChar(0));
 }
 
-// The numbers and texts of a state a game can have.
+// The numbers and texts of one moment of a game, each within what a game can have.
 bool Gyldig(const TSpilTilstand& t)
 {
     const TSpil& s = t.Spil;
-    if (!t.quizOn || !quiz::GyldigtKbFilnavn(t.KbFilnavn) || !quiz::quizKontrol(t.Kb))
+    if (!t.quizOn || !quiz::GyldigtKbFilnavn(t.KbFilnavn) || !quiz::quizKontrol(t.Kb) || quiz::ForbudtPersonNavn(t.Kb))
         return false;
     if (!Mellem(t.Kb.Runde, 1, 2) || quiz::ErRunde2Navn(t.KbFilnavn) != (t.Kb.Runde == 2))
         return false;
@@ -156,9 +157,6 @@ bool Gyldig(const TSpilTilstand& t)
     for (int n : v.stribe)
         if (!Mellem(n, 0, 9))
             return false;
-    // Waiting for the second round: the first round is over, no question or announcement runs.
-    if (t.venterRunde2 && (t.Kb.Runde != 1 || t.venterDom || t.spmKoerer || t.annoncering))
-        return false;
     if (v.infoMemo.size() > kMaksLinjer || !RentFilnavn(v.portraet))
         return false;
     const QString* tekster[] = {&v.spilInfo1, &v.spilInfo2, &v.pointLabel, &v.svarLabel, &v.panelSpm, &v.panelSvar,
@@ -169,6 +167,62 @@ bool Gyldig(const TSpilTilstand& t)
     const auto kort = [](const auto& liste) { return std::all_of(liste.begin(), liste.end(), KortTekst); };
     return kort(v.infoMemo) && kort(v.braetCeller) && kort(v.panelCeller) && kort(v.mirror) && kort(v.svarmuligheder);
 }
+
+// A turn under way, from the question shown to the verdict pending: it has its person on a free
+// square and its question, one of the round's asked ones.
+bool TurIGang(const TSpil& s)
+{
+    return Mellem(s.FeltNummer, 1, 9) && Mellem(s.spmNummer, 1, 12) && s.SpmAnvendt[s.spmNummer]
+        && s.FeltValue[s.FeltNummer] == 0;
+}
+
+// What one moment says of itself agrees: a pending verdict and a running question each need
+// their turn, and the announcement, the question and the verdict come one after another.
+bool Sammenhaengende(const TSpilTilstand& t)
+{
+    const TSpil& s = t.Spil;
+    if (int(t.venterDom) + int(t.spmKoerer) + int(t.annoncering) > 1)
+        return false;
+    if (t.venterDom && !(TurIGang(s) && Mellem(s.svarNo, 1, 3) && t.timerCount == 3))
+        return false;
+    if (t.spmKoerer && !(TurIGang(s) && Mellem(t.timerCount, 0, 2) && t.spmInterval > 0))
+        return false;
+    // The person's answer is drawn when the second phase ends.
+    if (t.spmKoerer && t.timerCount == 2 && !Mellem(s.svarNo, 1, 3))
+        return false;
+    // Waiting for the second round: the first round is over, no question or announcement runs.
+    if (t.venterRunde2 && (t.Kb.Runde != 1 || t.venterDom || t.spmKoerer || t.annoncering))
+        return false;
+    return true;
+}
+
+} // namespace
+
+bool SpilTilstandGyldig(const TSpilTilstand& t)
+{
+    if (!Gyldig(t) || !Sammenhaengende(t) || t.Historik.size() > std::size_t(kMaksFortrydelser))
+        return false;
+    const QByteArray kb = quiz::RecordToBytes(t.Kb);
+    bool runde2 = false;
+    for (const TSpilTilstand& h : t.Historik) {
+        if (!h.Historik.empty() || !Gyldig(h) || !Sammenhaengende(h))
+            return false;
+        // A verdict of the same game: its quiz, in this round with this round's record, or in the
+        // first round before the second; never back from the second round to the first.
+        if (quiz::QuizNavnAf(h.KbFilnavn) != quiz::QuizNavnAf(t.KbFilnavn))
+            return false;
+        if (h.KbFilnavn == t.KbFilnavn) {
+            if (quiz::RecordToBytes(h.Kb) != kb)
+                return false;
+            runde2 = runde2 || h.Kb.Runde == 2;
+        } else if (h.Kb.Runde != 1 || t.Kb.Runde != 2 || runde2) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
 
 // The name the host knows the quiz by, with the round when it is the second.
 QString QuizNavn(const QString& kbFilnavn)
@@ -287,7 +341,7 @@ std::optional<TSpilTilstand> LaesSpilTilstand(const QByteArray& bytes)
         return std::nullopt;
     TSpilTilstand t;
     in >> t.KbFilnavn;
-    if (!LaesKb(in, t.Kb) || !LaesForloeb(in, t, version) || in.status() != QDataStream::Ok || !Gyldig(t))
+    if (!LaesKb(in, t.Kb) || !LaesForloeb(in, t, version) || in.status() != QDataStream::Ok)
         return std::nullopt;
     if (version >= 2) {
         quint32 antal = 0;
@@ -302,16 +356,37 @@ std::optional<TSpilTilstand> LaesSpilTilstand(const QByteArray& bytes)
                 h.Kb = t.Kb;
             else if (!LaesKb(in, h.Kb))
                 return std::nullopt;
-            // A verdict of the same game: its quiz, in the first or the second round.
-            if (!LaesForloeb(in, h, version) || in.status() != QDataStream::Ok || quiz::QuizNavnAf(h.KbFilnavn) != quiz::QuizNavnAf(t.KbFilnavn)
-                || !Gyldig(h))
+            if (!LaesForloeb(in, h, version) || in.status() != QDataStream::Ok)
                 return std::nullopt;
             t.Historik.push_back(std::move(h));
         }
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    if (in.status() != QDataStream::Ok || !in.atEnd() || !SpilTilstandGyldig(t))
         return std::nullopt;
     return t;
+}
+
+QStringList GenfindPortraetter(TSpilTilstand& t, const QString& personDir)
+{
+    QStringList mangler;
+    auto find = [&](QString& portraet) {
+        if (portraet.isEmpty() || QFileInfo(personDir + QLatin1Char('/') + portraet).isFile())
+            return;
+        const qsizetype punktum = portraet.lastIndexOf(QLatin1Char('.'));
+        const QString person = punktum > 0 ? portraet.left(punktum) : portraet;
+        const QString fil = quiz::PortraetFil(personDir, person);
+        if (QFileInfo(fil).isFile()) {
+            portraet = QFileInfo(fil).fileName();
+            return;
+        }
+        portraet.clear();
+        if (!mangler.contains(person))
+            mangler << person;
+    };
+    find(t.vist.portraet);
+    for (TSpilTilstand& h : t.Historik)
+        find(h.vist.portraet);
+    return mangler;
 }
 
 void GemSpilTilstand(const QString& optDir, const TSpilTilstand& t)
@@ -337,7 +412,7 @@ TGemtSpil FindGemtSpil(const QString& optDir, const QString& spilDir)
     fund.Art = TGemtSpil::TArt::Afvist;
     std::optional<TSpilTilstand> t;
     try {
-        t = LaesSpilTilstand(platform::ReadWholeFile(sti));
+        t = LaesSpilTilstand(platform::ReadWholeFile(sti, kStoersteSpilTilstand));
     } catch (const std::exception&) {
     }
     if (!t) {
@@ -353,12 +428,21 @@ TGemtSpil FindGemtSpil(const QString& optDir, const QString& spilDir)
         fund.Tekst = QStringLiteral("Det afbrudte spil med quizen %1 kan ikke genoptages:\rquizfilen findes ikke længere.").arg(navn);
         return fund;
     }
+    // The round played, and the first round behind the verdicts of it that can be taken back.
     bool uaendret = false;
     try {
         quiz::TNifelt kb{};
         quiz::LaesQuizFil(quizFil.QuizFil(), kb);
         uaendret = quiz::RecordToBytes(kb) == quiz::RecordToBytes(t->Kb);
+        for (const TSpilTilstand& h : t->Historik) {
+            if (!uaendret || h.KbFilnavn == t->KbFilnavn)
+                continue;
+            quizFil.KbFilnavn = h.KbFilnavn;
+            quiz::LaesQuizFil(quizFil.QuizFil(), kb);
+            uaendret = quiz::RecordToBytes(kb) == quiz::RecordToBytes(h.Kb);
+        }
     } catch (const std::exception&) {
+        uaendret = false;
     }
     if (!uaendret) {
         fund.Tekst = QStringLiteral("Det afbrudte spil med quizen %1 kan ikke genoptages:\rquizen er ændret, siden spillet blev afbrudt.").arg(navn);

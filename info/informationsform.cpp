@@ -304,7 +304,7 @@ void TinformationsForm::hentOpt()
     TInfoPlacering p;
     if (platform::FileExists(optFilnavn)) {
         try {
-            p = LaesInfoOpt(platform::ReadWholeFile(optFilnavn));
+            p = LaesInfoOpt(platform::ReadWholeFile(optFilnavn, 4096)); // three short lines
         } catch (const std::exception& error) {
             platform::HandleException(error);
         }

@@ -1,7 +1,11 @@
 #include "platform/bitmap.h"
 
 #include "platform/preload.h"
+#include "platform/core/billedgraense.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -116,6 +120,41 @@ void TBitmap::KeyInto(QImage& out) const
     }
 }
 
+namespace {
+
+// The bytes of a picture file: a regular file of at most kStoersteBilledfil.
+QByteArray BilledBytes(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        throw EInvalidGraphic(QStringLiteral("Filen \"%1\" findes ikke.").arg(path).toStdString());
+    try {
+        return ReadWholeFile(path, kStoersteBilledfil);
+    } catch (const EInOutError& e) {
+        throw EInvalidGraphic(e.what());
+    }
+}
+
+// Why Qt's reader could not read a picture, in Danish (Qt's own words are English).
+QString LaeserFejl(const QImageReader& reader)
+{
+    switch (reader.error()) {
+    case QImageReader::UnsupportedFormatError: return QStringLiteral("billedformatet kendes ikke");
+    case QImageReader::InvalidDataError: return QStringLiteral("billedet er beskadiget");
+    case QImageReader::FileNotFoundError: return QStringLiteral("filen findes ikke");
+    case QImageReader::DeviceError: return QStringLiteral("filen kan ikke læses");
+    default: return QStringLiteral("billedet kan ikke afkodes");
+    }
+}
+
+// Refuses a picture whose header gives a size too large to decode.
+void TjekStoerrelse(const QString& path, const QImageReader& reader)
+{
+    if (const QSize s = reader.size(); s.isValid() && !BilledStoerrelseTilladt(s))
+        throw EInvalidGraphic(BilledForStortTekst(QStringLiteral("\"%1\"").arg(path), s).toStdString());
+}
+
+} // namespace
+
 void TBitmap::LoadFromFile(const QString& path, QSize maks)
 {
     const auto passer = [&maks](QSize s) { return maks.isEmpty() || (s.width() <= maks.width() && s.height() <= maks.height()); };
@@ -123,26 +162,29 @@ void TBitmap::LoadFromFile(const QString& path, QSize maks)
         Assign(passer(pre.size()) ? pre : pre.scaled(maks, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;
     }
-    QImageReader reader(path);
+    QByteArray data = BilledBytes(path);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    TjekStoerrelse(path, reader);
+    // A larger picture is decoded at the size it is shown at (a JPEG at a reduced DCT scale).
     if (const QSize s = reader.size(); s.isValid() && !passer(s))
         reader.setScaledSize(s.scaled(maks, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage img = reader.read();
-    if (img.isNull()) {
-        if (!QFileInfo::exists(path))
-            throw EInvalidGraphic(QStringLiteral("Filen \"%1\" findes ikke.").arg(path).toStdString());
-        throw EInvalidGraphic(QStringLiteral("Billedet \"%1\" kan ikke læses: %2").arg(path, reader.errorString()).toStdString());
-    }
+    if (img.isNull())
+        throw EInvalidGraphic(QStringLiteral("Billedet \"%1\" kan ikke læses: %2").arg(path, LaeserFejl(reader)).toStdString());
     Assign(img);
 }
 
 void TIcon::LoadFromFile(const QString& path)
 {
-    QImageReader reader(path, "ico");
+    QByteArray data = BilledBytes(path);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
     if (!reader.canRead()) {
-        if (!QFileInfo::exists(path))
-            throw EInvalidGraphic(QStringLiteral("Filen \"%1\" findes ikke.").arg(path).toStdString());
-        throw EInvalidGraphic(QStringLiteral("Ikonet \"%1\" kan ikke læses: %2").arg(path, reader.errorString()).toStdString());
+        throw EInvalidGraphic(QStringLiteral("Ikonet \"%1\" kan ikke læses: %2").arg(path, LaeserFejl(reader)).toStdString());
     }
     QImage best;
     const int count = std::max(1, reader.imageCount());
@@ -150,6 +192,8 @@ void TIcon::LoadFromFile(const QString& path)
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
+        if (const QSize s = reader.size(); s.isValid() && !BilledStoerrelseTilladt(s))
+            continue;
         QImage img = reader.read();
         if (img.isNull())
             continue;
@@ -157,7 +201,7 @@ void TIcon::LoadFromFile(const QString& path)
             best = img;
     }
     if (best.isNull())
-        throw EInvalidGraphic(QStringLiteral("Ikonet \"%1\" kan ikke læses: %2").arg(path, reader.errorString()).toStdString());
+        throw EInvalidGraphic(QStringLiteral("Ikonet \"%1\" kan ikke læses: %2").arg(path, LaeserFejl(reader)).toStdString());
 
     // Qt gives the icon as one picture with alpha; split it into colour and mask again.
     const QImage argb = best.convertToFormat(QImage::Format_ARGB32);

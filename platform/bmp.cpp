@@ -1,5 +1,7 @@
 #include "platform/bmp.h"
 
+#include "platform/core/billedgraense.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -7,6 +9,10 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -20,10 +26,20 @@ std::int32_t S32(const uchar* p) { return std::int32_t(U32(p)); }
 
 QImage ReadPlainBmp(const QString& path)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
-                                                               &std::fclose);
-    if (!file)
+    // Only a regular file, opened without waiting (a FIFO would wait for a writer for ever).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return {};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+        ::close(fd);
+        return {};
+    }
     auto read = [&](uchar* to, qsizetype n) { return std::fread(to, 1, std::size_t(n), file.get()) == std::size_t(n); };
     // File header (14 bytes), then a BITMAPINFOHEADER (40 bytes).
     constexpr int kHeaders = 14 + 40;
@@ -36,7 +52,8 @@ QImage ReadPlainBmp(const QString& path)
     const std::int32_t height = S32(info + 8);
     // Only the plain case: BITMAPINFOHEADER, one plane, 24 bits, no compression, sane sizes.
     if (U32(info) != 40 || U16(info + 12) != 1 || U16(info + 14) != 24 || U32(info + 16) != 0 || width <= 0
-        || width > 32767 || height == 0 || height > 32767 || height < -32767 || offBits < kHeaders)
+        || height == 0 || height < -32767 || offBits < kHeaders
+        || !BilledStoerrelseTilladt(QSize(width, height < 0 ? -height : height)))
         return {};
     if (offBits > kHeaders && std::fseek(file.get(), long(offBits), SEEK_SET) != 0)
         return {};

@@ -1,5 +1,9 @@
 #include "platform/jpeg.h"
 
+#include "platform/core/billedgraense.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtGlobal>
@@ -50,6 +54,7 @@ struct DecodeState {
     QImage image;
     TJpegInfo info;
     std::vector<unsigned char> row; // CMYK scan line
+    bool forStor = false; // refused by the size in its header
 };
 
 enum class Stage { HeaderOnly, Full };
@@ -74,6 +79,13 @@ bool RunDecode(DecodeState* s, const QByteArray* data, int minWidth, int minHeig
         jpeg_destroy_decompress(&s->cinfo);
         return true;
     }
+    // Before anything is allocated for the pixels: a progressive picture keeps every coefficient
+    // of its full size in memory, however small it is decoded.
+    if (!BilledStoerrelseTilladt(QSize(s->info.Width, s->info.Height))) {
+        s->forStor = true;
+        jpeg_destroy_decompress(&s->cinfo);
+        return false;
+    }
 
     s->cinfo.scale_num = unsigned(JpegScaleFor(s->info.Width, s->info.Height, minWidth, minHeight));
     s->cinfo.scale_denom = 8;
@@ -86,7 +98,7 @@ bool RunDecode(DecodeState* s, const QByteArray* data, int minWidth, int minHeig
     const int h = int(s->cinfo.output_height);
     s->image = QImage(w, h, QImage::Format_RGB32);
     if (s->image.isNull()) {
-        std::snprintf(s->err.message, sizeof s->err.message, "picture too large (%d x %d)", w, h);
+        s->forStor = true;
         jpeg_destroy_decompress(&s->cinfo);
         return false;
     }
@@ -152,12 +164,23 @@ bool RunEncode(EncodeState* s, int quality)
     return true;
 }
 
-QByteArray ReadWholeFile(const QString& path)
+QByteArray JpegBytes(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EInvalidGraphic(QStringLiteral("Filen \"%1\" kan ikke åbnes: %2").arg(path, f.errorString()).toStdString());
-    return f.readAll();
+    try {
+        return platform::ReadWholeFile(path, kStoersteBilledfil);
+    } catch (const EInOutError& e) {
+        throw EInvalidGraphic(e.what());
+    }
+}
+
+// A failed decoding, in Danish: the library's own messages are English and technical.
+[[noreturn]] void Afvis(const DecodeState& s, const QString& hvad)
+{
+    if (s.forStor)
+        throw EInvalidGraphic(BilledForStortTekst(hvad, QSize(s.info.Width, s.info.Height)).toStdString());
+    throw EInvalidGraphic(QStringLiteral("Billedet%1 er ikke et JPEG-billede, der kan læses.")
+                              .arg(hvad.isEmpty() ? QString() : QLatin1Char(' ') + hvad)
+                              .toStdString());
 }
 
 } // namespace
@@ -180,7 +203,7 @@ TJpegInfo ReadJpegInfo(const QByteArray& data)
 {
     auto state = std::make_unique<DecodeState>();
     if (!RunDecode(state.get(), &data, 0, 0, Stage::HeaderOnly))
-        throw EInvalidGraphic(QStringLiteral("JPEG-fejl: %1").arg(QString::fromLocal8Bit(state->err.message)).toStdString());
+        Afvis(*state, QString());
     return state->info;
 }
 
@@ -188,7 +211,7 @@ QImage DecodeJpeg(const QByteArray& data, int minWidth, int minHeight, TJpegInfo
 {
     auto state = std::make_unique<DecodeState>();
     if (!RunDecode(state.get(), &data, minWidth, minHeight, Stage::Full))
-        throw EInvalidGraphic(QStringLiteral("JPEG-fejl: %1").arg(QString::fromLocal8Bit(state->err.message)).toStdString());
+        Afvis(*state, QString());
     if (info)
         *info = state->info;
     return std::move(state->image);
@@ -196,10 +219,10 @@ QImage DecodeJpeg(const QByteArray& data, int minWidth, int minHeight, TJpegInfo
 
 QImage LoadJpegFile(const QString& path, int minWidth, int minHeight, TJpegInfo* info)
 {
-    const QByteArray data = ReadWholeFile(path);
+    const QByteArray data = JpegBytes(path);
     auto state = std::make_unique<DecodeState>();
     if (!RunDecode(state.get(), &data, minWidth, minHeight, Stage::Full))
-        throw EInvalidGraphic(QStringLiteral("JPEG-fejl i \"%1\": %2").arg(path, QString::fromLocal8Bit(state->err.message)).toStdString());
+        Afvis(*state, QStringLiteral("\"%1\"").arg(path));
     if (info)
         *info = state->info;
     return std::move(state->image);
@@ -217,7 +240,7 @@ QByteArray EncodeJpeg(const QImage& img, int quality)
         out = QByteArray(reinterpret_cast<const char*>(state->buffer), qsizetype(state->size));
     std::free(state->buffer);
     if (!ok)
-        throw EInvalidGraphic(QStringLiteral("JPEG-fejl: %1").arg(QString::fromLocal8Bit(state->err.message)).toStdString());
+        throw EInvalidGraphic("Billedet kan ikke gemmes som JPEG.");
     return out;
 }
 
@@ -226,7 +249,7 @@ void SaveJpegFile(const QImage& img, const QString& path, int quality)
     const QByteArray bytes = EncodeJpeg(img, quality);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw std::runtime_error(QStringLiteral("Filen \"%1\" kan ikke skrives: %2").arg(path, f.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Filen \"%1\" kan ikke skrives.").arg(path).toStdString());
 }
 
 } // namespace platform

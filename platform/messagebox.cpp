@@ -31,16 +31,17 @@ std::unique_ptr<QMessageBox> SpoergBoks(const QString& text, TStandardSvar stand
     return box;
 }
 
-std::unique_ptr<QMessageBox> JaNejAnnullerBoks(const QString& text, QWidget* parent)
+std::unique_ptr<QMessageBox> JaNejAnnullerBoks(const QString& text, QWidget* parent, TJaNejAnnuller standard)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Linjer(text),
                                              QMessageBox::NoButton, parent);
     QPushButton* ja = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     ja->setObjectName(QStringLiteral("ja"));
-    box->addButton(QStringLiteral("Nej"), QMessageBox::NoRole)->setObjectName(QStringLiteral("nej"));
+    QPushButton* nej = box->addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
+    nej->setObjectName(QStringLiteral("nej"));
     QPushButton* annuller = box->addButton(QStringLiteral("Annuller"), QMessageBox::RejectRole);
     annuller->setObjectName(QStringLiteral("annuller"));
-    box->setDefaultButton(ja);
+    box->setDefaultButton(standard == TJaNejAnnuller::Nej ? nej : ja);
     box->setEscapeButton(annuller);
     return box;
 }
@@ -67,8 +68,8 @@ void InstallMessageBoxes()
         box->exec();
         return box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("ja"));
     });
-    SetJaNejAnnullerBox([](const QString& text) {
-        const std::unique_ptr<QMessageBox> box = JaNejAnnullerBoks(text, QApplication::activeWindow());
+    SetJaNejAnnullerBox([](const QString& text, TJaNejAnnuller standard) {
+        const std::unique_ptr<QMessageBox> box = JaNejAnnullerBoks(text, QApplication::activeWindow(), standard);
         box->exec();
         return JaNejAnnullerSvar(*box);
     });

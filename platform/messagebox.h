@@ -22,7 +22,9 @@ std::unique_ptr<QMessageBox> SpoergBoks(const QString& text, TStandardSvar stand
 
 // The box a question with "Annuller" is asked in: "Ja", "Nej" and "Annuller"; Enter gives "Ja",
 // and Esc or closing the box "Annuller".
-std::unique_ptr<QMessageBox> JaNejAnnullerBoks(const QString& text, QWidget* parent);
+// Enter gives standard ("Ja" or "Nej").
+std::unique_ptr<QMessageBox> JaNejAnnullerBoks(const QString& text, QWidget* parent,
+                                               TJaNejAnnuller standard = TJaNejAnnuller::Ja);
 
 // The answer the host gave in a box made by JaNejAnnullerBoks.
 TJaNejAnnuller JaNejAnnullerSvar(const QMessageBox& box);

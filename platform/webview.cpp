@@ -1,7 +1,9 @@
 #include "platform/webview.h"
 
 #include "platform/core/address.h"
+#include "platform/core/billedgraense.h"
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/desktop.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,7 +19,15 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <optional>
+
 namespace platform {
+
+namespace {
+// The largest help page read.
+constexpr std::size_t kStoersteHjaelpeside = 4 * 1024 * 1024;
+} // namespace
+
 
 TWebView::TWebView(QWidget* parent)
     : QTextBrowser(parent)
@@ -89,11 +99,17 @@ void TWebView::Open(const QUrl& url)
     source_ = {};
     documentUrl_ = fileUrl;
 
-    QFile file(target.Path);
-    if (!QFileInfo::exists(target.Path) || !file.open(QIODevice::ReadOnly)) {
+    // A help page is a regular file of a size a page can have.
+    std::optional<QByteArray> side;
+    try {
+        if (QFileInfo::exists(target.Path))
+            side = ReadWholeFile(target.Path, kStoersteHjaelpeside);
+    } catch (const std::exception&) {
+    }
+    if (!side) {
         ShowMissing(target.Path);
     } else {
-        const QByteArray bytes = file.readAll();
+        const QByteArray& bytes = *side;
         QStringDecoder decode(QStringConverter::encodingForHtml(bytes).value_or(QStringConverter::Utf8));
         const QString html = decode(bytes);
         // Pictures and style sheets of the page are found beside it.
@@ -128,10 +144,11 @@ QVariant TWebView::loadResource(int, const QUrl& name)
     const TAddressTarget target = ClassifyAddress(url, root_);
     if (target.Kind != TAddressKind::HelpFile)
         return QVariant(QByteArray());
-    QFile file(target.Path);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return QVariant(ReadWholeFile(target.Path, kStoersteBilledfil));
+    } catch (const std::exception&) {
         return QVariant(QByteArray());
-    return QVariant(file.readAll());
+    }
 }
 
 QString TWebView::FullAddress(const QString& href) const

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace quiz {
 
 const QStringList& PortraetEndelser()
@@ -29,6 +31,21 @@ QString PortraetFil(const QString& personDir, const QString& navn)
 bool HarPortraet(const QString& personDir, const QString& navn)
 {
     return QFileInfo(PortraetFil(personDir, navn)).isFile();
+}
+
+bool PersonNavnTilladt(const QString& navn)
+{
+    return !navn.isEmpty() && !navn.startsWith(QLatin1Char('.')) && !navn.contains(QLatin1Char('/'))
+        && !navn.contains(QLatin1Char('\\'))
+        && std::none_of(navn.begin(), navn.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+std::optional<QString> ForbudtPersonNavn(const TNifelt& kb)
+{
+    for (int i = 1; i <= 9; ++i)
+        if (const QString navn = kb.Personer[i].Str(); !navn.isEmpty() && !PersonNavnTilladt(navn))
+            return navn;
+    return std::nullopt;
 }
 
 } // namespace quiz

@@ -4,8 +4,12 @@
 // NAVN.bmp, NAVN.jpg, NAVN.jpeg and NAVN.png that is there, so a folder of Windows bitmaps shows
 // what it always showed, and a photo can be a portrait as it is.
 
+#include "quiz/nifelt.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace quiz {
 
@@ -19,5 +23,14 @@ QString PortraetFil(const QString& personDir, const QString& navn);
 
 // True when person navn has a portrait the board can show in personDir.
 bool HarPortraet(const QString& personDir, const QString& navn);
+
+// True when a person's name can be a portrait's file name in the person folder: not empty, no
+// "/", "\" or control character, not beginning with a dot (so neither "." nor "..").
+bool PersonNavnTilladt(const QString& navn);
+
+// The first name among the record's persons that is not empty and fails PersonNavnTilladt;
+// nothing when all can be. A quiz naming such a person would show a picture from outside the
+// person folder.
+std::optional<QString> ForbudtPersonNavn(const TNifelt& kb);
 
 } // namespace quiz

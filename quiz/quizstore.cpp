@@ -3,22 +3,46 @@
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/messages.h"
+#include "quiz/portraet.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace quiz {
+
+QString QuizNavnAfvisning(const QString& navn)
+{
+    if (navn.isEmpty())
+        return QStringLiteral("Et navn må ikke være tomt");
+    if (navn.contains(QLatin1Char('/')) || navn.contains(QLatin1Char('\\')))
+        return QStringLiteral("Et navn må ikke indeholde / eller \\");
+    const QList<uint> tegn = navn.toUcs4();
+    if (std::any_of(tegn.begin(), tegn.end(), [](uint c) { return QChar::category(char32_t(c)) == QChar::Other_Control; }))
+        return QStringLiteral("Et navn må ikke indeholde styretegn");
+    // Characters that show nothing, turn the writing direction (a name could then show as
+    // "Quiz .\"exe.txt") or break the line.
+    if (std::any_of(tegn.begin(), tegn.end(), [](uint c) {
+            const QChar::Category k = QChar::category(char32_t(c));
+            return k == QChar::Other_Format || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+        }))
+        return QStringLiteral("Et navn må ikke indeholde usynlige tegn eller tegn, der ændrer skriveretningen");
+    if (std::all_of(tegn.begin(), tegn.end(), [](uint c) {
+            const QChar::Category k = QChar::category(char32_t(c));
+            return k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining || k == QChar::Mark_Enclosing;
+        }))
+        return QStringLiteral("Et navn må ikke bestå af accenter alene");
+    if (navn == QLatin1String(".") || navn == QLatin1String(".."))
+        return QStringLiteral("Et navn må ikke være \".\" eller \"..\"");
+    if (tegn.size() > kStoersteQuizNavn)
+        return QStringLiteral("Et navn må højst have %1 tegn; dette har %2").arg(kStoersteQuizNavn).arg(tegn.size());
+    return {};
+}
 
 bool GyldigtQuizNavn(const QString& navn)
 {
-    if (navn.isEmpty() || navn == QLatin1String(".") || navn == QLatin1String(".."))
-        return false;
-    for (const QChar c : navn) {
-        const char16_t u = c.unicode();
-        if (u == u'/' || u == u'\\' || u < 0x20 || (u >= 0x7F && u <= 0x9F))
-            return false;
-    }
-    return true;
+    return QuizNavnAfvisning(navn).isEmpty();
 }
 
 bool GyldigtKbFilnavn(const QString& kbFilnavn)
@@ -134,7 +158,14 @@ bool HentFil(const QString& fil, TNifelt& kbVar)
         platform::info(QStringLiteral("Der er ikke gemt en quiz."));
         return false;
     }
-    LaesQuizFil(fil, kbVar);
+    TNifelt kb {};
+    LaesQuizFil(fil, kb);
+    // The board looks a person's portrait up by the name: one that would lead out of the person
+    // folder makes the quiz unusable.
+    if (const auto navn = ForbudtPersonNavn(kb))
+        throw platform::EInOutError(
+            QStringLiteral("Quizen i filen \"%1\" har personen \"%2\", hvis navn ikke kan være et filnavn.").arg(fil, *navn));
+    kbVar = kb;
     return true;
 }
 
@@ -173,10 +204,16 @@ QStringList QuizStore::LoadFromDir() const
     for (const auto& rec : platform::FindFiles(spilDir, QStringLiteral("*"))) {
         if (rec.IsFolder || rec.Name.startsWith(QLatin1Char('.')))
             continue;
-        if (!platform::FileExists(spilDir + QLatin1Char('/') + rec.Name))
+        if (!platform::ErAlmindeligFil(spilDir + QLatin1Char('/') + rec.Name))
             continue;
         const qsizetype dot = rec.Name.lastIndexOf(QLatin1Char('.'));
-        navne.append(dot < 0 ? rec.Name : rec.Name.left(dot));
+        const QString navn = dot < 0 ? rec.Name : rec.Name.left(dot);
+        // Not listed: a name no quiz file can have ("A\nB"), and "STOR.OPT", whose name would load
+        // STOR.opt, another file.
+        const bool andenOpt = dot >= 0 && rec.Name.mid(dot).compare(QLatin1String(".opt"), Qt::CaseInsensitive) == 0
+            && rec.Name.mid(dot) != QLatin1String(".opt");
+        if (GyldigtQuizNavn(navn) && !andenOpt)
+            navne.append(navn);
     }
     return navne;
 }

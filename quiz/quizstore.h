@@ -21,9 +21,18 @@ inline const QString kRunde2Prefix = QStringLiteral("Runde2\\");
 // The name used when a quiz file is read or written with no name.
 inline const QString kTestNavn = QStringLiteral("Test");
 
-// True when the text can be the name of a quiz file: not empty, neither "." nor "..", and no
-// "/", "\" or control character.
+// True when the text can be the name of a quiz file: not empty, neither "." nor "..", at most
+// kStoersteQuizNavn characters, no "/", "\" or control character, no invisible or
+// direction-changing format character (U+200B, U+202E, U+FEFF, ...) or line or paragraph
+// separator, and not made of combining marks alone.
 bool GyldigtQuizNavn(const QString& navn);
+
+// The longest quiz name; the naming dialog takes 32 characters.
+inline constexpr int kStoersteQuizNavn = 64;
+
+// Why a text cannot be a quiz name, in Danish (empty when it can): the words of the naming
+// dialog and of the refusals of packs.
+QString QuizNavnAfvisning(const QString& navn);
 
 // True for a valid quiz name, alone or after the "Runde2\" prefix.
 bool GyldigtKbFilnavn(const QString& kbFilnavn);
@@ -68,9 +77,12 @@ public:
     // The name of the current quiz's second round ("Test" when the name is empty).
     QString Runde2AfKb() const;
 
-    // The quiz names of the quiz folder: every entry that is not a folder and whose name does not
-    // begin with ".", without its last extension, in the order the file system gives them. Hidden
-    // files are never quizzes: among them are the temporary files of an interrupted save.
+    // The quiz names of the quiz folder: every regular file whose name does not begin with ".",
+    // without its last extension, in the order the file system gives them. Hidden files are never
+    // quizzes: among them are the temporary files of an interrupted save. Left out are the files
+    // whose name could never be loaded by the name listed: one that is no valid quiz name (a
+    // control or an invisible character in it) and NAME.OPT in other letters than ".opt" (the
+    // name would load NAME.opt).
     QStringList LoadFromDir() const;
 
     // Makes Kb a blank first-round record.

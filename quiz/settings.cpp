@@ -132,7 +132,7 @@ void hentOpt(const QString& optFilnavn, TIndstillinger& s, const std::function<v
     }
     QByteArray bytes;
     try {
-        bytes = platform::ReadWholeFile(optFilnavn);
+        bytes = platform::ReadWholeFile(optFilnavn, kStoersteIndstillingsfil);
     } catch (const std::exception& e) {
         anvend(s.designName);
         platform::HandleException(e);

@@ -54,6 +54,9 @@ std::int32_t KlemPause(std::int32_t ms);
 // 1000 when that lies in the range, else the old pause time, which then stays in force.
 std::int32_t PauseFraDialog(const QString& sekunder, std::int32_t gammel);
 
+// A settings file is a few short lines; a larger one is not read.
+inline constexpr std::size_t kStoersteIndstillingsfil = 4096;
+
 // What a settings file held. Reading stops at the first missing or faulty line: the values read
 // before it are in Vaerdier, the rest keep the defaults, and Fejl says what was wrong.
 struct TOptLaesning {

@@ -2,6 +2,7 @@
 
 #include "art/art.h"
 #include "game/standardpanel.h"
+#include "platform/core/files.h"
 #include "platform/preload.h"
 #include "quiz/portraet.h"
 #include "game/deltagerskema/DeltagerSkema.h"
@@ -20,13 +21,20 @@ using namespace framed;
 using platform::TBitmap;
 
 // The portrait of a standard person: the installed picture when it is there (quick to read),
-// else the same drawing made here.
+// else the same drawing made here. The installed one is read as every portrait is: a regular file
+// within the picture bound; anything else gives the drawing.
 QImage Tquizform::StandardPortraet(const QString& navn) const
 {
     const QString path = personDir + "/" + navn + ".bmp";
     QImage img = platform::TakePreloaded(path);
-    if (img.isNull())
-        img.load(path);
+    if (img.isNull() && platform::FileExists(path)) {
+        try {
+            TBitmap b;
+            b.LoadFromFile(path);
+            img = b.Image();
+        } catch (const std::exception&) {
+        }
+    }
     return img.isNull() ? art::Portrait(navn) : img;
 }
 
@@ -228,9 +236,14 @@ void Tquizform::Vis(const TVist& v)
     vist_ = v;
 }
 
-void Tquizform::VisPersoner(const std::array<QString, 9>& navne)
+void Tquizform::VisPersoner(const std::array<QString, 9>& navne, bool udenManglende)
 {
     for (std::size_t n = 0; n < 9; ++n) {
+        if (udenManglende && !quiz::HarPortraet(personDir, navne[n])) {
+            personImg[n]->Clear();
+            personImg[n]->Kilde = {};
+            continue;
+        }
         personImg[n]->LoadFromFile(quiz::PortraetFil(personDir, navne[n]), true, PortraetMaks(personImg[n]->size()));
         personImg[n]->Kilde = PortraetKilde(navne[n], personImg[n]->Picture().Image());
     }

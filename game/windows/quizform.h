@@ -44,7 +44,9 @@ public:
 
     // Puts nine persons on the squares: all portraits first (personDir + name + ".bmp"; a picture
     // that cannot be loaded throws and the names stay), then the names.
-    void VisPersoner(const std::array<QString, 9>& navne);
+    // With udenManglende, a person without any portrait is shown without a picture instead of
+    // the missing file being an error (a kept game picked up again).
+    void VisPersoner(const std::array<QString, 9>& navne, bool udenManglende = false);
     // The background pictures of the left and the right panel (an empty bitmap removes them).
     void SetBaggrundVenstre(const platform::TBitmap& bmp);
     void SetBaggrundHojre(const platform::TBitmap& bmp);

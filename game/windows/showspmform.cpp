@@ -94,6 +94,10 @@ void TshowSpmForm::Vis(const TVist& v)
     if (!v.portraet.isEmpty() && v.portraet != vist_.portraet) {
         personImg->LoadFromFile(personDir_ + QLatin1Char('/') + v.portraet, true, PortraetMaks(personImg->size()));
         personImg->Kilde = PortraetKilde(QFileInfo(v.portraet).completeBaseName(), personImg->Picture().Image());
+    } else if (v.portraet.isEmpty() && v.spmVist && !vist_.portraet.isEmpty()) {
+        // A kept game whose person has no picture any more goes on without it.
+        personImg->Clear();
+        personImg->Kilde = {};
     }
     const auto tekst = [](QLabel* l, const QString& gammel, const QString& ny) {
         if (ny != gammel)

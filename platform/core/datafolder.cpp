@@ -1,12 +1,15 @@
 #include "platform/core/datafolder.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace platform {
 
@@ -53,7 +56,7 @@ bool InstallDataFolder(const QString& from, const QString& to)
         throw EInOutError(QStringLiteral("Mappen \"%1\" kan ikke oprettes.").arg(target.absolutePath()));
     QTemporaryDir temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral("-XXXXXX"));
     if (!temp.isValid())
-        throw EInOutError(QStringLiteral("Datamappen kan ikke oprettes i \"%1\": %2").arg(target.absolutePath(), temp.errorString()));
+        throw EInOutError(QStringLiteral("Datamappen kan ikke oprettes i \"%1\": %2.").arg(target.absolutePath(), FejlTekst(errno)));
     const QDir source(from);
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);

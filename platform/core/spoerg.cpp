@@ -49,12 +49,12 @@ void SetQuestionBox(QuestionHandler box)
     Box() = std::move(box);
 }
 
-TJaNejAnnuller SpoergJaNejAnnuller(const QString& text)
+TJaNejAnnuller SpoergJaNejAnnuller(const QString& text, TJaNejAnnuller standard)
 {
     if (TreSvarHandler())
-        return TreSvarHandler()(text);
+        return TreSvarHandler()(text, standard);
     if (TreSvarBoks())
-        return TreSvarBoks()(text);
+        return TreSvarBoks()(text, standard);
     return TJaNejAnnuller::Annuller;
 }
 

@@ -23,13 +23,13 @@ void SetQuestionHandler(QuestionHandler handler);
 void SetQuestionBox(QuestionHandler box);
 
 // The answers of a question that may also be called off: "Ja", "Nej" and "Annuller" (closing the
-// box or Esc). Enter answers "Ja".
+// box or Esc). Enter gives the standard answer, "Ja" or "Nej".
 enum class TJaNejAnnuller { Ja, Nej, Annuller };
 
 // Asks the question (a "\r" in the text breaks the line).
-TJaNejAnnuller SpoergJaNejAnnuller(const QString& text);
+TJaNejAnnuller SpoergJaNejAnnuller(const QString& text, TJaNejAnnuller standard = TJaNejAnnuller::Ja);
 
-using JaNejAnnullerHandler = std::function<TJaNejAnnuller(const QString& text)>;
+using JaNejAnnullerHandler = std::function<TJaNejAnnuller(const QString& text, TJaNejAnnuller standard)>;
 // Replaces how these questions are asked (tests); an empty function restores the box.
 void SetJaNejAnnullerHandler(JaNejAnnullerHandler handler);
 // How they are asked when no handler replaces them: the window system's box.

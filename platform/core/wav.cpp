@@ -24,6 +24,8 @@ constexpr int kUdvidet = 0xFFFE; // WAVE_FORMAT_EXTENSIBLE: the format is in the
 QString LaesWavHoved(const QByteArray& bytes, TWavHoved& hoved, std::int64_t fileSize)
 {
     const std::int64_t size = fileSize < 0 ? bytes.size() : fileSize;
+    if (size > kStoersteLydfil)
+        return QStringLiteral("filen er for stor til en lyd (over %1 MB)").arg(kStoersteLydfil / (1024 * 1024));
     if (bytes.size() < 12 || bytes.mid(0, 4) != "RIFF" || bytes.mid(8, 4) != "WAVE")
         return QStringLiteral("det er ikke en WAV-fil");
     TWavHoved h;
@@ -63,6 +65,8 @@ QString LaesWavHoved(const QByteArray& bytes, TWavHoved& hoved, std::int64_t fil
             h.Frames = data > 0 ? data / frame : 0;
             if (h.Frames < 1)
                 return QStringLiteral("filen indeholder ingen lyd");
+            if (h.Frames > std::int64_t(kStoersteLydSekunder) * h.Rate)
+                return QStringLiteral("lyden varer over %1 sekunder").arg(kStoersteLydSekunder);
             h.DataStart = body;
             hoved = h;
             return {};

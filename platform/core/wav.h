@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// A cue lasts seconds: a file longer than this, or larger than the largest file such a cue can be
+// (with room for chunks beside the samples), is refused by its head and its size, unread.
+inline constexpr int kStoersteLydSekunder = 30;
+inline constexpr std::int64_t kStoersteLydfil = 32 * 1024 * 1024;
+
 struct TWavHoved {
     int Format = 0; // 1 integer PCM, 3 floating point
     int Kanaler = 0;
@@ -23,8 +28,9 @@ struct TWavHoved {
 // Reads the head of a WAV file image (the whole file, or at least its chunks up to the samples,
 // with fileSize the whole file's size; -1: the image is the whole file). Gives an empty text and
 // fills hoved when the sound system can play the file: uncompressed PCM of 8, 16 or 32 bits or
-// 32-bit floating point, 1 to 8 channels, 8000 to 192000 frames a second, at least one frame.
-// Otherwise gives why not, in Danish.
+// 32-bit floating point, 1 to 8 channels, 8000 to 192000 frames a second, at least one frame and
+// at most kStoersteLydSekunder seconds, in a file of at most kStoersteLydfil bytes. Otherwise
+// gives why not, in Danish.
 QString LaesWavHoved(const QByteArray& bytes, TWavHoved& hoved, std::int64_t fileSize = -1);
 
 // The samples of a 16-bit PCM file image, channels interleaved; empty for any other file.

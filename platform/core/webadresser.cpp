@@ -1,5 +1,7 @@
 #include "platform/core/webadresser.h"
 
+#include "platform/core/files.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QUrl>
@@ -10,10 +12,14 @@ namespace platform {
 TWebAdresser LaesWebAdresser(const QString& optDir)
 {
     TWebAdresser web;
-    QFile f(optDir + "Internet.txt");
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        // A few lines of addresses; anything else (too large, not a regular file) is not read.
+        bytes = ReadWholeFile(optDir + "Internet.txt", 16 * 1024);
+    } catch (const std::exception&) {
         return web;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    }
+    const QStringList lines = QString::fromUtf8(bytes).split('\n');
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
         const int eq = line.indexOf('=');

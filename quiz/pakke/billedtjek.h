@@ -4,7 +4,11 @@
 // eighth of its size, as libjpeg can: all its data is still read and decoded, only the final
 // transform is done on fewer pixels (the board, too, reads a large photo at a reduced size).
 // Header only, for the programs that link Qt's GUI library; the pack library itself stays on Qt
-// Core. Reading a picture needs no window system.
+// Core. Reading a picture needs no window system. A picture whose header gives a size beyond
+// the program's bound (platform/core/billedgraense.h) is refused before it is decoded.
+
+#include "platform/core/billedgraense.h"
+#include "quiz/pakke/quizpakke.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,15 +18,18 @@
 
 namespace pakke {
 
-inline bool QtBilledTjek(const QByteArray& data, const QString& /*endelse*/)
+inline TBilledFejl QtBilledTjek(const QByteArray& data, const QString& /*endelse*/)
 {
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (const QSize s = reader.size(); reader.format() == "jpeg" && s.width() >= 64 && s.height() >= 64)
+    const QSize s = reader.size();
+    if (s.isValid() && !platform::BilledStoerrelseTilladt(s))
+        return TBilledFejl::ForStor;
+    if (reader.format() == "jpeg" && s.width() >= 64 && s.height() >= 64)
         reader.setScaledSize(s / 8);
-    return !reader.read().isNull();
+    return reader.read().isNull() ? TBilledFejl::Ulaeselig : TBilledFejl::Ingen;
 }
 
 } // namespace pakke

@@ -1,5 +1,6 @@
 #include "quiz/pakke/quizpakke.h"
 
+#include "platform/core/billedgraense.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/version.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -45,22 +48,36 @@ bool HarStyretegn(const QString& s)
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+// The refusal of a quiz name a pack cannot hold: for a name that cannot be a file name the
+// sentence given; for one that could but hides or misleads (invisible or direction-changing
+// characters, accents alone) or is too long, why.
+QString NavnAfvisning(const QString& navn, const QString& ikkeFilnavn, const QString& kanIkkeBruges)
+{
+    const QString grund = quiz::QuizNavnAfvisning(navn);
+    const bool filnavn = grund.isEmpty() || navn.contains(QLatin1Char('/')) || navn.contains(QLatin1Char('\\'))
+        || HarStyretegn(navn) || navn == QLatin1String(".") || navn == QLatin1String("..");
+    if (filnavn)
+        return ikkeFilnavn;
+    return kanIkkeBruges.arg(grund.front().toLower() + grund.mid(1));
+}
+
 // Pictures that are compressed already gain nothing from deflating.
 bool Komprimeret(const QString& endelse) { return endelse != QLatin1String("bmp"); }
 
 // Checks every portrait, on as many threads as the machine has cores (decoding a large photo is the
-// bulk of the work of packing and unpacking); gives the index of the first that fails, or -1.
-qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBilledTjek& tjek)
+// bulk of the work of packing and unpacking); gives the index of the first that fails, or -1,
+// and why it fails.
+qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBilledTjek& tjek, TBilledFejl& fejl)
 {
     const std::size_t n = portraetter.size();
-    std::vector<char> god(n, 0);
+    std::vector<TBilledFejl> dom(n, TBilledFejl::Ulaeselig);
     std::atomic<std::size_t> naeste {0};
     auto arbejd = [&] {
         for (std::size_t i = naeste++; i < n; i = naeste++) {
             try {
-                god[i] = tjek(portraetter[i].Data, portraetter[i].Endelse) ? 1 : 0;
+                dom[i] = tjek(portraetter[i].Data, portraetter[i].Endelse);
             } catch (...) {
-                god[i] = 0; // a picture too large to decode does not decode
+                dom[i] = TBilledFejl::ForStor; // memory ran out while decoding it
             }
         }
     };
@@ -72,9 +89,45 @@ qsizetype FoersteUlaeselige(const std::vector<TPortraet>& portraetter, const TBi
     for (std::thread& t : hjaelpere)
         t.join();
     for (std::size_t i = 0; i < n; ++i)
-        if (!god[i])
+        if (dom[i] != TBilledFejl::Ingen) {
+            fejl = dom[i];
             return qsizetype(i);
+        }
     return -1;
+}
+
+// libzip's error in Danish (its own words are English), with the system's reason when it has one.
+QString ZipGrund(const zip_error_t* e)
+{
+    QString grund;
+    switch (zip_error_code_zip(e)) {
+    case ZIP_ER_MULTIDISK: grund = QStringLiteral("zip-arkiver i flere dele kan ikke læses"); break;
+    case ZIP_ER_RENAME: grund = QStringLiteral("den midlertidige fil kan ikke omdøbes"); break;
+    case ZIP_ER_CLOSE: grund = QStringLiteral("arkivet kan ikke lukkes"); break;
+    case ZIP_ER_SEEK: grund = QStringLiteral("der kan ikke søges i filen"); break;
+    case ZIP_ER_READ: grund = QStringLiteral("læsefejl"); break;
+    case ZIP_ER_WRITE: grund = QStringLiteral("skrivefejl"); break;
+    case ZIP_ER_CRC: grund = QStringLiteral("kontrolsummen (CRC) passer ikke"); break;
+    case ZIP_ER_NOENT: grund = QStringLiteral("filen findes ikke"); break;
+    case ZIP_ER_EXISTS: grund = QStringLiteral("filen findes allerede"); break;
+    case ZIP_ER_OPEN: grund = QStringLiteral("filen kan ikke åbnes"); break;
+    case ZIP_ER_TMPOPEN: grund = QStringLiteral("der kan ikke oprettes en midlertidig fil"); break;
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA: grund = QStringLiteral("de pakkede data er beskadigede"); break;
+    case ZIP_ER_MEMORY: grund = QStringLiteral("der er ikke hukommelse nok"); break;
+    case ZIP_ER_COMPNOTSUPP: grund = QStringLiteral("posten er pakket på en måde, der ikke kan læses"); break;
+    case ZIP_ER_EOF: grund = QStringLiteral("filen slutter for tidligt"); break;
+    case ZIP_ER_NOZIP: grund = QStringLiteral("det er ikke et zip-arkiv"); break;
+    case ZIP_ER_INCONS: grund = QStringLiteral("zip-arkivet hænger ikke sammen"); break;
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: grund = QStringLiteral("posten er krypteret"); break;
+    case ZIP_ER_OPNOTSUPP: grund = QStringLiteral("handlingen kan ikke udføres på dette arkiv"); break;
+    default: grund = QStringLiteral("fejl nummer %1 i zip-arkivet").arg(zip_error_code_zip(e)); break;
+    }
+    if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
+        grund += QStringLiteral(" (%1)").arg(platform::FejlTekst(zip_error_code_system(e)).toLower());
+    return grund;
 }
 
 struct TZipLuk {
@@ -102,8 +155,7 @@ bool PakkeNavnTilladt(const QString& navn)
 
 bool PersonNavnTilladt(const QString& navn)
 {
-    return !navn.isEmpty() && !navn.startsWith(QLatin1Char('.')) && !navn.contains(QLatin1Char('/'))
-        && !navn.contains(QLatin1Char('\\')) && !HarStyretegn(navn);
+    return quiz::PersonNavnTilladt(navn);
 }
 
 // --- packing -----------------------------------------------------------------------------------
@@ -119,7 +171,8 @@ TPakke SamlPakke(const QString& quizFil, const QString& personDir, const TBilled
     TPakke p;
     p.Navn = fi.fileName().endsWith(kOpt) ? fi.fileName().chopped(kOpt.size()) : fi.completeBaseName();
     if (!PakkeNavnTilladt(p.Navn))
-        Afvis(QStringLiteral("Quizen %1 har et navn, der ikke kan stå i en quizpakke.").arg(Q(p.Navn)));
+        Afvis(NavnAfvisning(p.Navn, QStringLiteral("Quizen %1 har et navn, der ikke kan stå i en quizpakke.").arg(Q(p.Navn)),
+                            QStringLiteral("Quizen har et navn, der ikke kan stå i en quizpakke: %1.")));
     p.ProgramVersion = ProgramVersion();
     p.Runde1 = platform::ReadWholeFile(quizFil);
     if (!quiz::RecordFromBytes(p.Runde1, p.Kb))
@@ -130,6 +183,8 @@ TPakke SamlPakke(const QString& quizFil, const QString& personDir, const TBilled
         quiz::TNifelt kb2 {};
         if (!quiz::RecordFromBytes(r2, kb2))
             throw platform::EInOutError(QStringLiteral("Filen \"%1\" er ikke en quizfil: den er for kort.").arg(fil2));
+        if (const auto navn = quiz::ForbudtPersonNavn(kb2))
+            Afvis(QStringLiteral("Personen %1 har et navn, der ikke kan være et filnavn.").arg(Q(*navn)));
         p.Runde2 = std::move(r2);
     }
     std::int64_t ialt = p.Runde1.size() + (p.Runde2 ? p.Runde2->size() : 0);
@@ -151,9 +206,14 @@ TPakke SamlPakke(const QString& quizFil, const QString& personDir, const TBilled
             Afvis(QStringLiteral("Quizen og dens billeder fylder over %1 MB.").arg(MB(kMaksIalt)));
         p.Portraetter.push_back(std::move(portraet));
     }
-    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek); i >= 0)
-        Afvis(QStringLiteral("Billedet %1 kan ikke læses som et billede.")
-                  .arg(Q(personDir + QLatin1Char('/') + p.Portraetter[std::size_t(i)].Filnavn())));
+    TBilledFejl fejl = TBilledFejl::Ingen;
+    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek, fejl); i >= 0) {
+        const QString fil = Q(personDir + QLatin1Char('/') + p.Portraetter[std::size_t(i)].Filnavn());
+        if (fejl == TBilledFejl::ForStor)
+            Afvis(QStringLiteral("Billedet %1 er for stort til at blive vist: et billede må have %2.")
+                      .arg(fil, platform::BilledGraenseTekst()));
+        Afvis(QStringLiteral("Billedet %1 kan ikke læses som et billede.").arg(fil));
+    }
     return p;
 }
 
@@ -162,7 +222,7 @@ namespace {
 void ZipFejl(zip_t* z, const char* hvad)
 {
     throw platform::EInOutError(QStringLiteral("Quizpakken kan ikke dannes (%1): %2")
-                                    .arg(QLatin1String(hvad), QString::fromUtf8(zip_strerror(z))));
+                                    .arg(QLatin1String(hvad), ZipGrund(zip_get_error(z))));
 }
 
 void Tilfoej(zip_t* z, const QString& navn, const QByteArray& data, bool gem)
@@ -190,14 +250,14 @@ QByteArray TilZip(const TPakke& p)
     zip_error_init(&fejl);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &fejl);
     if (!buffer)
-        throw platform::EInOutError(QStringLiteral("Quizpakken kan ikke dannes: %1").arg(QString::fromUtf8(zip_error_strerror(&fejl))));
+        throw platform::EInOutError(QStringLiteral("Quizpakken kan ikke dannes: %1.").arg(ZipGrund(&fejl)));
     struct TFri {
         zip_source_t* s;
         ~TFri() { zip_source_free(s); }
     } fri {buffer};
     zip_t* z = zip_open_from_source(buffer, ZIP_TRUNCATE, &fejl);
     if (!z)
-        throw platform::EInOutError(QStringLiteral("Quizpakken kan ikke dannes: %1").arg(QString::fromUtf8(zip_error_strerror(&fejl))));
+        throw platform::EInOutError(QStringLiteral("Quizpakken kan ikke dannes: %1.").arg(ZipGrund(&fejl)));
     // The archive owns the buffer now; this keeps it past zip_close, which writes into it.
     zip_source_keep(buffer);
     try {
@@ -272,14 +332,14 @@ QByteArray LaesPost(zip_t* z, const TPost& post, std::int64_t& ialt)
 {
     zip_file_t* f = zip_fopen_index(z, post.Index, 0);
     if (!f)
-        Afvis(QStringLiteral("Posten %1 kan ikke pakkes ud: %2.").arg(Q(post.Navn), QString::fromUtf8(zip_strerror(z))));
+        Afvis(QStringLiteral("Posten %1 kan ikke pakkes ud: %2.").arg(Q(post.Navn), ZipGrund(zip_get_error(z))));
     QByteArray data;
     data.reserve(qsizetype(std::clamp<std::int64_t>(post.Hoved, 0, kMaksPost)));
     char buf[64 * 1024];
     for (;;) {
         const zip_int64_t n = zip_fread(f, buf, sizeof buf);
         if (n < 0) {
-            const QString grund = QString::fromUtf8(zip_file_strerror(f));
+            const QString grund = ZipGrund(zip_file_get_error(f));
             zip_fclose(f);
             Afvis(QStringLiteral("Posten %1 er beskadiget: %2.").arg(Q(post.Navn), grund));
         }
@@ -306,6 +366,8 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
 {
     if (!platform::FileExists(fil))
         throw platform::EInOutError(QStringLiteral("Filen \"%1\" findes ikke.").arg(fil));
+    if (!platform::ErAlmindeligFil(fil))
+        throw platform::EInOutError(QStringLiteral("\"%1\" er ikke en almindelig fil og kan ikke læses.").arg(fil));
     int fejl = 0;
     TZip z(zip_open(QFile::encodeName(fil).constData(), ZIP_RDONLY, &fejl));
     if (!z) {
@@ -313,7 +375,7 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
             Afvis(QStringLiteral("Filen %1 er ikke en quizpakke.").arg(Q(QFileInfo(fil).fileName())));
         zip_error_t e;
         zip_error_init_with_code(&e, fejl);
-        const QString grund = QString::fromUtf8(zip_error_strerror(&e));
+        const QString grund = ZipGrund(&e) + QLatin1Char('.');
         zip_error_fini(&e);
         throw platform::EInOutError(QStringLiteral("Filen \"%1\" kan ikke læses: %2").arg(fil, grund));
     }
@@ -324,6 +386,7 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
     // Names, kinds and the sizes the headers give, before anything is unpacked.
     std::vector<TPost> poster;
     QSet<QString> set;
+    QHash<QString, QString> smaa; // an entry's name in small letters, and the name
     std::int64_t ialtHoved = 0;
     for (zip_int64_t i = 0; i < antal; ++i) {
         TPost post;
@@ -336,6 +399,12 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
         if (set.contains(post.Navn))
             Afvis(QStringLiteral("Posten %1 findes to gange i pakken.").arg(Q(post.Navn)));
         set.insert(post.Navn);
+        // Two names that differ only in letter case are one file where case is ignored, and
+        // two look-alike persons on the board.
+        if (const auto andet = smaa.constFind(post.Navn.toLower()); andet != smaa.constEnd())
+            Afvis(QStringLiteral("Posten %1 har samme navn som posten %2, når der ses bort fra store og små bogstaver.")
+                      .arg(Q(post.Navn), Q(*andet)));
+        smaa.insert(post.Navn.toLower(), post.Navn);
         zip_uint8_t os = 0;
         zip_uint32_t attr = 0;
         if (zip_file_get_external_attributes(z.get(), post.Index, 0, &os, &attr) == 0 && os == ZIP_OPSYS_UNIX) {
@@ -390,15 +459,17 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
     if (jsonFejl.error != QJsonParseError::NoError || !doc.isObject() || !m.value(QStringLiteral("format")).isDouble()
         || !m.value(QStringLiteral("quiz")).isString())
         Afvis(QStringLiteral("Posten %1 beskriver ikke en quizpakke.").arg(Q(kManifest)));
-    const int format = m.value(QStringLiteral("format")).toInt();
+    // The format as the manifest writes it (1.5 is not format 1, nor 0).
+    const double format = m.value(QStringLiteral("format")).toDouble();
     if (format != kFormat)
         Afvis(QStringLiteral("Posten %1 er fra en anden version af Nifelt (format %2), som denne version ikke kan læse.")
-                  .arg(Q(kManifest))
-                  .arg(format));
+                  .arg(Q(kManifest), QString::number(format, 'g', QLocale::FloatingPointShortest)));
     p.Navn = m.value(QStringLiteral("quiz")).toString();
     p.ProgramVersion = m.value(QStringLiteral("program")).toString();
     if (!PakkeNavnTilladt(p.Navn))
-        Afvis(QStringLiteral("Posten %1 giver quizen navnet %2, som ikke kan være et filnavn.").arg(Q(kManifest), Q(p.Navn)));
+        Afvis(NavnAfvisning(p.Navn,
+                            QStringLiteral("Posten %1 giver quizen navnet %2, som ikke kan være et filnavn.").arg(Q(kManifest), Q(p.Navn)),
+                            QStringLiteral("Posten %1 giver quizen et navn, der ikke kan bruges: %2.").arg(Q(kManifest))));
 
     // The quiz records.
     const QString navn1 = kSpil + p.Navn + kOpt;
@@ -406,20 +477,28 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
     const TPost* r1 = find(navn1);
     if (!r1)
         Afvis(QStringLiteral("Pakken mangler posten %1.").arg(Q(navn1)));
+    // Every person a record names must be able to be a portrait's file name, whether the pack
+    // carries the portrait or not: the board would look for it outside the person folder.
+    const auto tjekPersoner = [](const QString& post, const quiz::TNifelt& kb) {
+        if (const auto navn = quiz::ForbudtPersonNavn(kb))
+            Afvis(QStringLiteral("Posten %1 har personen %2, hvis navn ikke kan være et filnavn.").arg(Q(post), Q(*navn)));
+    };
     if (!quiz::RecordFromBytes(r1->Data, p.Kb))
         Afvis(QStringLiteral("Posten %1 er ikke en quizfil, der kan læses.").arg(Q(navn1)));
+    tjekPersoner(navn1, p.Kb);
     p.Runde1 = r1->Data;
     if (const TPost* r2 = find(navn2)) {
         quiz::TNifelt kb2 {};
         if (!quiz::RecordFromBytes(r2->Data, kb2))
             Afvis(QStringLiteral("Posten %1 er ikke en quizfil, der kan læses.").arg(Q(navn2)));
+        tjekPersoner(navn2, kb2);
         p.Runde2 = r2->Data;
     }
 
     // Every other entry is a portrait of one of the quiz's persons, one each.
     QSet<QString> personer;
     for (const QString& person : p.Personer())
-        if (PersonNavnTilladt(person))
+        if (!person.isEmpty())
             personer.insert(person);
     QSet<QString> medBillede;
     for (const TPost& post : poster) {
@@ -436,9 +515,14 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
         medBillede.insert(person);
         p.Portraetter.push_back({person, endelse, post.Data});
     }
-    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek); i >= 0)
-        Afvis(QStringLiteral("Posten %1 er ikke et billede, der kan vises.")
-                  .arg(Q(kPersoner + p.Portraetter[std::size_t(i)].Filnavn())));
+    TBilledFejl billedFejl = TBilledFejl::Ingen;
+    if (const qsizetype i = FoersteUlaeselige(p.Portraetter, tjek, billedFejl); i >= 0) {
+        const QString post = Q(kPersoner + p.Portraetter[std::size_t(i)].Filnavn());
+        if (billedFejl == TBilledFejl::ForStor)
+            Afvis(QStringLiteral("Posten %1 er et billede, der er for stort til at blive vist: et billede må have %2.")
+                      .arg(post, platform::BilledGraenseTekst()));
+        Afvis(QStringLiteral("Posten %1 er ikke et billede, der kan vises.").arg(post));
+    }
     return p;
 }
 

@@ -49,10 +49,12 @@ public:
     QString Besked() const { return QString::fromUtf8(what()); }
 };
 
-// True when the picture decodes; endelse is the file's extension ("jpg", "png", ...). The program
-// and the tool check with the same image readers the board uses. The pictures of a pack are
-// checked on several threads at once, so the check must allow that.
-using TBilledTjek = std::function<bool(const QByteArray& data, const QString& endelse)>;
+// Whether the picture decodes; endelse is the file's extension ("jpg", "png", ...). The program
+// and the tool check with the same image readers the board uses; a picture larger than the
+// program's bound (platform/core/billedgraense.h) is refused by its header, undecoded. The
+// pictures of a pack are checked on several threads at once, so the check must allow that.
+enum class TBilledFejl { Ingen, Ulaeselig, ForStor };
+using TBilledTjek = std::function<TBilledFejl(const QByteArray& data, const QString& endelse)>;
 
 struct TPortraet {
     QString Person;

@@ -3,6 +3,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
+#include "quiz/tekstregler.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,16 +122,9 @@ template <std::size_t N>
 void Saet(quiz::TShortString<N>& felt, const TRaekke& r, int kolonne)
 {
     const QString tekst = kolonne < int(r.Felter.size()) ? Tekst(r.Felter[std::size_t(kolonne)]) : QString();
-    for (const char32_t ch : tekst.toUcs4()) {
-        if (platform::UnicodeToCp1252(ch) < 0)
-            Afvis(r.Nummer, kolonne,
-                  QStringLiteral("tegnet \"%1\" kan ikke gemmes i en quiz (kun tegn fra Windows-1252).")
-                      .arg(QString::fromUcs4(&ch, 1)));
-    }
+    if (const QString afvist = quiz::TekstAfvisning(tekst, N); !afvist.isEmpty())
+        Afvis(r.Nummer, kolonne, afvist);
     const QByteArray bytes = platform::ToCp1252(tekst);
-    if (std::size_t(bytes.size()) > N)
-        Afvis(r.Nummer, kolonne,
-              QStringLiteral("teksten har %1 tegn; der er kun plads til %2.").arg(bytes.size()).arg(N));
     felt.SetBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
@@ -307,6 +301,8 @@ TQuiz FraCsv(const QByteArray& csvIn)
                           QStringLiteral("en række af typen \"Person\" har kun navnet i \"Tekst\"; her står \"%1\".")
                               .arg(Tekst(r.Felter[std::size_t(k)])));
             Saet(q.Runde1.Personer[personer], r, 1);
+            if (const QString afvist = quiz::PersonNavnAfvisning(q.Runde1.Personer[personer].Str()); !afvist.isEmpty())
+                Afvis(r.Nummer, 1, afvist);
             sidstePerson = r.Nummer;
         } else if (type == kSpm) {
             if (++spm > 12)
@@ -368,7 +364,7 @@ void SkrivQuiz(const QString& quizFil, const TQuiz& q)
             throw platform::EInOutError(QStringLiteral("Mappen \"%1\" kan ikke oprettes.").arg(mappe));
     }
     const bool fandtes = platform::FileExists(quizFil);
-    const QByteArray foer = fandtes ? platform::ReadWholeFile(quizFil) : QByteArray();
+    const QByteArray foer = fandtes ? platform::ReadWholeFile(quizFil, platform::kStoersteFil) : QByteArray();
     quiz::SkrivQuizFil(quizFil, q.Runde1);
     if (!q.Runde2)
         return;

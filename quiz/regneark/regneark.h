@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 
@@ -40,6 +41,10 @@ struct TQuiz {
     quiz::TNifelt Runde1 {};
     std::optional<quiz::TNifelt> Runde2;
 };
+
+// The largest sheet read: twelve questions and twelve statements with every text at its longest,
+// quoted, in UTF-8, fit many times over.
+inline constexpr std::size_t kStoersteArk = 256 * 1024;
 
 // The sheet of a quiz: BOM, ";" and CR LF.
 QByteArray TilCsv(const TQuiz& q);

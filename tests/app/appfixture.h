@@ -51,8 +51,9 @@ protected:
             questions.push_back({tekst, standard});
             return answerJa;
         });
-        platform::SetJaNejAnnullerHandler([this](const QString& tekst) {
+        platform::SetJaNejAnnullerHandler([this](const QString& tekst, platform::TJaNejAnnuller standard) {
             questionsJaNejAnnuller.push_back(tekst);
+            standardJaNejAnnuller.push_back(standard);
             return answerJaNejAnnuller;
         });
         forms.emplace(dataDir);
@@ -197,5 +198,6 @@ protected:
     bool answerJa = true;
     // The questions asked with "Ja", "Nej" and "Annuller", and the answer they get.
     std::vector<QString> questionsJaNejAnnuller;
+    std::vector<platform::TJaNejAnnuller> standardJaNejAnnuller; // what Enter would have answered
     platform::TJaNejAnnuller answerJaNejAnnuller = platform::TJaNejAnnuller::Annuller;
 };

@@ -5,7 +5,10 @@
 
 #include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
+#include "platform/core/files.h"
 #include "platform/core/random.h"
+#include "game/standardpanel.h"
+#include "tests/platform/billedbomber.h"
 #include "toolkit/framed/PreFelter.h"
 
 #include <QCoreApplication>
@@ -13,6 +16,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <functional>
+
+#include <sys/stat.h>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -180,6 +187,61 @@ TEST_F(ControlPanel, ClosingWritesTheSettingsFile)
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.startsWith("Sky\r\n")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\r\n3000\r\n1\r\n")) << text.toStdString();
+}
+
+// Guards against a control panel left almost wholly off the screen by a position saved on a wider
+// desktop or beside a screen no longer there.
+TEST_F(ControlPanel, APositionSavedOffTheScreenIsBroughtBackOntoIt)
+{
+    const QRect skaerm = m->screen()->availableGeometry();
+    const struct { const char* what; int left, top; } cases[] = {
+        {"right of a narrower screen", skaerm.right() + 600, 40},
+        {"left of it", -5000, 40},
+        {"below it", 20, skaerm.bottom() + 900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms.reset();
+        platform::WriteWholeFileAtomic(dataDir + "/Egenskaber/MainEgenskaber.txt",
+                                       QStringLiteral("Sky\r\n%1\r\n%2\r\n5000\r\n1\r\n").arg(c.left).arg(c.top).toLatin1());
+        forms.emplace(dataDir);
+        m = forms->mainform();
+        m->show();
+        // As much of the window as the screen can hold is on it.
+        const QRect ramme = m->frameGeometry();
+        EXPECT_EQ(skaerm.intersected(ramme).size(), ramme.size().boundedTo(skaerm.size())) << ramme.x() << "," << ramme.y();
+    }
+    // A position on the screen stays where it was.
+    forms.reset();
+    platform::WriteWholeFileAtomic(dataDir + "/Egenskaber/MainEgenskaber.txt", "Sky\r\n30\r\n20\r\n5000\r\n1\r\n");
+    forms.emplace(dataDir);
+    m = forms->mainform();
+    if (m->frameGeometry().width() + 30 <= skaerm.right() && m->frameGeometry().height() + 20 <= skaerm.bottom()) {
+        EXPECT_EQ(m->frameGeometry().topLeft(), QPoint(30, 20));
+    }
+}
+
+// Guards against a start that freezes or fills the memory on the board's standard persons: a
+// FIFO or a picture bomb in a standard portrait's place gives the drawing of the person.
+TEST_F(ControlPanel, AStandardPortraitThatIsAFifoOrAPictureBombGivesTheDrawing)
+{
+    const QString personer = dataDir + "/Personer/";
+    const struct { const char* what; QString person; std::function<void(const QString&)> lav; } cases[] = {
+        {"a FIFO", game::kStandardPanel[0], [](const QString& f) { ASSERT_EQ(mkfifo(QFile::encodeName(f).constData(), 0600), 0); }},
+        {"a progressive JPEG of 32000 x 32000", game::kStandardPanel[1],
+         [](const QString& f) { platform::WriteWholeFileAtomic(f, billedbomber::JpegBombe(32000, true)); }},
+    };
+    forms.reset();
+    for (const auto& c : cases) {
+        QFile::remove(personer + c.person + ".bmp");
+        c.lav(personer + c.person + ".bmp");
+    }
+    forms.emplace(dataDir);
+    m = forms->mainform();
+    m->show();
+    platform::RunIdleUpdates();
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(messages.Errors().empty()) << messages.Errors().front().toStdString();
 }
 
 TEST_F(ControlPanel, TheFirstShowAppliesTheBackgroundsOnlyOnce)

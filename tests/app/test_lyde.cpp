@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 using game::TLyd;
 using platform::TScriptedRandom;
 
@@ -297,4 +299,34 @@ TEST_F(Lyde, TheHostsOwnSoundReplacesTheCueAndOneThatCannotBePlayedIsNamedOnceAn
     EXPECT_EQ(platform::ReadWholeFile(optager->filer[std::size_t(TLyd::Tik)]), art::LavLyd("Tik"));
     optager->OnAfvist(int(TLyd::Tik));
     EXPECT_EQ(messages.Infos().size(), 2u);
+}
+
+TEST_F(Lyde, AHostsCueThatIsTooLongTooLargeOrNoFileIsRefusedUnreadAndTheProgramsOwnPlays)
+{
+    const QString lyde = dataDir + "/Lyde/";
+    // A head that claims 500 MB of samples, in a sparse file of that size.
+    QByteArray stor = VaertensWav();
+    qToLittleEndian(quint32(500u << 20), stor.data() + 40);
+    platform::WriteWholeFileAtomic(lyde + "Tik.wav", stor);
+    ASSERT_TRUE(QFile(lyde + "Tik.wav").resize(44 + (500LL << 20)));
+    QFile::remove(lyde + "RigtigDom.wav");
+    QFile::remove(lyde + "Runde2.wav");
+    ASSERT_EQ(mkfifo(QFile::encodeName(lyde + "RigtigDom.wav").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", lyde + "Runde2.wav"));
+    NyOptager();
+
+    const struct { TLyd lyd; const char* grund; } cases[] = {
+        {TLyd::Tik, "\rTik.wav: filen er for stor til en lyd (over 32 MB)"},
+        {TLyd::RigtigDom, "\rRigtigDom.wav: \"" },
+        {TLyd::Runde2, "\rRunde2.wav: \""},
+    };
+    ASSERT_EQ(messages.Infos().size(), 1u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(game::LydNavn(c.lyd));
+        const QString fil = optager->filer[std::size_t(c.lyd)];
+        EXPECT_FALSE(fil.startsWith(lyde));
+        EXPECT_EQ(platform::ReadWholeFile(fil), art::LavLyd(game::LydNavn(c.lyd)));
+        EXPECT_TRUE(messages.Infos()[0].contains(c.grund)) << messages.Infos()[0].toStdString();
+    }
+    EXPECT_TRUE(messages.Infos()[0].contains("er ikke en almindelig fil"));
 }

@@ -51,13 +51,18 @@ protected:
         scripts.erase("loadForm");
         return saveAs;
     }
+    // Every file below a folder (hidden ones included) with its content, and every folder, as its
+    // name and "/".
     static TMappe Indhold(const QString& root)
     {
         TMappe out;
-        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString p = it.next();
-            out[QDir(root).relativeFilePath(p)] = platform::ReadWholeFile(p);
+            if (it.fileInfo().isDir())
+                out[QDir(root).relativeFilePath(p) + "/"] = {};
+            else
+                out[QDir(root).relativeFilePath(p)] = platform::ReadWholeFile(p);
         }
         return out;
     }
@@ -181,6 +186,7 @@ TEST_F(PackCommands, ClashingPortraitsAreAskedAboutOnceForAll)
                                                  + ", " + personer[1]
                                                  + "\r\rVil du bruge quizpakkens billeder?\rJa: brug quizpakkens billeder. "
                                                    "Nej: behold dine egne.");
+        EXPECT_EQ(standardJaNejAnnuller.back(), platform::TJaNejAnnuller::Nej) << "Enter keeps the host's own pictures";
         EXPECT_EQ(QFileInfo::exists(QuizFil("Kopi")), k.importeret);
         EXPECT_EQ(platform::ReadWholeFile(Portraet(personer[0])), k.efter);
         EXPECT_EQ(platform::ReadWholeFile(Portraet(personer[1])), k.efter == pakkens0 ? pakkens1 : mit);
@@ -222,8 +228,10 @@ TEST_F(PackCommands, AFailedImportLeavesTheDataFolderAsItWas)
     platform::WriteWholeFileAtomic(Portraet(personer[0]), platform::ReadWholeFile(Portraet("Orvine")));
     for (const QString& p : personer.mid(1))
         ASSERT_TRUE(QFile::remove(Portraet(p)));
-    // The last portrait's place is taken by a folder: its rename fails after the rest is in place.
+    // The last portrait's place is taken by a folder: its rename fails after the rest is in place,
+    // the round-2 folder made for the quiz included.
     ASSERT_TRUE(QDir().mkdir(Portraet(personer[8])));
+    ASSERT_TRUE(QDir(dataDir + "/Spil/Runde2").removeRecursively());
     const TMappe foer = Indhold(dataDir);
     chosen = pakke;
     ScriptName("Kopi");

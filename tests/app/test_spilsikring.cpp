@@ -9,8 +9,10 @@
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/core/spoerg.h"
+#include "quiz/portraet.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -384,4 +386,53 @@ TEST_F(SpilSikring, AKeptGameThatCannotBeWrittenIsToldOnceAndTheGamePlaysOn)
     EXPECT_EQ(m->Spil().FeltValue[4], 2);
     Fortryd(); // taking back does not need the file
     EXPECT_EQ(m->Spil().FeltValue[4], 0);
+}
+
+// Guards against a kept game that can never be continued because the portrait of the person last
+// asked was renamed or removed after the crash: it is looked up again as the board looks it up,
+// and without any picture the game goes on without it, told once.
+TEST_F(SpilSikring, AKeptGameIsPickedUpWhenThePortraitOfThePersonLastAskedIsRenamedOrGone)
+{
+    quiz::TNifelt kb;
+    quiz::LaesQuizFil(QuizFil("Danmark rundt"), kb);
+    const QString person = kb.Personer[1].Str();
+    const QString personDir = dataDir + "/Personer";
+    const QString portraet = quiz::PortraetFil(personDir, person);
+    ASSERT_TRUE(QFileInfo(portraet).isFile());
+    const QByteArray billede = platform::ReadWholeFile(portraet);
+    struct Case {
+        const char* what;
+        const char* nyEndelse; // nullptr: removed
+        std::vector<QString> beskeder;
+    };
+    const Case cases[] = {
+        {"renamed to another kind", "png", {}},
+        {"removed", nullptr,
+         {person + " har ikke længere et billede i mappen \"" + personDir + "\", så spillet fortsætter uden billedet."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        Traek(0); // person 1 was asked last
+        ASSERT_TRUE(QFile::remove(portraet));
+        if (c.nyEndelse)
+            platform::WriteWholeFileAtomic(personDir + "/" + person + "." + c.nyEndelse, billede);
+        asked.clear();
+        messages.Shown.clear();
+        svarJa = true;
+        Genstart();
+        EXPECT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(m->quizOn());
+        EXPECT_EQ(messages.Infos(), c.beskeder);
+        EXPECT_TRUE(messages.Errors().empty()) << messages.Errors().front().toStdString();
+        EXPECT_EQ(m->Spil().FeltValue[1], 1);
+        Traek(1); // and the game goes on
+        EXPECT_EQ(m->Spil().FeltValue[4], 2);
+        EXPECT_TRUE(messages.Errors().empty());
+        Act("aEndQuiz")->Execute();
+        if (c.nyEndelse) {
+            ASSERT_TRUE(QFile::remove(personDir + "/" + person + "." + c.nyEndelse));
+        }
+        platform::WriteWholeFileAtomic(portraet, billede);
+    }
 }

@@ -228,6 +228,12 @@ TEST_F(QuizDialogs, ARefusedNameSaysWhyInTheStatusBar)
         {" Dyr", "Et navn må ikke begynde eller slutte med mellemrum eller punktum"},
         {"Dyr.", "Et navn må ikke begynde eller slutte med mellemrum eller punktum"},
         {"..", "Et navn må ikke begynde eller slutte med mellemrum eller punktum"},
+        {QString::fromUtf8("Quiz \u202Etxt.exe"), "Et navn må ikke indeholde usynlige tegn eller tegn, der ændrer skriveretningen"},
+        {QString::fromUtf8("Qu\u200Biz"), "Et navn må ikke indeholde usynlige tegn eller tegn, der ændrer skriveretningen"},
+        {QChar(0xFEFF) + QStringLiteral("Quiz"), "Et navn må ikke indeholde usynlige tegn eller tegn, der ændrer skriveretningen"},
+        {QString::fromUtf8("Dyr\u2028Fugle"), "Et navn må ikke indeholde usynlige tegn eller tegn, der ændrer skriveretningen"},
+        {QString::fromUtf8("\u0301\u0308"), "Et navn må ikke bestå af accenter alene"},
+        {QString::fromUtf8("Cafe\u0301"), ""},
         {"Dyr og fugle", ""},
         {"Øl på Ærø", ""},
     };

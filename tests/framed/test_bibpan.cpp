@@ -6,11 +6,16 @@
 #include "authoring/personbib.h"
 
 #include "platform/jpeg.h"
+#include "tests/platform/billedbomber.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -340,4 +345,34 @@ TEST(BibPan, AClickedFieldNamesItsFile)
     e.pan.MouseDown(mbLeft, 0, ir.Left + 5, ir.Top + 5);
     e.pan.MouseUp(mbLeft, 0, ir.Left + 5, ir.Top + 5);
     EXPECT_EQ(chosen, "Person03");
+}
+
+// Guards against a folder of portraits holding a picture that claims tens of thousands of pixels
+// on each side, refused at once, undecoded, as a broken picture is; and a FIFO named like a
+// picture, which is not listed (nothing waits for it).
+TEST(BibPan, APictureBombOrAFifoInTheFolderIsRefusedAtOnce)
+{
+    const struct { const char* what; std::function<void(const QString&)> lav; const char* grund; } cases[] = {
+        {"a progressive JPEG of 32000 x 32000", [](const QString& f) {
+             QFile b(f);
+             ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+             b.write(billedbomber::JpegBombe(32000, true));
+         }, "er for stort"},
+        {"a FIFO", [](const QString& f) { ASSERT_EQ(mkfifo(QFile::encodeName(f).constData(), 0600), 0); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        WriteJpeg(dir.filePath("a.jpg"), 20, 20);
+        c.lav(dir.filePath("b.jpg"));
+        Editor e;
+        try {
+            e.Load(dir.path());
+            EXPECT_EQ(c.grund, nullptr) << "loaded";
+        } catch (const platform::EInvalidGraphic& fejl) {
+            ASSERT_NE(c.grund, nullptr) << fejl.what();
+            EXPECT_TRUE(QString::fromUtf8(fejl.what()).contains(QString::fromUtf8(c.grund))) << fejl.what();
+        }
+        EXPECT_EQ(e.list.Count(), 1);
+    }
 }

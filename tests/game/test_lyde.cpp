@@ -168,6 +168,8 @@ TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
         {"three in a row with a second round waits for it", true,
          {{1, 1, true}, {4, 1, true}, {2, 1, true}, {5, 1, true}}, {3, 1, true},
          "RigtigDom+FeltVundet+TrePaaStribe", "Runde2"},
+        {"an ordinary verdict in the second round", true,
+         {{1, 1, true}, {4, 1, true}, {2, 1, true}, {5, 1, true}, {3, 1, true}}, {5, 1, true}, "RigtigDom+FeltVundet"},
         // X O X / X O O / O X X: the ninth square fills the board without a row.
         {"a full board without a row waits for the second round", true,
          {{1, 1, true}, {2, 1, true}, {3, 1, true}, {5, 1, true}, {4, 1, true}, {7, 1, true}, {8, 1, true}, {6, 1, true}},
@@ -180,8 +182,16 @@ TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
             MedRunde2();
         store.KbFilnavn = "Dyr";
         Start();
-        for (auto [felt, svarNo, enig] : c.foer)
+        // The host starts the second round as soon as the board waits for it.
+        const auto videre = [&] {
+            if (flow.Fase() == TFase::VenterRunde2)
+                flow.StartRunde2();
+        };
+        for (auto [felt, svarNo, enig] : c.foer) {
+            videre();
             Turn(felt, svarNo, enig);
+        }
+        videre();
         auto [felt, svarNo, enig] = c.sidste;
         EXPECT_EQ(Turn(felt, svarNo, enig), c.cues);
         if (!c.runde2Start.isEmpty()) {

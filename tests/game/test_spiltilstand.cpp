@@ -16,8 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -329,6 +332,11 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
          TGemtSpil::TArt::Afvist, beskadiget},
         {"a verdict before with turn 7", med([](TSpilTilstand& t) { t.Historik[1].Spil.Tur = 7; }),
          TGemtSpil::TArt::Afvist, beskadiget},
+        {"a verdict before holding another quiz's record", med([](TSpilTilstand& t) { t.Historik[0].Kb.Spm[1] = QString("Hvor bor mågen?"); }),
+         TGemtSpil::TArt::Afvist, beskadiget},
+        {"a verdict before from the second round in the first",
+         med([](TSpilTilstand& t) { t.Historik[0].KbFilnavn = "Runde2\\Dyr"; t.Historik[0].Kb.Runde = 2; }),
+         TGemtSpil::TArt::Afvist, beskadiget},
         {"a winning line through square 10", med([](TSpilTilstand& t) { t.vist.stribe = {4, 7, 10}; }),
          TGemtSpil::TArt::Afvist, beskadiget},
         {"waiting for the second round while a question unfolds",
@@ -359,6 +367,126 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
 
     FjernSpilTilstand(optDir);
     EXPECT_EQ(FindGemtSpil(optDir, spilDir).Art, TGemtSpil::TArt::Intet);
+}
+
+// Guards against a kept game whose fields each lie in their range but contradict each other (a
+// verdict pending on no square or no question, a question running without one): picked up, it
+// would give points for nothing or raise an error at every tick.
+TEST_F(Tilstand, AKeptGameWhoseFieldsContradictEachOtherIsDamaged)
+{
+    Start();
+    Turn(1, 0, 1, true);
+    Turn(4, 1, 2, true);
+    // The moment before Bo's verdict, as if the program had stopped there: a sound state.
+    TSpilTilstand venter = flow.Tilstand().Historik[1];
+    venter.Historik = {flow.Tilstand().Historik[0]};
+    ASSERT_TRUE(venter.venterDom);
+    const int felt = venter.Spil.FeltNummer;
+    TSpilTilstand koerer = venter; // the question of that turn unfolding, its answer not drawn yet
+    koerer.venterDom = false;
+    koerer.spmKoerer = true;
+    koerer.timerCount = 1;
+    koerer.spmInterval = 5000;
+    const auto fra = [](const TSpilTilstand& start, const std::function<void(TSpilTilstand&)>& aendr) {
+        TSpilTilstand t = start;
+        aendr(t);
+        return t;
+    };
+    struct Case {
+        const char* what;
+        TSpilTilstand tilstand;
+        bool sund;
+    };
+    const Case cases[] = {
+        {"a verdict pending", venter, true},
+        {"a question running", koerer, true},
+        {"a verdict pending on square 0", fra(venter, [](TSpilTilstand& t) { t.Spil.FeltNummer = 0; }), false},
+        {"a verdict pending on question 0", fra(venter, [](TSpilTilstand& t) { t.Spil.spmNummer = 0; }), false},
+        {"a verdict pending on a question not asked", fra(venter, [](TSpilTilstand& t) { t.Spil.SpmAnvendt[t.Spil.spmNummer] = false; }), false},
+        {"a verdict pending on a square taken", fra(venter, [felt](TSpilTilstand& t) { t.Spil.FeltValue[felt] = 1; }), false},
+        {"a verdict pending on no answer", fra(venter, [](TSpilTilstand& t) { t.Spil.svarNo = 0; }), false},
+        {"a verdict pending before the prompt", fra(venter, [](TSpilTilstand& t) { t.timerCount = 1; }), false},
+        {"a question running on question 0", fra(koerer, [](TSpilTilstand& t) { t.Spil.spmNummer = 0; }), false},
+        {"a question running on square 0", fra(koerer, [](TSpilTilstand& t) { t.Spil.FeltNummer = 0; }), false},
+        {"a question running with no interval", fra(koerer, [](TSpilTilstand& t) { t.spmInterval = 0; }), false},
+        {"a question running past its phases", fra(koerer, [](TSpilTilstand& t) { t.timerCount = 3; }), false},
+        {"a question running and a verdict pending", fra(koerer, [](TSpilTilstand& t) { t.venterDom = true; }), false},
+        {"a question running during the announcement", fra(koerer, [](TSpilTilstand& t) { t.annoncering = true; }), false},
+        {"a verdict before pending on square 0", fra(venter, [](TSpilTilstand& t) { t.Historik[0].Spil.FeltNummer = 0; }), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::WriteWholeFileAtomic(SpilTilstandSti(optDir), SkrivSpilTilstand(c.tilstand));
+        EXPECT_EQ(SpilTilstandGyldig(c.tilstand), c.sund);
+        const TGemtSpil fund = FindGemtSpil(optDir, spilDir);
+        EXPECT_EQ(fund.Art, c.sund ? TGemtSpil::TArt::Tilbud : TGemtSpil::TArt::Afvist);
+        if (!c.sund) {
+            EXPECT_EQ(fund.Tekst, "Et afbrudt spil kan ikke genoptages:\rfilen med spillets tilstand er beskadiget.");
+        }
+    }
+}
+
+// Guards against a second round picked up whose verdicts of the first round, taken back, would be
+// judged against a record that is not the quiz's: the first round's file must hold it.
+TEST_F(Tilstand, AKeptSecondRoundWhoseFirstRoundVerdictsHoldAnotherRecordIsRefused)
+{
+    Start();
+    std::vector<Foer> foer;
+    for (int i = 0; i < 5; ++i)
+        Turn(std::array{1, 4, 2, 7, 3}[std::size_t(i)], i, i == 3 ? 2 : 1, true);
+    flow.StartRunde2();
+    Turn(1, 0, 1, true); // the first verdict of the second round
+    TSpilTilstand t = flow.Tilstand();
+    ASSERT_EQ(t.Kb.Runde, 2);
+    ASSERT_EQ(t.Historik.front().Kb.Runde, 1);
+    GemSpilTilstand(optDir, t);
+    ASSERT_EQ(FindGemtSpil(optDir, spilDir).Art, TGemtSpil::TArt::Tilbud);
+    t.Historik.front().Kb.Spm[1] = QString("Hvor bor mågen?");
+    GemSpilTilstand(optDir, t);
+    const TGemtSpil fund = FindGemtSpil(optDir, spilDir);
+    EXPECT_EQ(fund.Art, TGemtSpil::TArt::Afvist);
+    EXPECT_EQ(fund.Tekst, "Det afbrudte spil med quizen \"Dyr\" (runde 2) kan ikke genoptages:\rquizen er ændret, siden spillet blev afbrudt.");
+}
+
+// Guards against a kept game that freezes or fills the memory at start-up: only a regular file of
+// the size a kept game can have is read, and what a whole game of two rounds keeps fits that.
+TEST_F(Tilstand, AKeptGameThatIsNoFileOrTooLargeIsRefusedUnreadAndARealOneFits)
+{
+    const QString sti = SpilTilstandSti(optDir);
+    struct Case { const char* what; std::function<void()> lav; };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(sti).constData(), 0600), 0); }},
+        {"a link to a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", sti)); }},
+        {"600 MB", [&] { platform::WriteWholeFileAtomic(sti, "x"); ASSERT_TRUE(QFile(sti).resize(600LL << 20)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sti);
+        c.lav();
+        const TGemtSpil fund = FindGemtSpil(optDir, spilDir);
+        EXPECT_EQ(fund.Art, TGemtSpil::TArt::Afvist);
+        EXPECT_EQ(fund.Tekst, "Et afbrudt spil kan ikke genoptages:\rfilen med spillets tilstand er beskadiget.");
+    }
+    QFile::remove(sti);
+
+    // Every verdict that can be taken back, each of another round's record and with the longest
+    // texts on the board.
+    Start();
+    Turn(1, 0, 1, true);
+    TSpilTilstand t = flow.Tilstand();
+    const QString lang(256, QChar(u'ø'));
+    for (QString* s : {&t.vist.spilInfo1, &t.vist.spilInfo2, &t.vist.overskrift, &t.vist.spm, &t.vist.svar, &t.vist.prompt})
+        *s = lang;
+    for (int i = 0; i < 4 * kMaksFortrydelser; ++i)
+        t.vist.infoMemo << lang;
+    t.Historik.assign(std::size_t(kMaksFortrydelser), t);
+    for (TSpilTilstand& h : t.Historik) {
+        h.Historik.clear();
+        h.Kb.Runde = 1;
+        h.Kb.Spm[1] = lang;
+    }
+    t.Kb.Runde = 2;
+    EXPECT_LT(std::size_t(SkrivSpilTilstand(t).size()), kStoersteSpilTilstand);
 }
 
 // Guards against resuming a game on a quiz whose questions or answers changed since.

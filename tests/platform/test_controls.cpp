@@ -163,6 +163,7 @@ TEST(JaNejAnnullerBoks, EachButtonGivesItsAnswerAndEscOrClosingAnnuller)
         const char* what;
         std::function<void(QMessageBox&)> svar;
         platform::TJaNejAnnuller forventet;
+        platform::TJaNejAnnuller standard = platform::TJaNejAnnuller::Ja;
     } rows[] = {
         {"Ja", [](QMessageBox& b) { b.findChild<QPushButton*>("ja")->click(); }, platform::TJaNejAnnuller::Ja},
         {"Nej", [](QMessageBox& b) { b.findChild<QPushButton*>("nej")->click(); }, platform::TJaNejAnnuller::Nej},
@@ -181,9 +182,15 @@ TEST(JaNejAnnullerBoks, EachButtonGivesItsAnswerAndEscOrClosingAnnuller)
              QCoreApplication::sendEvent(&b, &enter);
          },
          platform::TJaNejAnnuller::Ja},
+        {"Enter, when Nej is the standard answer",
+         [](QMessageBox& b) {
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QCoreApplication::sendEvent(&b, &enter);
+         },
+         platform::TJaNejAnnuller::Nej, platform::TJaNejAnnuller::Nej},
     };
     for (const auto& row : rows) {
-        const auto box = platform::JaNejAnnullerBoks("Vil du gemme ændringerne i spørgsmål 5?", nullptr);
+        const auto box = platform::JaNejAnnullerBoks("Vil du gemme ændringerne i spørgsmål 5?", nullptr, row.standard);
         QStringList tekster;
         for (const char* navn : {"ja", "nej", "annuller"})
             tekster << box->findChild<QPushButton*>(navn)->text();

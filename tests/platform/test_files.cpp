@@ -110,6 +110,56 @@ TEST_F(FilesTest, ReadFileStartStopsAtTheGivenSize)
     EXPECT_EQ(ReadFileStart(Path("small"), 10), QByteArray("abc"));
 }
 
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndNothingIsWaitedFor)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("nul")));
+    ASSERT_TRUE(QFile::link("/dev/null", Path("tom")));
+    ASSERT_TRUE(QFile::link(Path("fifo"), Path("til-fifo")));
+    for (const char* navn : {"fifo", "nul", "tom", "til-fifo"}) {
+        for (const bool hel : {true, false}) {
+            try {
+                hel ? ReadWholeFile(Path(navn), 1024) : ReadFileStart(Path(navn), 1024);
+                ADD_FAILURE() << navn << " was read";
+            } catch (const EInOutError& e) {
+                EXPECT_TRUE(ExceptionText(e).contains(QStringLiteral("er ikke en almindelig fil"))) << navn;
+            }
+        }
+    }
+}
+
+TEST_F(FilesTest, AFileLargerThanItsBoundIsRefusedByItsSizeBeforeItIsRead)
+{
+    Put("lige", QByteArray(4096, 'x'));
+    EXPECT_EQ(ReadWholeFile(Path("lige"), 4096).size(), 4096);
+    // A sparse file of 3 GB costs nothing on disk, and would cost 3 GB of memory to read.
+    Put("stor", "");
+    ASSERT_TRUE(QFile(Path("stor")).resize(3LL * 1024 * 1024 * 1024));
+    const struct { const char* navn; std::size_t graense; } cases[] = {{"lige", 4095}, {"stor", 1024 * 1024}};
+    for (const auto& c : cases) {
+        try {
+            ReadWholeFile(Path(c.navn), c.graense);
+            ADD_FAILURE() << c.navn << " was read";
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(ExceptionText(e).contains(QStringLiteral("er for stor: den må højst fylde"))) << c.navn;
+        }
+    }
+}
+
+TEST_F(FilesTest, AnAtomicWriteLeavesWhatIsNotARegularFileAlone)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/null", Path("enhed")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("mappe"));
+    for (const char* navn : {"fifo", "enhed", "mappe"}) {
+        EXPECT_THROW(WriteWholeFileAtomic(Path(navn), "x"), EInOutError) << navn;
+        struct stat st {};
+        ASSERT_EQ(lstat(QFile::encodeName(Path(navn)).constData(), &st), 0) << navn;
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << navn << " was replaced by a file";
+    }
+    EXPECT_EQ(FindFiles(dir.path(), ".?*").size(), 1u) << "no temporary file is left, only \"..\"";
+}
+
 TEST_F(FilesTest, FindFilesGivesMatchingEntriesWithTheirFolderFlag)
 {
     Put("A.opt", "");

@@ -2,9 +2,12 @@
 
 #include "platform/bitmap.h"
 #include "platform/jpeg.h"
+#include "tests/platform/billedbomber.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -74,4 +77,54 @@ TEST(Icon, SplitsIntoColourAndMask)
     EXPECT_EQ(icon.Mask.pixel(10, 3) & 0xFFFFFF, 0u);
     EXPECT_EQ(icon.Color.pixel(10, 3) & 0xFFFFFF, 0x0000FFu);
     EXPECT_THROW(icon.LoadFromFile(dir.filePath("none.ico")), EInvalidGraphic);
+}
+
+// Guards against a picture of a few hundred bytes that claims tens of thousands of pixels on each
+// side and takes gigabytes to decode: refused by its header, at once, by every loader; and a
+// picture file that is no regular file (a FIFO) refused without waiting for it.
+TEST(Billedgraense, PicturesBeyondTheBoundAndFilesThatAreNoFilesAreRefusedUndecoded)
+{
+    QTemporaryDir dir;
+    const auto put = [&](const QString& navn, const QByteArray& data) {
+        QFile f(dir.filePath(navn));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return dir.filePath(navn);
+    };
+    QByteArray bmpBombe = billedbomber::StorBmp(1, 1);
+    for (int at : {18, 22}) // width, height: 20000
+        for (int k = 0; k < 4; ++k)
+            bmpBombe[at + k] = char((20000u >> (8 * k)) & 0xFF);
+    const struct { const char* what; QString fil; const char* grund; } cases[] = {
+        {"a progressive JPEG of 32000 x 32000", put("a.jpg", billedbomber::JpegBombe(32000, true)), "er for stort"},
+        {"a baseline JPEG of 32000 x 32000", put("b.jpg", billedbomber::JpegBombe(32000, false)), "er for stort"},
+        {"a JPEG of 9000 x 9000", put("c.jpg", billedbomber::JpegBombe(9000, true)), "er for stort"},
+        {"a PNG of 20000 x 20000", put("d.png", billedbomber::PngBombe(20000)), "er for stort"},
+        // Qt's reader finds the pixels missing before it gives the size.
+        {"a BMP of 20000 x 20000 without its pixels", put("e.bmp", bmpBombe), "kan ikke læses"},
+        {"a FIFO", [&] { EXPECT_EQ(mkfifo(QFile::encodeName(dir.filePath("f.jpg")).constData(), 0600), 0); return dir.filePath("f.jpg"); }(),
+         "er ikke en almindelig fil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            TBitmap b;
+            b.LoadFromFile(c.fil, QSize(200, 200));
+            ADD_FAILURE() << "loaded";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.grund))) << e.what();
+        }
+        if (c.fil.endsWith(".jpg")) {
+            try {
+                LoadJpegFile(c.fil, 200, 200);
+                ADD_FAILURE() << "loaded as JPEG";
+            } catch (const EInvalidGraphic& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.grund))) << e.what();
+            }
+        }
+    }
+    // A picture within the bound loads, shrunk as it is read.
+    TBitmap b;
+    b.LoadFromFile(put("g.bmp", billedbomber::StorBmp(800, 600)), QSize(200, 200));
+    EXPECT_EQ(b.Image().size(), QSize(200, 150));
 }

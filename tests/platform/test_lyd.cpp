@@ -117,6 +117,28 @@ TEST(Wav, WhatTheSoundSystemCanPlayIsAcceptedAndTheRestIsRefusedWithAReason)
     EXPECT_EQ(h.Kanaler, 2);
 }
 
+TEST(Wav, ACueOfMoreThanSecondsIsRefusedByItsHeadAndSize)
+{
+    // Only the head is at hand: the file's size and the length its data chunk claims decide.
+    const auto hoved = [](const TFormat& f, qint64 data) {
+        QByteArray b = Wav(f, QByteArray(4, '\0'));
+        qToLittleEndian(quint32(data), b.data() + b.size() - 4 - 4);
+        return b.left(b.size() - 4);
+    };
+    struct Case { const char* what; QByteArray wav; qint64 fileSize; QString fejl; };
+    const Case cases[] = {
+        {"30 seconds at 8000 Hz", hoved({1, 1, 8000, 8}, 240000), 44 + 240000, ""},
+        {"31 seconds at 8000 Hz", hoved({1, 1, 8000, 8}, 248000), 44 + 248000, "lyden varer over 30 sekunder"},
+        {"a file of 500 MB", hoved({1, 2, 48000, 16}, 500LL << 20), 44 + (500LL << 20), "filen er for stor til en lyd (over 32 MB)"},
+        {"a large file claiming a short sound", hoved({}, 2000), 3LL << 30, "filen er for stor til en lyd (over 32 MB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TWavHoved h;
+        EXPECT_EQ(LaesWavHoved(c.wav, h, c.fileSize), c.fejl);
+    }
+}
+
 TEST(Wav, FilesAreConvertedToTheMixersFormat)
 {
     // Mono on both channels.

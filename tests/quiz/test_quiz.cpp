@@ -2,6 +2,7 @@
 #include "platform/core/files.h"
 #include "platform/core/messages.h"
 #include "quiz/nifelt.h"
+#include "quiz/portraet.h"
 #include "quiz/quizstore.h"
 #include "tests/quiz/quizdata.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 
 using namespace quiz;
 using platform::EInOutError;
+using platform::ExceptionText;
 
 namespace {
 
@@ -233,6 +237,16 @@ TEST_F(QuizFolder, TheListHoldsEveryVisibleFileWithoutItsLastExtensionInFolderOr
     EXPECT_EQ(list.size(), 5);
 }
 
+// Guards against names in the list that load another file or none: "STOR.OPT" would load
+// STOR.opt, "A\nB.opt" shows as "AB", a FIFO freezes whoever reads it.
+TEST_F(QuizFolder, TheListLeavesOutWhatCannotBeLoadedByTheNameListed)
+{
+    for (const char* name : {"God.opt", "STOR.OPT", "Blandet.Opt", "A\nB.opt", "Skjult\u200b.opt", "Vendt\u202e.opt"})
+        Put(QString::fromUtf8(name), "x");
+    ASSERT_EQ(mkfifo(QFile::encodeName(store.spilDir + "/Fifo.opt").constData(), 0600), 0);
+    EXPECT_EQ(store.LoadFromDir(), QStringList {"God"});
+}
+
 TEST_F(QuizFolder, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 {
     struct Case {
@@ -443,4 +457,68 @@ TEST(QuizRules, InitialiserKbEmptiesTheTextsButLeavesTheirCharacters)
     EXPECT_EQ(QByteArray(kb.Personer[1].Chars.data(), 7), QByteArray("Person1"));
     EXPECT_FALSE(quizKontrol(kb));
     EXPECT_FALSE(RedigerSpmKontrol(kb));
+}
+
+// Guards against quiz names that hide or mislead: a name shown as "Quiz .\"exe.txt", an invisible
+// one, accents alone, one too long for a file name; ordinary Danish names and accents pass.
+TEST(QuizNavn, InvisibleDirectionChangingAndOverlongNamesAreRefusedWithTheirReason)
+{
+    const QString usynlig = QStringLiteral("Et navn må ikke indeholde usynlige tegn eller tegn, der ændrer skriveretningen");
+    const struct { const char* what; QString navn; QString grund; } cases[] = {
+        {"ordinary", QStringLiteral("Øl på Ærø"), ""},
+        {"a combining accent", QString::fromUtf8("Cafe\u0301"), ""},
+        {"an emoji", QString::fromUtf8("Quiz \U0001F600"), ""},
+        {"right-to-left override", QString::fromUtf8("Quiz \u202Etxt.exe"), usynlig},
+        {"zero-width space", QString::fromUtf8("Qu\u200Biz"), usynlig},
+        {"byte-order mark", QChar(0xFEFF) + QStringLiteral("Quiz"), usynlig},
+        {"line separator", QString::fromUtf8("A\u2028B"), usynlig},
+        {"accents alone", QString::fromUtf8("\u0301\u0308"), QStringLiteral("Et navn må ikke bestå af accenter alene")},
+        {"64 characters", QString(64, QChar(u'ø')), ""},
+        {"300 characters", QString(300, QChar('a')), QStringLiteral("Et navn må højst have 64 tegn; dette har 300")},
+        {"a control character", QStringLiteral("A\nB"), QStringLiteral("Et navn må ikke indeholde styretegn")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuizNavnAfvisning(c.navn), c.grund) << c.what;
+        EXPECT_EQ(GyldigtQuizNavn(c.navn), c.grund.isEmpty()) << c.what;
+    }
+}
+
+// Guards against a quiz in the quiz folder whose person's name leads the board out of the person
+// folder ("../pimg" shows ~/Nifelt/pimg.bmp): the quiz is refused when it is read.
+TEST_F(QuizFolder, AQuizNamingAPersonOutsideThePersonFolderIsRefusedWhenRead)
+{
+    for (const char* navn : {"../pimg", "a/b", ".skjult"}) {
+        TNifelt kb = testdata::FuldQuiz();
+        kb.Personer[4] = QString::fromUtf8(navn);
+        Put(QStringLiteral("Ond.opt"), RecordToBytes(kb));
+        store.KbFilnavn = QStringLiteral("Ond");
+        TNifelt laest = testdata::FuldQuiz();
+        const QByteArray foer = RecordToBytes(laest);
+        try {
+            store.hentKb(laest);
+            ADD_FAILURE() << navn << " was read";
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(ExceptionText(e).contains(QStringLiteral("har personen \"%1\", hvis navn ikke kan være et filnavn").arg(navn)))
+                << ExceptionText(e).toStdString();
+        }
+        EXPECT_EQ(RecordToBytes(laest), foer) << navn;
+    }
+}
+
+// Guards against the board, the question display and the packs looking for a person's picture in
+// another order: of two pictures of one person, the kind earlier in bmp, jpg, jpeg, png is shown.
+TEST_F(QuizFolder, OfTwoPicturesOfAPersonTheKindEarlierInTheOrderIsShown)
+{
+    const QString personDir = data.path() + QStringLiteral("/Personer");
+    const QStringList endelser {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")};
+    for (qsizetype i = 0; i < endelser.size(); ++i) {
+        for (qsizetype j = i + 1; j < endelser.size(); ++j) {
+            QDir(personDir).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(personDir));
+            for (const QString& e : {endelser[j], endelser[i]})
+                platform::WriteWholeFileAtomic(personDir + QStringLiteral("/Hedra.") + e, "x");
+            EXPECT_EQ(PortraetFil(personDir, QStringLiteral("Hedra")), personDir + QStringLiteral("/Hedra.") + endelser[i])
+                << endelser[i].toStdString() << " before " << endelser[j].toStdString();
+        }
+    }
 }

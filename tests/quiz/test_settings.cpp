@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -109,6 +110,31 @@ TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadIsReportedAndTheDefaultsAppl
     EXPECT_EQ(stile, QStringList {"Sky"});
     ASSERT_EQ(rec.Errors().size(), 1u);
     EXPECT_TRUE(rec.Errors()[0].contains("MainEgenskaber.txt")) << rec.Errors()[0].toStdString();
+}
+
+// Guards against a start that never shows a window: a FIFO waits for a writer for ever, a link
+// to a device streams without end, a line of 20 MB takes minutes. Each is refused at once, in
+// Danish, and the defaults apply.
+TEST_F(SettingsFile, ASettingsFileThatIsNoFileOrTooLargeIsRefusedUnreadAndTheDefaultsApply)
+{
+    const struct { const char* what; std::function<void()> lav; const char* grund; } cases[] = {
+        {"a FIFO", [this] { ASSERT_EQ(mkfifo(QFile::encodeName(stier.optFilnavn).constData(), 0600), 0); },
+         "er ikke en almindelig fil"},
+        {"a link to a device", [this] { ASSERT_TRUE(QFile::link("/dev/zero", stier.optFilnavn)); }, "er ikke en almindelig fil"},
+        {"a line of 20 MB", [this] { Put("Sky" + QByteArray(20 << 20, 'x') + "\r\n80\r\n"); },
+         "er for stor: den må højst fylde 4 KB."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(stier.optFilnavn);
+        c.lav();
+        stile.clear();
+        rec.Shown.clear();
+        EXPECT_EQ(Hent(), TIndstillinger {});
+        EXPECT_EQ(stile, QStringList {"Sky"});
+        ASSERT_EQ(rec.Errors().size(), 1u);
+        EXPECT_TRUE(rec.Errors()[0].contains(QString::fromUtf8(c.grund))) << rec.Errors()[0].toStdString();
+    }
 }
 
 TEST_F(SettingsFile, TheFiveLinesAreReadInOrder)

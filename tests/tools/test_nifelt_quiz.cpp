@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,11 +41,11 @@ protected:
 
 } // namespace
 
-TEST_F(QuizTool, MakeThenShowGivesBackTheTextsCutToTheirCapacity)
+TEST_F(QuizTool, MakeThenShowGivesBackTheTextsAsWritten)
 {
     const QByteArray json = R"({
         "RundeAnt": 1, "Runde": 2,
-        "Personer": ["Søren", "Æble", "Ørn", "Ålborg", "Café", "", "", "", "Karl-Frederik Ravnsborg"],
+        "Personer": ["Søren", "Æble", "Ørn", "Ålborg", "Café", "", "", "", "Karl-Frederik Ra"],
         "Spm": ["Hvad hedder \"byen\"?\nLinje 2"],
         "Svar": [["Ja", "Nej", "Delvist"], [], ["€"]],
         "Formulering": [["Ja, det er rigtigt."]]
@@ -173,4 +175,74 @@ TEST_F(QuizTool, MakeRefusesJsonThatIsNotAQuizAndLeavesTheOldFile)
         EXPECT_FALSE(r.err.isEmpty()) << json.toStdString();
     }
     EXPECT_EQ(platform::ReadWholeFile(Path("old.opt")), QByteArray("old"));
+}
+
+// Guards against make writing what import refuses: a text is not cut, a character not replaced,
+// a person's name is one a portrait can have; in the words import uses.
+TEST_F(QuizTool, MakeRefusesWhatImportRefusesInTheSameWords)
+{
+    const QString person = QStringLiteral("kan ikke være en persons navn, for det skal kunne være navnet på personens "
+                                          "billede (ingen /, \\, styretegn eller punktum først).");
+    const struct { const char* what; QByteArray json; QString besked; } cases[] = {
+        {"a name too long", R"({"Personer": ["Karl-Frederik Ravnsborg"]})",
+         "\"Personer\"[0]: teksten har 23 tegn; der er kun plads til 16."},
+        {"a question too long", "{\"Spm\": [\"" + QByteArray(129, 'q') + "\"]}",
+         "\"Spm\"[0]: teksten har 129 tegn; der er kun plads til 128."},
+        {"a character outside Windows-1252", R"({"Svar": [["Pil \u2192 hist"]]})",
+         "\"Svar\"[0][0]: tegnet \"→\" kan ikke gemmes i en quiz (kun tegn fra Windows-1252)."},
+        {"an emoji", R"({"Personer": ["\ud83d\ude00"]})",
+         "\"Personer\"[0]: tegnet \"😀\" kan ikke gemmes i en quiz (kun tegn fra Windows-1252)."},
+        {"a person in a folder", R"({"Personer": ["", "a/b"]})", "\"Personer\"[1]: navnet \"a/b\" " + person},
+        {"a person named ..", R"({"Personer": [".."]})", "\"Personer\"[0]: navnet \"..\" " + person},
+        {"a person with NUL", R"({"Personer": ["a\u0000b"]})", "\"Personer\"[0]: navnet \"a\\x00b\" " + person},
+    };
+    Put("old.opt", "old");
+    for (const auto& c : cases) {
+        Put("bad.json", c.json);
+        const ToolRun r = Tool({"make", Path("bad.json"), "-o", Path("old.opt")});
+        EXPECT_EQ(r.exitCode, 1) << c.what;
+        EXPECT_EQ(QString::fromUtf8(r.err), c.besked + "\n") << c.what;
+    }
+    EXPECT_EQ(platform::ReadWholeFile(Path("old.opt")), QByteArray("old"));
+}
+
+// Guards against a tool that hangs on a FIFO it reads, or replaces a device or FIFO it writes to
+// with a file of its own.
+TEST_F(QuizTool, OnlyRegularFilesAreReadAndNoOtherFileIsReplaced)
+{
+    Put("q.opt", quiz::RecordToBytes(testdata::FuldQuiz()));
+    Put("q.json", R"({"Personer": ["Bo"]})");
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/null", Path("enhed")));
+    const struct { const char* what; QStringList args; } ind[] = {
+        {"show", {"show", Path("fifo")}},
+        {"check", {"check", Path("fifo")}},
+        {"export", {"export", Path("fifo"), "-o", Path("ud.csv")}},
+        {"make", {"make", Path("fifo"), "-o", Path("ud.opt")}},
+        {"import", {"import", Path("fifo"), "-o", Path("ud.opt")}},
+        {"pack", {"pack", Path("fifo"), "-o", Path("ud.nifelt")}},
+        {"unpack", {"unpack", Path("fifo"), "--til", Path("data")}},
+        {"make from a device", {"make", Path("enhed"), "-o", Path("ud.opt")}},
+    };
+    for (const auto& c : ind) {
+        const ToolRun r = Tool(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.what;
+        EXPECT_TRUE(r.err.contains("er ikke en almindelig fil")) << c.what << ": " << r.err.toStdString();
+    }
+    for (const char* maal : {"fifo", "enhed"}) {
+        const struct { const char* what; QStringList args; } ud[] = {
+            {"make", {"make", Path("q.json"), "-o", Path(maal)}},
+            {"export", {"export", Path("q.opt"), "-o", Path(maal)}},
+            {"import", {"import", Path("q.csv"), "-o", Path(maal)}},
+        };
+        ASSERT_EQ(Tool({"export", Path("q.opt"), "-o", Path("q.csv")}).exitCode, 0);
+        for (const auto& c : ud) {
+            const ToolRun r = Tool(c.args);
+            EXPECT_EQ(r.exitCode, 2) << c.what << " -o " << maal;
+            EXPECT_TRUE(r.err.contains("er ikke en almindelig fil")) << c.what << ": " << r.err.toStdString();
+            struct stat st {};
+            ASSERT_EQ(lstat(QFile::encodeName(Path(maal)).constData(), &st), 0);
+            EXPECT_FALSE(S_ISREG(st.st_mode)) << c.what << " replaced " << maal;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "quiz/nifelt.h"
 #include "tests/quiz/quizdata.h"
+#include "tests/platform/billedbomber.h"
 #include "tests/tools/zipfixture.h"
 
 #include <QBuffer>
@@ -20,6 +21,9 @@
 namespace {
 
 using zipfixture::TPost;
+using billedbomber::JpegBombe;
+using billedbomber::PngBombe;
+using billedbomber::StorBmp;
 using TMappe = std::map<QString, QByteArray>;
 
 struct ToolRun {
@@ -175,20 +179,31 @@ TEST_F(QuizPack, AQuizWhosePortraitsTheBoardCannotShowIsNotPacked)
     }
 }
 
+// Each case is refused by its own rule: where it can be, the hostile entry takes the place of a
+// good one, so that without the rule the pack would be unpacked (and the row fail by more than its
+// sentence).
 TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWas)
 {
-    const QByteArray nuller(21 * 1024 * 1024, '\0');
     auto med = [this](std::vector<TPost> ekstra) {
         std::vector<TPost> p = GodePoster();
         p.insert(p.end(), ekstra.begin(), ekstra.end());
         return zipfixture::Zip(p);
     };
-    auto udskift = [this](const QString& navn, const QByteArray& data) {
+    // The good pack with entry navn replaced (its data, and kind), or renamed to nytNavn.
+    auto udskiftPoster = [this](const QString& navn, const QByteArray& data, TPost::TArt art = TPost::Fil,
+                                const QString& nytNavn = {}) {
         std::vector<TPost> p = GodePoster();
         for (TPost& post : p)
-            if (post.Navn == navn)
+            if (post.Navn == navn) {
                 post.Data = data;
-        return zipfixture::Zip(p);
+                post.Art = art;
+                if (!nytNavn.isEmpty())
+                    post.Navn = nytNavn;
+            }
+        return p;
+    };
+    auto udskift = [&](const QString& navn, const QByteArray& data, TPost::TArt art = TPost::Fil) {
+        return zipfixture::Zip(udskiftPoster(navn, data, art));
     };
     auto mange = [&] {
         std::vector<TPost> p;
@@ -202,43 +217,123 @@ TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWa
         zip.replace("Spil/Kvarteret.opX", "Spil/Kvarteret.opt");
         return zip;
     };
-    auto loegn = [&](std::vector<TPost> poster, quint32 stoerrelse) {
-        QByteArray zip = med(poster);
-        for (const TPost& p : poster)
-            zipfixture::LoejOmStoerrelse(zip, p.Navn, stoerrelse);
+    auto loegn = [](std::vector<TPost> poster, const QStringList& navne, quint32 stoerrelse) {
+        QByteArray zip = zipfixture::Zip(poster);
+        for (const QString& navn : navne)
+            zipfixture::LoejOmStoerrelse(zip, navn, stoerrelse);
         return zip;
     };
-    std::vector<TPost> seks;
-    for (int i = 0; i < 6; ++i)
-        seks.push_back({QStringLiteral("Personer/stor%1.bmp").arg(i), QByteArray(18 * 1024 * 1024, char(i))});
-    struct Case { QByteArray zip; QString besked; };
+    // Real portraits of the sizes the rules are about: a BMP of over 20 MB, and six of 18 MB.
+    const QByteArray bmp21 = StorBmp(2700, 2700);
+    std::vector<TPost> seks = GodePoster();
+    QStringList seksNavne;
+    for (TPost& post : seks)
+        if (post.Navn.endsWith(".png") && seksNavne.size() < 4) {
+            seksNavne << post.Navn;
+        }
+    seksNavne << "Personer/Bo.bmp" << "Personer/Person7.bmp";
+    for (TPost& post : seks)
+        if (seksNavne.contains(post.Navn)) {
+            post.Navn = post.Navn.left(post.Navn.lastIndexOf('.')) + ".bmp";
+            post.Data = StorBmp(2500, 2500);
+        }
+    for (QString& navn : seksNavne)
+        navn = navn.left(navn.lastIndexOf('.')) + ".bmp";
+    QString sidsteAfSeks; // the entry, in the pack's order, at which the sum passes 100 MB
+    for (const TPost& post : seks)
+        if (seksNavne.contains(post.Navn))
+            sidsteAfSeks = post.Navn;
+    auto manifest = [](const QString& navn, const QString& format = "1") {
+        return QStringLiteral(R"({"format": %1, "quiz": "%2", "program": "1.0.0"})").arg(format, navn).toUtf8();
+    };
+    // Persons "Havbo" and "havbo" in the quiz, each with a portrait.
+    auto havbo = [&] {
+        quiz::TNifelt k = kb;
+        k.Personer[5] = QString("Havbo");
+        k.Personer[6] = QString("havbo");
+        std::vector<TPost> p = udskiftPoster("Spil/Kvarteret.opt", quiz::RecordToBytes(k));
+        for (TPost& post : p) {
+            if (post.Navn == "Personer/Person5.png")
+                post.Navn = "Personer/Havbo.png";
+            if (post.Navn == "Personer/Person6.png")
+                post.Navn = "Personer/havbo.png";
+        }
+        return zipfixture::Zip(p);
+    };
+    // A quiz naming a person whose portrait the pack leaves out.
+    auto udenBillede = [&](const QString& person) {
+        quiz::TNifelt k = kb;
+        k.Personer[9] = person;
+        std::vector<TPost> p;
+        for (const TPost& post : udskiftPoster("Spil/Kvarteret.opt", quiz::RecordToBytes(k)))
+            if (post.Navn != "Personer/Person9.png")
+                p.push_back(post);
+        return zipfixture::Zip(p);
+    };
+    auto crc = [&] {
+        QByteArray zip = zipfixture::Zip(GodePoster());
+        zipfixture::LoejOmCrc(zip, "Spil/Kvarteret.opt");
+        return zip;
+    };
+    const QString mb20 = "fylder over 20 MB, når den pakkes ud.";
+    const QString vendt = QString::fromUtf8("Kvarteret \u202Etxt.exe");
+    struct Case { const char* what; QByteArray zip; QString besked; };
     const Case cases[] = {
-        {med({{"/etc/Kvarteret.opt", "x"}}), "Posten \"/etc/Kvarteret.opt\" har en absolut sti."},
-        {med({{"Personer/../../Bo.bmp", "x"}}), "Posten \"Personer/../../Bo.bmp\" peger ud af mappen med \"..\"."},
-        {med({{"Personer\\Bo2.bmp", "x"}}), "Posten \"Personer\\Bo2.bmp\" indeholder en omvendt skråstreg."},
-        {med({{"C:/Spil/Kvarteret.opt", "x"}}), "Posten \"C:/Spil/Kvarteret.opt\" begynder med et drevbogstav."},
-        {med({{"Personer/Bo.png", "/etc/passwd", TPost::Link}}), "Posten \"Personer/Bo.png\" er et link."},
-        {med({{"Spil/Andet.opt", quiz::RecordToBytes(kb)}}), "Posten \"Spil/Andet.opt\" hører ikke til i en quizpakke."},
-        {med({{"Personer/Andre.bmp", Billede("BMP")}}), "Posten \"Personer/Andre.bmp\" hører ikke til i en quizpakke."},
-        {med({{"Personer/Bo.png", Billede("PNG")}}),
+        {"an absolute path", med({{"/etc/Kvarteret.opt", "x"}}), "Posten \"/etc/Kvarteret.opt\" har en absolut sti."},
+        {"out of the folder", med({{"Personer/../../Bo.bmp", "x"}}),
+         "Posten \"Personer/../../Bo.bmp\" peger ud af mappen med \"..\"."},
+        {"a backslash", med({{"Personer\\Bo2.bmp", "x"}}), "Posten \"Personer\\Bo2.bmp\" indeholder en omvendt skråstreg."},
+        {"a drive letter", med({{"C:/Spil/Kvarteret.opt", "x"}}), "Posten \"C:/Spil/Kvarteret.opt\" begynder med et drevbogstav."},
+        {"a link in a portrait's place", udskift("Personer/Bo.bmp", BilledeAf("bmp"), TPost::Link),
+         "Posten \"Personer/Bo.bmp\" er et link."},
+        {"another quiz", med({{"Spil/Andet.opt", quiz::RecordToBytes(kb)}}), "Posten \"Spil/Andet.opt\" hører ikke til i en quizpakke."},
+        {"a portrait of nobody in the quiz", med({{"Personer/Andre.bmp", Billede("BMP")}}),
+         "Posten \"Personer/Andre.bmp\" hører ikke til i en quizpakke."},
+        {"a second portrait", med({{"Personer/Bo.png", Billede("PNG")}}),
          "Posten \"Personer/Bo.png\" er endnu et billede af \"Bo\", som allerede har et i pakken."},
-        {dublet(), "Posten \"Spil/Kvarteret.opt\" findes to gange i pakken."},
-        {mange(), "Pakken har 67 poster, men en quizpakke har højst 64."},
-        {med({{"Personer/stor.bmp", nuller}}), "Posten \"Personer/stor.bmp\" fylder over 20 MB, når den pakkes ud."},
-        {loegn({{"Personer/stor.bmp", nuller}}, 1000),
-         "Posten \"Personer/stor.bmp\" fylder over 20 MB, når den pakkes ud."},
-        {med(seks), "Pakken fylder over 100 MB, når den pakkes ud, ved posten \"Personer/stor5.bmp\"."},
-        {loegn(seks, 1000), "Pakken fylder over 100 MB, når den pakkes ud, ved posten \"Personer/stor5.bmp\"."},
-        {med({{"Spil/Runde2/Kvarteret.opt", quiz::RecordToBytes(kb2), TPost::Krypteret}}),
+        {"a name twice", dublet(), "Posten \"Spil/Kvarteret.opt\" findes to gange i pakken."},
+        {"names that differ in letter case only", havbo(),
+         "Posten \"Personer/havbo.png\" har samme navn som posten \"Personer/Havbo.png\", når der ses bort fra store og "
+         "små bogstaver."},
+        {"too many entries", mange(), "Pakken har 67 poster, men en quizpakke har højst 64."},
+        {"an entry too large", udskift("Personer/Bo.bmp", bmp21), "Posten \"Personer/Bo.bmp\" " + mb20},
+        {"an entry too large, its header lying", loegn(udskiftPoster("Personer/Bo.bmp", bmp21), {"Personer/Bo.bmp"}, 1000),
+         "Posten \"Personer/Bo.bmp\" " + mb20},
+        {"too much in all", zipfixture::Zip(seks),
+         "Pakken fylder over 100 MB, når den pakkes ud, ved posten \"" + sidsteAfSeks + "\"."},
+        {"too much in all, the headers lying", loegn(seks, seksNavne, 1000),
+         "Pakken fylder over 100 MB, når den pakkes ud, ved posten \"" + sidsteAfSeks + "\"."},
+        {"encrypted", med({{"Spil/Runde2/Kvarteret.opt", quiz::RecordToBytes(kb2), TPost::Krypteret}}),
          "Posten \"Spil/Runde2/Kvarteret.opt\" er krypteret."},
-        {udskift("Spil/Kvarteret.opt", quiz::RecordToBytes(kb).left(7000)),
+        {"a checksum that does not match", crc(),
+         "Posten \"Spil/Kvarteret.opt\" er beskadiget: kontrolsummen (CRC) passer ikke."},
+        {"a short quiz record", udskift("Spil/Kvarteret.opt", quiz::RecordToBytes(kb).left(7000)),
          "Posten \"Spil/Kvarteret.opt\" er ikke en quizfil, der kan læses."},
-        {udskift("Personer/Ida.png", "ikke et billede"), "Posten \"Personer/Ida.png\" er ikke et billede, der kan vises."},
-        {udskift("Personer/Søren.jpg", Billede("JPG").left(200)),
+        {"a person leading out of the folder, without a portrait", udenBillede("../pimg"),
+         "Posten \"Spil/Kvarteret.opt\" har personen \"../pimg\", hvis navn ikke kan være et filnavn."},
+        {"a person in a folder, without a portrait", udenBillede("a/b"),
+         "Posten \"Spil/Kvarteret.opt\" har personen \"a/b\", hvis navn ikke kan være et filnavn."},
+        {"no picture", udskift("Personer/Ida.png", "ikke et billede"), "Posten \"Personer/Ida.png\" er ikke et billede, der kan vises."},
+        {"a picture cut short", udskift("Personer/Søren.jpg", Billede("JPG").left(200)),
          "Posten \"Personer/Søren.jpg\" er ikke et billede, der kan vises."},
-        {udskift("manifest.json", R"({"format": 1, "quiz": "../Kvarteret"})"),
+        {"a progressive JPEG of 32000 x 32000", udskift("Personer/Søren.jpg", JpegBombe(32000, true)),
+         "Posten \"Personer/Søren.jpg\" er et billede, der er for stort til at blive vist: et billede må have højst 8192 "
+         "punkter på hver led og 33 millioner punkter i alt."},
+        {"a PNG of 20000 x 20000", udskift("Personer/Ida.png", PngBombe(20000)),
+         "Posten \"Personer/Ida.png\" er et billede, der er for stort til at blive vist: et billede må have højst 8192 "
+         "punkter på hver led og 33 millioner punkter i alt."},
+        {"a name that cannot be a file", udskift("manifest.json", manifest("../Kvarteret")),
          "Posten \"manifest.json\" giver quizen navnet \"../Kvarteret\", som ikke kan være et filnavn."},
-        {"ikke en zip-fil", "Filen \"x.nifelt\" er ikke en quizpakke."},
+        {"a name turning the writing direction", udskift("manifest.json", manifest(vendt)),
+         "Posten \"manifest.json\" giver quizen et navn, der ikke kan bruges: et navn må ikke indeholde usynlige tegn eller "
+         "tegn, der ændrer skriveretningen."},
+        {"a name of 300 characters", udskift("manifest.json", manifest(QString(300, 'k'))),
+         "Posten \"manifest.json\" giver quizen et navn, der ikke kan bruges: et navn må højst have 64 tegn; dette har 300."},
+        {"format 1.5", udskift("manifest.json", manifest("Kvarteret", "1.5")),
+         "Posten \"manifest.json\" er fra en anden version af Nifelt (format 1.5), som denne version ikke kan læse."},
+        {"format 1e300", udskift("manifest.json", manifest("Kvarteret", "1e300")),
+         "Posten \"manifest.json\" er fra en anden version af Nifelt (format 1e+300), som denne version ikke kan læse."},
+        {"no zip file", "ikke en zip-fil", "Filen \"x.nifelt\" er ikke en quizpakke."},
     };
     // A data folder with a quiz and portraits of its own.
     const QString b = dir.path() + "/B";
@@ -246,15 +341,54 @@ TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWa
     Put(b + "/Personer/Bo.bmp", Billede("BMP", 30, 30));
     const TMappe foer = Indhold(b);
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         Put(dir.path() + "/x.nifelt", k.zip);
         const ToolRun unpack = Tool({"unpack", dir.path() + "/x.nifelt", "--til", b});
-        EXPECT_EQ(unpack.exitCode, 1) << k.besked.toStdString();
-        EXPECT_EQ(unpack.err, k.besked + "\n");
-        EXPECT_EQ(Indhold(b), foer) << k.besked.toStdString();
+        EXPECT_EQ(unpack.exitCode, 1);
+        EXPECT_EQ(unpack.err.toStdString(), (k.besked + "\n").toStdString());
+        EXPECT_EQ(Indhold(b), foer);
     }
     // The good pack itself unpacks.
     Put(dir.path() + "/x.nifelt", zipfixture::Zip(GodePoster()));
     EXPECT_EQ(Tool({"unpack", dir.path() + "/x.nifelt", "--til", b}).exitCode, 0);
+}
+
+// Guards against unpacked files readable by their owner alone where every other file of the data
+// folder has the umask's permissions.
+TEST_F(QuizPack, UnpackedFilesGetThePermissionsTheUmaskGives)
+{
+    const QString pakke = dir.path() + "/Kvarteret.nifelt";
+    ASSERT_EQ(Tool({"pack", a + "/Spil/Kvarteret.opt", "-o", pakke}).exitCode, 0);
+    const mode_t maske = ::umask(022);
+    const QString b = dir.path() + "/B";
+    const ToolRun unpack = Tool({"unpack", pakke, "--til", b});
+    ::umask(maske);
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.err.toStdString();
+    int filer = 0;
+    for (const auto& [navn, data] : Indhold(b)) {
+        if (navn.endsWith('/'))
+            continue;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(b + "/" + navn).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u) << navn.toStdString();
+        ++filer;
+    }
+    EXPECT_GT(filer, 0);
+}
+
+// Guards against an unpack that fails half-way and leaves the folders it made behind.
+TEST_F(QuizPack, AnUnpackThatFailsWhileWritingRemovesTheFoldersItMade)
+{
+    const QString pakke = dir.path() + "/Kvarteret.nifelt";
+    ASSERT_EQ(Tool({"pack", a + "/Spil/Kvarteret.opt", "-o", pakke}).exitCode, 0);
+    // A data folder without Spil/ (and Spil/Runde2/), whose Personer is a file: the quiz's folders
+    // are made, then the portraits' folder cannot be.
+    const QString b = dir.path() + "/B";
+    Put(b + "/Personer", "ikke en mappe");
+    const TMappe foer = Indhold(b);
+    const ToolRun unpack = Tool({"unpack", pakke, "--til", b});
+    EXPECT_EQ(unpack.exitCode, 2) << unpack.err.toStdString();
+    EXPECT_EQ(Indhold(b), foer);
 }
 
 TEST_F(QuizPack, ATakenNameIsRefusedAndAClashingPortraitIsKeptUnlessThePacksIsAskedFor)

@@ -203,6 +203,12 @@ TEST_F(QuizSheets, ARefusedSheetIsNamedByRowAndColumnAndWritesNothing)
          "Række 16, kolonne I: arket har kun 8 kolonner, men her står \"Ekstra\"."},
         {"a far column", [](Rows& r) { r[15] << QStringList(19, QString()) << "Langt ude"; },
          "Række 16, kolonne AB: arket har kun 8 kolonner, men her står \"Langt ude\"."},
+        {"a person leading out of the folder", [](Rows& r) { r[3][1] = "../pimg"; },
+         "Række 4, kolonne B (\"Tekst\"): navnet \"../pimg\" kan ikke være en persons navn, for det skal kunne være "
+         "navnet på personens billede (ingen /, \\, styretegn eller punktum først)."},
+        {"a person in a folder", [](Rows& r) { r[3][1] = "a/b"; },
+         "Række 4, kolonne B (\"Tekst\"): navnet \"a/b\" kan ikke være en persons navn, for det skal kunne være "
+         "navnet på personens billede (ingen /, \\, styretegn eller punktum først)."},
     };
     for (const auto& c : cases) {
         Rows rows = Sheet(true);
@@ -229,6 +235,18 @@ TEST_F(QuizSheets, SheetsThatAreNotCsvAreRefusedAndFilesThatCannotBeReadGiveTwo)
     EXPECT_EQ(Tool({"export", Path("mangler.opt"), "-o", Path("Q.csv")}).exitCode, 2);
     Put("in.csv", Csv(rows));
     EXPECT_EQ(Tool({"import", Path("in.csv"), "-o", Path("ingen/mappe/Q.opt")}).exitCode, 2);
+}
+
+// Guards against a sheet read whole however large it is: one of more than a quiz's sheet can be
+// is refused by its size, unread.
+TEST_F(QuizSheets, ASheetLargerThanAnyQuizIsRefusedUnread)
+{
+    Put("stor.csv", "");
+    ASSERT_TRUE(QFile(Path("stor.csv")).resize(200LL << 20));
+    const ToolRun r = Tool({"import", Path("stor.csv"), "-o", Path("Q.opt")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("er for stor: den må højst fylde 256 KB.")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("Q.opt")));
 }
 
 // Guards against refusing what Danish Excel saves: "CSV (semikolonsepareret)" is Windows-1252, may

@@ -90,4 +90,21 @@ inline void LoejOmStoerrelse(QByteArray& zip, const QString& navn, quint32 stoer
     EXPECT_TRUE(fundet) << navn.toStdString();
 }
 
+// Makes the headers of entry navn give a checksum its data does not have.
+inline void LoejOmCrc(QByteArray& zip, const QString& navn)
+{
+    const QByteArray n = navn.toUtf8();
+    bool fundet = false;
+    for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4)) {
+        const quint16 laengde = Le16(zip, at + 28);
+        if (zip.mid(at + 46, laengde) != n)
+            continue;
+        const quint32 crc = Le32(zip, at + 16) ^ 0x5A5A5A5Au;
+        SaetLe32(zip, at + 16, crc);
+        SaetLe32(zip, qsizetype(Le32(zip, at + 42)) + 14, crc);
+        fundet = true;
+    }
+    EXPECT_TRUE(fundet) << navn.toStdString();
+}
+
 } // namespace zipfixture

@@ -4,6 +4,9 @@
 
 #include "platform/bitmap.h"
 #include "platform/jpeg.h"
+#include "platform/core/billedgraense.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
 
 #include <QFile>
 #include <QPainter>
@@ -69,12 +72,14 @@ QImage IconPicture(const QString& path)
     return colour;
 }
 
+// A regular file of picture size only: the library lists whatever lies in the folder.
 QByteArray ReadFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw platform::EInvalidGraphic(QStringLiteral("Filen \"%1\" kan ikke åbnes: %2").arg(path, f.errorString()).toStdString());
-    return f.readAll();
+    try {
+        return platform::ReadWholeFile(path, platform::kStoersteBilledfil);
+    } catch (const platform::EInOutError& e) {
+        throw platform::EInvalidGraphic(e.what());
+    }
 }
 
 } // namespace

@@ -146,6 +146,11 @@ int main(int argc, char** argv)
     // A picture that does not decode is the tool's own refusal; the image readers' warnings about
     // it would only repeat it in English.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+    // The same for the decoders' own warnings ("libpng error: ..."): the tool's refusal says it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            Print(stderr, msg + QLatin1Char('\n'));
+    });
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -177,7 +182,7 @@ int main(int argc, char** argv)
     if (cmd == QLatin1String("make") && args.size() == 3 && args[1] == QLatin1String("-o")) {
         QByteArray json;
         try {
-            json = platform::ReadWholeFile(args[0]);
+            json = platform::ReadWholeFile(args[0], quiztool::kStoersteJson);
         } catch (const std::exception& e) {
             Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
             return 2;
@@ -209,7 +214,7 @@ int main(int argc, char** argv)
     if (cmd == QLatin1String("import") && args.size() == 3 && args[1] == QLatin1String("-o")) {
         QByteArray csv;
         try {
-            csv = platform::ReadWholeFile(args[0]);
+            csv = platform::ReadWholeFile(args[0], regneark::kStoersteArk);
         } catch (const std::exception& e) {
             Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
             return 2;

@@ -1,5 +1,7 @@
 #include "tools/nifelt-quiz/quizjson.h"
 
+#include "quiz/tekstregler.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,7 +73,11 @@ void Text(const QJsonValue& v, const QString& hvad, quiz::TShortString<N>& s)
 {
     if (!v.isString())
         Fejl(QStringLiteral("%1 skal være en tekst.").arg(hvad));
-    s = v.toString();
+    // Refused as a spreadsheet's text is, in the same words: nothing is cut or replaced.
+    const QString tekst = v.toString();
+    if (const QString afvist = quiz::TekstAfvisning(tekst, N); !afvist.isEmpty())
+        Fejl(QStringLiteral("%1: %2").arg(hvad, afvist));
+    s = tekst;
 }
 
 template <std::size_t N, std::size_t M>
@@ -97,6 +103,28 @@ void Table(const QJsonObject& o, const char* key, quiz::TArray1<quiz::TArray1<qu
         const QJsonArray row = Array(a[i], hvad, 3);
         for (qsizetype j = 0; j < row.size(); ++j)
             Text(row[j], hvad + QStringLiteral("[%1]").arg(j), out[int(i) + 1][int(j) + 1]);
+    }
+}
+
+// Qt's words for a parse error are English.
+QString JsonFejl(QJsonParseError::ParseError e)
+{
+    switch (e) {
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("et objekt slutter ikke");
+    case QJsonParseError::MissingNameSeparator: return QStringLiteral("der mangler et kolon efter et navn");
+    case QJsonParseError::UnterminatedArray: return QStringLiteral("en liste slutter ikke");
+    case QJsonParseError::MissingValueSeparator: return QStringLiteral("der mangler et komma mellem to værdier");
+    case QJsonParseError::IllegalValue: return QStringLiteral("en værdi er ugyldig");
+    case QJsonParseError::TerminationByNumber: return QStringLiteral("teksten slutter midt i et tal");
+    case QJsonParseError::IllegalNumber: return QStringLiteral("et tal er ugyldigt");
+    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("en \\-sekvens er ugyldig");
+    case QJsonParseError::IllegalUTF8String: return QStringLiteral("teksten er ikke gyldig UTF-8");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("en tekst slutter ikke");
+    case QJsonParseError::MissingObject: return QStringLiteral("der mangler et objekt");
+    case QJsonParseError::DeepNesting: return QStringLiteral("teksten er indlejret for dybt");
+    case QJsonParseError::DocumentTooLarge: return QStringLiteral("teksten er for stor");
+    case QJsonParseError::GarbageAtEnd: return QStringLiteral("der står mere efter slutningen");
+    default: return QStringLiteral("teksten er ikke JSON");
     }
 }
 
@@ -129,7 +157,7 @@ quiz::TNifelt RecordFromJson(const QByteArray& json)
     QJsonParseError err {};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
     if (err.error != QJsonParseError::NoError)
-        Fejl(QStringLiteral("Ugyldig JSON ved tegn %1: %2").arg(err.offset).arg(err.errorString()));
+        Fejl(QStringLiteral("Ugyldig JSON ved tegn %1: %2").arg(err.offset).arg(JsonFejl(err.error)));
     if (!doc.isObject())
         Fejl(QStringLiteral("JSON-teksten skal være et objekt."));
     const QJsonObject o = doc.object();
@@ -146,6 +174,9 @@ quiz::TNifelt RecordFromJson(const QByteArray& json)
     kb.Runde = Byte(o, "Runde");
     kb.SpmAnt = Byte(o, "SpmAnt");
     Texts(o, "Personer", kb.Personer);
+    for (int p = 1; p <= 9; ++p)
+        if (const QString afvist = quiz::PersonNavnAfvisning(kb.Personer[p].Str()); !afvist.isEmpty())
+            Fejl(QStringLiteral("\"Personer\"[%1]: %2").arg(p - 1).arg(afvist));
     Texts(o, "Spm", kb.Spm);
     Table(o, "Svar", kb.Svar);
     Table(o, "Formulering", kb.Formulering);
