@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/skrifter.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
@@ -198,7 +200,7 @@ void SetPixelFont(QWidget* w, int px, bool bold)
     TFont f;
     f.Height = px;
     f.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
-    w->setFont(f.ToQFont());
+    SetDesignFont(w, f.ToQFont());
 }
 
 void PrepareDrawingBuffer(QWidget* window)

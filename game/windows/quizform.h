@@ -85,7 +85,6 @@ private:
     QWidget* braet_ = nullptr;
     TSkaleretBraet* skaleret_ = nullptr;
     QPoint normalSted_; // the client area's place relative to its screen before full screen
-    TSkrifter skrifter_; // the fonts of the board's controls at the designed size
 
     // --- controls (window description in Describe) ---
     framed::TPreFelter* leftPanel = nullptr;
