@@ -46,6 +46,7 @@ Tmainform::Tmainform(TForms& p)
     for (int i = 0; i < art::ActionIconCount; ++i)
         ImageList.AddLater([i] { return art::ActionIcon(i, 32); });
     Describe();
+    HoldTeksterInde();
 }
 
 Tmainform::~Tmainform()

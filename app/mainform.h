@@ -87,6 +87,7 @@ private:
     void Describe();
     void DescribeActions();
     void DescribeMenus();
+    void HoldTeksterInde(); // pastekster.cpp
     bool IngenSpilIngenRedigering() const;
 
     TForms& program_;

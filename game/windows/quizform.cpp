@@ -35,6 +35,7 @@ Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fi
 {
     TSkaleretBraet::ForberedStoreSkrifttegn();
     Describe(pointTekst);
+    HoldTeksterInde();
 }
 
 Tquizform::~Tquizform() = default;

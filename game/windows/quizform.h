@@ -72,6 +72,7 @@ private:
     QImage StandardPortraet(const QString& navn) const;
     void SaetPortraet(std::size_t n, const QString& navn);
     void Describe(fieldgrid::TCompoTekst* pointTekst);
+    void HoldTeksterInde(); // pastekster.cpp
 
     QString personDir;
     QString billedDir;
