@@ -193,6 +193,7 @@ void Tmainform::Describe()
     infobar->setObjectName("infobar");
     infobar->setSizeGripEnabled(false);
     setStatusBar(infobar);
+    PlacerStatuslinje();
 
     DescribeActions();
     DescribeMenus();

@@ -88,6 +88,7 @@ private:
     void DescribeActions();
     void DescribeMenus();
     void HoldTeksterInde(); // pastekster.cpp
+    void PlacerStatuslinje(); // pastekster.cpp
     bool IngenSpilIngenRedigering() const;
 
     TForms& program_;

@@ -1,11 +1,13 @@
 // The texts of the quiz and the host on the control panel show whole in their boxes, whatever
 // their length: the person buttons' names, the question, the person's answer and the right answer.
+// And the status bar's place.
 
 #include "app/mainform.h"
 #include "platform/pastekst.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace app {
 
@@ -16,6 +18,17 @@ void Tmainform::HoldTeksterInde()
     for (QPlainTextEdit* m : {spmMemo, svarMemo})
         platform::HoldTekstInde(m);
     platform::HoldTekstInde(svarLabel);
+}
+
+// The status bar lies inside the client area, at its bottom: the panels above it are as much
+// shorter as the status bar is high.
+void Tmainform::PlacerStatuslinje()
+{
+    const int hoejde = kClientHeight - infobar->sizeHint().height();
+    centralWidget()->setFixedSize(kClientWidth, hoejde);
+    for (QWidget* w : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->height() > hoejde)
+            w->resize(w->width(), hoejde);
 }
 
 } // namespace app

@@ -228,16 +228,19 @@ void CentreOnScreen(QWidget* window)
 
 namespace {
 
-// Waits for the window's frame to become known, then moves the frame to its place, once.
-class TFramePlacer : public QObject {
+// Waits for the window's frame to become known, then runs its task, once.
+class TRammeVenter : public QObject {
 public:
-    TFramePlacer(QWidget* window, QPoint pos)
+    TRammeVenter(QWidget* window, std::function<void()> fn, bool flytter)
         : QObject(window)
         , window_(window)
-        , pos_(pos)
+        , fn_(std::move(fn))
+        , flytter_(flytter)
     {
         window->installEventFilter(this);
     }
+
+    bool Flytter() const { return flytter_; }
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
@@ -246,8 +249,8 @@ public:
             && window_->frameGeometry() != window_->geometry()) {
             window_->removeEventFilter(this);
             QMetaObject::invokeMethod(this, [this] {
-                if (window_ && window_->pos() != pos_)
-                    window_->move(pos_);
+                if (window_)
+                    fn_();
                 deleteLater();
             }, Qt::QueuedConnection);
         }
@@ -256,7 +259,8 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    QPoint pos_;
+    std::function<void()> fn_;
+    bool flytter_;
 };
 
 } // namespace
@@ -264,11 +268,21 @@ private:
 void MoveFrameTo(QWidget* window, QPoint pos)
 {
     for (QObject* c : window->children())
-        if (auto* old = dynamic_cast<TFramePlacer*>(c))
+        if (auto* old = dynamic_cast<TRammeVenter*>(c); old && old->Flytter())
             delete old;
     window->move(pos);
     if (!window->isVisible() || window->frameGeometry() == window->geometry())
-        new TFramePlacer(window, pos);
+        new TRammeVenter(window, [window, pos] {
+            if (window->pos() != pos)
+                window->move(pos);
+        }, true);
+}
+
+void NaarRammenKendes(QWidget* window, std::function<void()> fn)
+{
+    fn();
+    if (!window->isVisible() || window->frameGeometry() == window->geometry())
+        new TRammeVenter(window, std::move(fn), false);
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 
 #include "appfixture.h"
 
+#include <QStatusBar>
+
 #include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
 #include "platform/core/random.h"
@@ -312,3 +314,30 @@ TEST_F(ControlPanel, TheDialogsPanelsHaveTheirBackgroundPictures)
     }
 }
 
+
+// Guards against the board opening at x = 800: the control panel's width was read before its
+// layout was done (Qt's default 640, plus 160).
+TEST_F(ControlPanel, TheBoardOpensBesideTheControlPanelsFrame)
+{
+    ASSERT_EQ(m->width(), 673);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Board()->pos(), QPoint(m->frameGeometry().width() + 160, 60));
+}
+
+// Guards against the status bar lying below the designed client area: the area below the menu
+// was 673 x 645.
+TEST_F(ControlPanel, TheStatusBarLiesInsideTheClientAreaBelowTheMenu)
+{
+    auto* infobar = OnPanel<QStatusBar>("infobar");
+    ASSERT_TRUE(infobar->isVisible());
+    EXPECT_EQ(m->size(), QSize(673, m->menuBar()->height() + 627));
+    EXPECT_EQ(infobar->geometry().bottom(), m->height() - 1);
+    EXPECT_EQ(m->centralWidget()->geometry().bottom() + 1, infobar->geometry().top());
+    // Every control of the panels lies above the status bar.
+    for (QWidget* w : m->centralWidget()->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->parentWidget() != m->centralWidget() && !w->objectName().startsWith("qt_")) {
+            EXPECT_LE(w->mapTo(m, QPoint(0, w->height())).y(), infobar->geometry().top()) << w->objectName().toStdString();
+        }
+    }
+}

@@ -609,3 +609,13 @@ TEST_F(FuldSkaerm, F1ShowsTheHelpFromEveryWindowAndItCanBeUsedBesideADialog)
         info->close();
     }
 }
+
+// With window frames the board opens beside the control panel's frame, not its client area.
+TEST_F(FuldSkaerm, TheBoardOpensBesideTheControlPanelsFrame)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_GT(m->frameGeometry().width(), m->width());
+    EXPECT_EQ(Board()->x(), m->frameGeometry().width() + 160);
+    EXPECT_EQ(Board()->y(), 60);
+}
