@@ -92,6 +92,8 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     boxLeft->setObjectName("boxLeft");
     boxLeft->setGeometry(0, 0, 198, h);
     boxLeft->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundVenstre(art::Background(0, 198, h));
+    boxLeft->SetBitmapGrund(&baggrundVenstre);
     platform::NewLabel(boxLeft, "Personer", 13, {6, 8, 186, 20}, Qt::AlignCenter, true);
     personListe = new TNavneListe(boxLeft, platform::clMoneyGreen, 17);
     personListe->setObjectName("personListe");
@@ -128,6 +130,8 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     boxRight->setObjectName("boxRight");
     boxRight->setGeometry(203, 0, kClientWidth - 203, h);
     boxRight->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundHoejre(art::Background(0, kClientWidth - 203, h));
+    boxRight->SetBitmapGrund(&baggrundHoejre);
     navnEdit = new QLineEdit(boxRight);
     navnEdit->setObjectName("navnEdit");
     navnEdit->setReadOnly(true);

@@ -302,16 +302,33 @@ TEST_F(ControlPanel, EveryHintThatNamesAKeyNamesTheCommandsShortcut)
     EXPECT_GE(med, 10);
 }
 
-// Guards against dialogs drawn without the background pictures their panels are designed with.
+// Guards against dialogs drawn without the background pictures their panels are designed with
+// (the person panel editor's two panels had none): every dialog of the program and the question
+// editor.
 TEST_F(ControlPanel, TheDialogsPanelsHaveTheirBackgroundPictures)
 {
-    for (const char* dialog : {"loadForm", "makeNameForm", "egenskabsform"}) {
-        auto* d = Find<QDialog>(m, dialog);
-        const QList<framed::TPreFelter*> panels = d->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(panels.size(), 2) << dialog;
+    QList<QWidget*> vinduer;
+    for (QDialog* d : m->findChildren<QDialog*>())
+        vinduer << d;
+    vinduer << Editor();
+    QStringList navne;
+    for (QWidget* v : vinduer) {
+        navne << v->objectName();
+        // The question editor's panel lies in its layout; the dialogs' panels are theirs directly.
+        const QList<framed::TPreFelter*> panels = v->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(panels.isEmpty()) << v->objectName().toStdString();
         for (const framed::TPreFelter* p : panels)
-            EXPECT_FALSE(p->BitmapGrund().Empty()) << dialog << " " << p->objectName().toStdString();
+            EXPECT_FALSE(p->BitmapGrund().Empty()) << v->objectName().toStdString() << " " << p->objectName().toStdString();
     }
+    // "Om Nifelt" is made when it is opened.
+    scripts["omNifelt"] = [&navne](QDialog* d) {
+        navne << d->objectName();
+        for (const framed::TPreFelter* p : d->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(p->BitmapGrund().Empty()) << "omNifelt " << p->objectName().toStdString();
+    };
+    Act("aOmNifelt")->Execute();
+    navne.sort();
+    EXPECT_EQ(navne.join(" ").toStdString(), "deltagerform egenskabsform loadForm makeNameForm makePanelForm makeform omNifelt");
 }
 
 
