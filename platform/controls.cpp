@@ -219,11 +219,18 @@ void CentreOnScreen(QWidget* window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame (title bar and border) counts once the window has been on screen; before that
-    // only its client area is known.
+    // The frame (title bar and border) is centred. Before the window has been on screen its frame
+    // is not known yet: it is taken to be as wide as the frame of the window it belongs to, and
+    // the frame is put at its place once it is known, so the first show lands where every later
+    // one does.
     const QRect area = screen->availableGeometry();
-    const QSize size = w->frameGeometry().size();
-    w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    QSize size = w->frameGeometry().size();
+    if (w->frameGeometry() == w->geometry()) {
+        const QWidget* eier = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (eier && eier->frameGeometry() != eier->geometry())
+            size += eier->frameGeometry().size() - eier->geometry().size();
+    }
+    MoveFrameTo(w, QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2));
 }
 
 namespace {
