@@ -163,6 +163,8 @@ void TmakePanelForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     platform::CentreOnScreen(this);
+    // A hint of the last opening belongs to it.
+    infobar->clearMessage();
 }
 
 // The status bar shows the long part of the hint of the control under the pointer.
