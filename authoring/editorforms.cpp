@@ -6,6 +6,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
+#include "quiz/nifelt.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -216,7 +217,7 @@ void TmakePanelForm::BibPanMus(framed::TKnapPan*, framed::TMouseButton, int Felt
     if (navn.isEmpty())
         return;
     if (personListe->Indeholder(navn)) {
-        platform::info(navn + " er allerede indført i panelet!");
+        platform::info(quiz::AlleredeIPanelet(navn));
         return;
     }
     personListe->addItem(navn);

@@ -307,6 +307,10 @@ TQuiz FraCsv(const QByteArray& csvIn)
                           QStringLiteral("en række af typen \"Person\" har kun navnet i \"Tekst\"; her står \"%1\".")
                               .arg(Tekst(r.Felter[std::size_t(k)])));
             Saet(q.Runde1.Personer[personer], r, 1);
+            for (int tidligere = 1; tidligere < personer; ++tidligere)
+                if (!q.Runde1.Personer[personer].Empty()
+                    && q.Runde1.Personer[personer].Str().compare(q.Runde1.Personer[tidligere].Str(), Qt::CaseInsensitive) == 0)
+                    Afvis(r.Nummer, 1, quiz::AlleredeIPanelet(q.Runde1.Personer[personer].Str()));
             sidstePerson = r.Nummer;
         } else if (type == kSpm) {
             if (++spm > 12)

@@ -211,6 +211,9 @@ TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWa
     std::vector<TPost> seks;
     for (int i = 0; i < 6; ++i)
         seks.push_back({QStringLiteral("Personer/stor%1.bmp").arg(i), QByteArray(18 * 1024 * 1024, char(i))});
+    // A panel that seats one person twice.
+    quiz::TNifelt dobbelt = kb;
+    dobbelt.Personer[6] = dobbelt.Personer[1];
     struct Case { QByteArray zip; QString besked; };
     const Case cases[] = {
         {med({{"/etc/Kvarteret.opt", "x"}}), "Posten \"/etc/Kvarteret.opt\" har en absolut sti."},
@@ -231,6 +234,8 @@ TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWa
         {loegn(seks, 1000), "Pakken fylder over 100 MB, når den pakkes ud, ved posten \"Personer/stor5.bmp\"."},
         {med({{"Spil/Runde2/Kvarteret.opt", quiz::RecordToBytes(kb2), TPost::Krypteret}}),
          "Posten \"Spil/Runde2/Kvarteret.opt\" er krypteret."},
+        {udskift("Spil/Kvarteret.opt", quiz::RecordToBytes(dobbelt)),
+         "Posten \"Spil/Kvarteret.opt\": " + kb.Personer[1].Str() + " er allerede indført i panelet!"},
         {udskift("Spil/Kvarteret.opt", quiz::RecordToBytes(kb).left(7000)),
          "Posten \"Spil/Kvarteret.opt\" er ikke en quizfil, der kan læses."},
         {udskift("Personer/Ida.png", "ikke et billede"), "Posten \"Personer/Ida.png\" er ikke et billede, der kan vises."},
