@@ -149,7 +149,7 @@ public:
 
     void Pas()
     {
-        if (travl_)
+        if (travl_ || !qobject_cast<QPlainTextEdit*>(memo_))
             return;
         travl_ = true;
         QTextDocument* doc = memo_->document();
@@ -247,6 +247,9 @@ private:
 
     void Pas()
     {
+        // A list being destroyed empties its model after it has stopped being a list.
+        if (!qobject_cast<QListWidget*>(liste_))
+            return;
         const QFont f = liste_->font();
         const int bredde = Bredde();
         const int hoejde = liste_->viewport()->height();
