@@ -139,6 +139,14 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
     LoadFromDir();
 }
 
+void TloadForm::SetEksport(bool eksport)
+{
+    const QString knap = eksport ? QStringLiteral("Eksportér valgte quiz") : QStringLiteral("Hent valgte quiz");
+    setWindowTitle(eksport ? QStringLiteral("Eksportér quizpakke") : QStringLiteral("Hent quiz"));
+    aHent->SetCaption(knap);
+    aHent->SetHint(knap);
+}
+
 void TloadForm::showEvent(QShowEvent* e)
 {
     TNavneDialog::showEvent(e);
