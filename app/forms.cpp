@@ -16,6 +16,7 @@
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "platform/core/spoerg.h"
+#include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/modal.h"
 #include "platform/preload.h"
@@ -25,6 +26,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
 
 namespace app {
 
@@ -87,7 +91,7 @@ void TForms::CreateForms()
     kald.ChangeRunde2 = [this] { return ChangeRunde2(); };
     makeform_ = std::make_unique<authoring::Tmakeform>(Store, ramme, billeder, std::move(kald));
     quizform_ = std::make_unique<game::Tquizform>(nullptr, Stier.personDir, Stier.billedDir, panel->PointTekst());
-    quizform_->move(panel->frameGeometry().width() + 160, 60);
+    PlacerBraet();
     quizform_->show();
     loadForm = new authoring::TloadForm(panel, Store, ramme, billeder, [this] { return redigerOn; });
     makeNameForm = new authoring::TmakeNameForm(panel, Store, ramme, billeder);
@@ -125,6 +129,25 @@ void TForms::CreateForms()
     panel->AndetMenu()->addAction(aVisBraet);
     // The host's keys work on the board too, also while it covers the screen.
     panel->InstallerTaster({quizform_.get(), quizform_->Braet()});
+}
+
+// The board opens beside the control panel: the panel's outer width and 160 pixels from the
+// screen's left edge, 60 from its top. The panel's size is its layout's, so the layout is done
+// first (before its first show the panel has Qt's default size); its frame is added as soon as
+// the window manager has framed it, unless the board was moved meanwhile.
+void TForms::PlacerBraet()
+{
+    Tmainform* panel = mainform_.get();
+    panel->ensurePolished();
+    if (panel->layout())
+        panel->layout()->activate();
+    auto sidst = std::make_shared<std::optional<QPoint>>();
+    platform::NaarRammenKendes(panel, [this, panel, sidst] {
+        if (!quizform_ || quizform_->FuldSkaerm() || (sidst->has_value() && quizform_->pos() != **sidst))
+            return;
+        quizform_->move(panel->frameGeometry().width() + 160, 60);
+        *sidst = quizform_->pos();
+    });
 }
 
 void TForms::ReadSettings(const QString& dataDir)

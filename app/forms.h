@@ -108,6 +108,7 @@ public:
 private:
     void ReadSettings(const QString& dataDir);
     void CreateForms();
+    void PlacerBraet(); // the board beside the control panel
     void SetPersoner(const std::array<QString, 9>& navne, bool udenManglende = false);
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
     // or the command hands over to the question editor.

@@ -50,6 +50,7 @@ Tmainform::Tmainform(TForms& p)
     for (int i = 0; i < art::ActionIconCount; ++i)
         ImageList.AddLater([i] { return art::ActionIcon(i, 32); });
     Describe();
+    HoldTeksterInde();
 }
 
 Tmainform::~Tmainform()
@@ -172,7 +173,7 @@ void Tmainform::Describe()
         pan[std::size_t(n)] = p;
     }
     // Below the mirror: who has the cross and who the nought.
-    rollerLabel = platform::NewLabel(leftPanelet, "", 16, {12, 570, 266, 46}, Qt::AlignCenter, true);
+    rollerLabel = platform::NewLabel(leftPanelet, "", 14, {12, 568, 266, 34}, Qt::AlignCenter, true);
     rollerLabel->setObjectName("rollerLabel");
 
     AddDivider(central, {290, 0, 5, kClientHeight});
@@ -220,6 +221,7 @@ void Tmainform::Describe()
     infoLinje = new QLabel(infobar);
     infoLinje->setObjectName("infoLinje");
     infobar->addWidget(infoLinje, 1);
+    PlacerStatuslinje();
 
     DescribeActions();
     DescribeMenus();

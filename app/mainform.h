@@ -99,6 +99,8 @@ private:
     void Describe();
     void DescribeActions();
     void DescribeMenus();
+    void HoldTeksterInde(); // pastekster.cpp
+    void PlacerStatuslinje(); // pastekster.cpp
     bool IngenSpilIngenRedigering() const;
     void OpdaterInfoLinje();
 

@@ -66,6 +66,12 @@ void TForms::aEksportPakkeExecute()
     {
         TSkjulVagt vagt = SkjulTilRedigering();
         const QString foer = Store.KbFilnavn;
+        // The picker says what it chooses for, and is itself again afterwards.
+        struct Eksport {
+            authoring::TloadForm* f;
+            ~Eksport() { f->SetEksport(false); }
+        } eksport{loadForm};
+        loadForm->SetEksport(true);
         const bool valgt = platform::ShowModal(loadForm) == platform::mrOk;
         navn = Store.KbFilnavn;
         Store.KbFilnavn = foer;
@@ -119,6 +125,7 @@ void TForms::aImportPakkeExecute()
         for (const pakke::TPortraet& k : konflikter)
             personer << k.Person;
         const QString spoergsmaal = QStringLiteral("Disse personer har allerede et andet billede i mappen Personer:\r%1\r\r"
+                                                   "Et billede deles af alle de quizzer, der bruger personen.\r"
                                                    "Vil du bruge quizpakkens billeder?\r"
                                                    "Ja: brug quizpakkens billeder. Nej: behold dine egne.")
                                         .arg(personer.join(QStringLiteral(", ")));

@@ -6,6 +6,7 @@
 #include "platform/core/cp1252.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
+#include "quiz/nifelt.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -92,6 +93,8 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     boxLeft->setObjectName("boxLeft");
     boxLeft->setGeometry(0, 0, 198, h);
     boxLeft->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundVenstre(art::Background(0, 198, h));
+    boxLeft->SetBitmapGrund(&baggrundVenstre);
     platform::NewLabel(boxLeft, "Personer", 13, {6, 8, 186, 20}, Qt::AlignCenter, true);
     personListe = new TNavneListe(boxLeft, platform::clMoneyGreen, 17);
     personListe->setObjectName("personListe");
@@ -128,6 +131,8 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     boxRight->setObjectName("boxRight");
     boxRight->setGeometry(203, 0, kClientWidth - 203, h);
     boxRight->SetRammeYdre(ramme);
+    const platform::TBitmap baggrundHoejre(art::Background(0, kClientWidth - 203, h));
+    boxRight->SetBitmapGrund(&baggrundHoejre);
     navnEdit = new QLineEdit(boxRight);
     navnEdit->setObjectName("navnEdit");
     navnEdit->setReadOnly(true);
@@ -159,6 +164,8 @@ void TmakePanelForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     platform::CentreOnScreen(this);
+    // A hint of the last opening belongs to it.
+    infobar->clearMessage();
 }
 
 // The status bar shows the long part of the hint of the control under the pointer.
@@ -210,7 +217,7 @@ void TmakePanelForm::BibPanMus(framed::TKnapPan*, framed::TMouseButton, int Felt
     if (navn.isEmpty())
         return;
     if (personListe->Indeholder(navn)) {
-        platform::info(navn + " er allerede indført i panelet!");
+        platform::info(quiz::AlleredeIPanelet(navn));
         return;
     }
     personListe->addItem(navn);

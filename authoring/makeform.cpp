@@ -403,6 +403,7 @@ void Tmakeform::showEvent(QShowEvent* e)
 void Tmakeform::FormShow()
 {
     infobar->setFocus();
+    infobar->clearMessage();
     tilstand.FormShow(store_.Kb, store_.Runde2Findes());
     Vis();
 }
@@ -449,10 +450,14 @@ void Tmakeform::aGemExecute()
 // false when it stays on the item with the typed text ("Annuller", or a save that was refused).
 bool Tmakeform::ForladEmne()
 {
-    if (!tilstand.Aendret(Felter()))
+    // What the status bar told of the item left (that it cannot be saved) goes with it.
+    if (!tilstand.Aendret(Felter())) {
+        infobar->clearMessage();
         return true;
+    }
     switch (platform::SpoergJaNejAnnuller(tilstand.GemAendringerSpoergsmaal(store_.Kb))) {
     case platform::TJaNejAnnuller::Nej:
+        infobar->clearMessage();
         return true;
     case platform::TJaNejAnnuller::Annuller:
         return false;
@@ -465,6 +470,7 @@ bool Tmakeform::ForladEmne()
         infobar->showMessage(tilstand.IkkeUdfyldtTekst(store_.Kb));
         return false;
     }
+    infobar->clearMessage();
     aGemExecute();
     return true;
 }

@@ -34,6 +34,12 @@ public:
         const QFontMetrics fm(option.font);
         p->drawText(QPoint(r.left() + 14, r.top() + 1 + fm.ascent()), index.data().toString());
         p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(192, 192, 192));
+        // The item the keyboard is at, while the list has the keyboard: a dotted ring.
+        if (option.state & QStyle::State_HasFocus) {
+            p->setPen(QPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text), 1, Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(r.adjusted(0, 0, -1, -2));
+        }
         p->restore();
     }
 

@@ -84,6 +84,8 @@ void TNavneDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     platform::CentreOnScreen(this);
+    // A hint of the last opening belongs to it.
+    infobar->clearMessage();
 }
 
 // The status bar shows the long part of the hint of the control under the pointer.
@@ -135,6 +137,14 @@ TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrun
     connect(spilnavneListe, &QListWidget::itemSelectionChanged, this, platform::Guarded([this] { spilnavneListeClick(); }));
     spilnavneListe->OnDblClick = [this] { spilnavneListeDblClick(); };
     LoadFromDir();
+}
+
+void TloadForm::SetEksport(bool eksport)
+{
+    const QString knap = eksport ? QStringLiteral("Eksportér valgte quiz") : QStringLiteral("Hent valgte quiz");
+    setWindowTitle(eksport ? QStringLiteral("Eksportér quizpakke") : QStringLiteral("Hent quiz"));
+    aHent->SetCaption(knap);
+    aHent->SetHint(knap);
 }
 
 void TloadForm::showEvent(QShowEvent* e)

@@ -59,6 +59,10 @@ public:
     TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images,
               std::function<bool()> redigerOn);
 
+    // Chooses a quiz to export: caption "Eksportér quizpakke", button "Eksportér valgte quiz";
+    // false makes it the picker of "Hent quiz" again.
+    void SetEksport(bool eksport);
+
     void FormShow();
     void spilnavneListeClick();
     // A double click anywhere in the list runs the visible button's action when it is enabled.

@@ -1,5 +1,7 @@
 #include "info/informationsform.h"
 
+#include "platform/skrifter.h"
+
 #include "art/art.h"
 #include "info/core/placering.h"
 #include "platform/controls.h"
@@ -134,7 +136,7 @@ void TinformationsForm::Describe(const platform::TImageList* images)
     platform::TFont sideFont;
     sideFont.Name = QStringLiteral("DejaVu Sans");
     sideFont.Height = 14;
-    Web->setFont(sideFont.ToQFont());
+    platform::SetDesignFont(Web, sideFont.ToQFont());
     auto* margin = new QVBoxLayout;
     margin->setContentsMargins(4, 4, 4, 4);
     margin->addWidget(Web);

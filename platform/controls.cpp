@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/skrifter.h"
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
@@ -198,7 +200,7 @@ void SetPixelFont(QWidget* w, int px, bool bold)
     TFont f;
     f.Height = px;
     f.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
-    w->setFont(f.ToQFont());
+    SetDesignFont(w, f.ToQFont());
 }
 
 void PrepareDrawingBuffer(QWidget* window)
@@ -217,25 +219,35 @@ void CentreOnScreen(QWidget* window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame (title bar and border) counts once the window has been on screen; before that
-    // only its client area is known.
+    // The frame (title bar and border) is centred. Before the window has been on screen its frame
+    // is not known yet: it is taken to be as wide as the frame of the window it belongs to, and
+    // the frame is put at its place once it is known, so the first show lands where every later
+    // one does.
     const QRect area = screen->availableGeometry();
-    const QSize size = w->frameGeometry().size();
-    w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    QSize size = w->frameGeometry().size();
+    if (w->frameGeometry() == w->geometry()) {
+        const QWidget* eier = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (eier && eier->frameGeometry() != eier->geometry())
+            size += eier->frameGeometry().size() - eier->geometry().size();
+    }
+    MoveFrameTo(w, QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2));
 }
 
 namespace {
 
-// Waits for the window's frame to become known, then moves the frame to its place, once.
-class TFramePlacer : public QObject {
+// Waits for the window's frame to become known, then runs its task, once.
+class TRammeVenter : public QObject {
 public:
-    TFramePlacer(QWidget* window, QPoint pos)
+    TRammeVenter(QWidget* window, std::function<void()> fn, bool flytter)
         : QObject(window)
         , window_(window)
-        , pos_(pos)
+        , fn_(std::move(fn))
+        , flytter_(flytter)
     {
         window->installEventFilter(this);
     }
+
+    bool Flytter() const { return flytter_; }
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
@@ -244,8 +256,8 @@ public:
             && window_->frameGeometry() != window_->geometry()) {
             window_->removeEventFilter(this);
             QMetaObject::invokeMethod(this, [this] {
-                if (window_ && window_->pos() != pos_)
-                    window_->move(pos_);
+                if (window_)
+                    fn_();
                 deleteLater();
             }, Qt::QueuedConnection);
         }
@@ -254,7 +266,8 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    QPoint pos_;
+    std::function<void()> fn_;
+    bool flytter_;
 };
 
 } // namespace
@@ -262,11 +275,21 @@ private:
 void MoveFrameTo(QWidget* window, QPoint pos)
 {
     for (QObject* c : window->children())
-        if (auto* old = dynamic_cast<TFramePlacer*>(c))
+        if (auto* old = dynamic_cast<TRammeVenter*>(c); old && old->Flytter())
             delete old;
     window->move(pos);
     if (!window->isVisible() || window->frameGeometry() == window->geometry())
-        new TFramePlacer(window, pos);
+        new TRammeVenter(window, [window, pos] {
+            if (window->pos() != pos)
+                window->move(pos);
+        }, true);
+}
+
+void NaarRammenKendes(QWidget* window, std::function<void()> fn)
+{
+    fn();
+    if (!window->isVisible() || window->frameGeometry() == window->geometry())
+        new TRammeVenter(window, std::move(fn), false);
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 // A picture control. With Stretch and Proportional the picture is scaled to fit the control with
@@ -93,5 +95,9 @@ void CentreOnScreen(QWidget* window);
 // Before a window is first on screen the window system does not know its frame yet and takes the
 // position for the client area; the place is corrected once, as soon as the frame is known.
 void MoveFrameTo(QWidget* window, QPoint pos);
+
+// Runs fn now and, when the window's frame is not known yet (a window not yet on screen), once
+// more as soon as it is: for what depends on a window's outer size.
+void NaarRammenKendes(QWidget* window, std::function<void()> fn);
 
 } // namespace platform

@@ -25,11 +25,13 @@ void RegisterFonts()
     if (g_registered)
         return;
     g_registered = true;
+    // Only the regular face. The Wine fonts' bold file is marked bold but draws its outlines at
+    // the regular weight (only its 11-pixel bitmaps are bold), so with it registered bold text
+    // came out as regular text spaced wider. Without it the font engine thickens the regular
+    // outlines for bold, which shows.
     const QStringList candidates = {
         "/usr/share/wine/fonts/tahoma.ttf",
-        "/usr/share/wine/fonts/tahomabd.ttf",
         "/usr/share/fonts/truetype/wine/tahoma.ttf",
-        "/usr/share/fonts/truetype/wine/tahomabd.ttf",
     };
     for (const QString& path : candidates) {
         if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)

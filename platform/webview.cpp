@@ -1,5 +1,7 @@
 #include "platform/webview.h"
 
+#include "platform/core/datafolder.h"
+
 #include "platform/core/address.h"
 #include "platform/core/billedgraense.h"
 #include "platform/core/errors.h"
@@ -8,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCursor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,16 +127,26 @@ void TWebView::Open(const QUrl& url)
         OnDocumentComplete(documentUrl_.toString(QUrl::FullyEncoded));
 }
 
+QString GenopretHjaelpRaad(const QString& programDir)
+{
+    const QString medfulgt = ShippedDataDir(programDir);
+    if (medfulgt.endsWith(QLatin1String("/share/nifelt/Nifelt")))
+        return QStringLiteral("<p>Hjælpesiderne følger med pakken <b>nifelt</b>. Kopiér de sider, der mangler, fra "
+                              "<b>%1</b> til hjælpemappen; dine egne filer bliver ikke rørt.</p>")
+            .arg(QDir::toNativeSeparators(medfulgt + QStringLiteral("/Information/Tekstfiler")).toHtmlEscaped());
+    return QStringLiteral("<p>Start Nifelt med <b>./run.sh</b>, så lægges de hjælpesider, der mangler, i "
+                          "hjælpemappen igen, uden at dine egne filer bliver rørt.</p>");
+}
+
 void TWebView::ShowMissing(const QString& path)
 {
     const QFileInfo fi(path);
     document()->setBaseUrl(QUrl());
     setHtml(QStringLiteral("<h2>Siden kan ikke vises</h2>"
                            "<p>Hjælpesiden <b>%1</b> findes ikke i hjælpemappen eller kan ikke læses.</p>"
-                           "<p>Hjælpemappen er <b>%2</b>.</p>"
-                           "<p>Start Nifelt med <b>./run.sh</b>, så lægges de hjælpesider, der mangler, i "
-                           "hjælpemappen igen, uden at dine egne filer bliver rørt.</p>")
-                .arg(fi.fileName().toHtmlEscaped(), QDir::toNativeSeparators(fi.absolutePath()).toHtmlEscaped()));
+                           "<p>Hjælpemappen er <b>%2</b>.</p>")
+                .arg(fi.fileName().toHtmlEscaped(), QDir::toNativeSeparators(fi.absolutePath()).toHtmlEscaped())
+            + GenopretHjaelpRaad(QCoreApplication::applicationDirPath()));
 }
 
 QVariant TWebView::loadResource(int, const QUrl& name)

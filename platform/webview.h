@@ -27,6 +27,11 @@ struct TWebElement {
     bool operator==(const TWebElement&) const = default;
 };
 
+// What a missing help page's notice tells the host to do, for the program in programDir: a
+// program run from its build folder puts the pages back when it is started with ./run.sh; an
+// installed one has them in its package's data folder, to be copied back from there.
+QString GenopretHjaelpRaad(const QString& programDir);
+
 class TWebView : public QTextBrowser {
     Q_OBJECT
 public:

@@ -31,10 +31,26 @@ std::optional<QString> ForsteMangelIHoved(const TNifelt& kb)
     for (int p = 1; p <= 9; ++p)
         if (kb.Personer[p].Empty())
             return QStringLiteral("Person %1 mangler").arg(p);
+    if (const int p = DobbeltPerson(kb))
+        return AlleredeIPanelet(kb.Personer[p].Str());
     return std::nullopt;
 }
 
 } // namespace
+
+int DobbeltPerson(const TNifelt& kb)
+{
+    for (int p = 2; p <= 9; ++p)
+        for (int q = 1; q < p; ++q)
+            if (!kb.Personer[p].Empty() && kb.Personer[p].Str().compare(kb.Personer[q].Str(), Qt::CaseInsensitive) == 0)
+                return p;
+    return 0;
+}
+
+QString AlleredeIPanelet(const QString& navn)
+{
+    return navn + QStringLiteral(" er allerede indført i panelet!");
+}
 
 QByteArray RecordToBytes(const TNifelt& kb)
 {

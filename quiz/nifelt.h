@@ -78,6 +78,12 @@ void InitialiserKb(TNifelt& kb);
 std::optional<QString> ForsteMangelISpil(const TNifelt& kb);
 std::optional<QString> ForsteMangelIPanel(const TNifelt& kb);
 
+// The number (2 to 9) of the first person the panel names a second time, letter case ignored; 0
+// when it names each once. A panel seats nine different persons.
+int DobbeltPerson(const TNifelt& kb);
+// What the host is told of a person named a second time: navn + " er allerede indført i panelet!".
+QString AlleredeIPanelet(const QString& navn);
+
 // True when the record is a complete, playable round: RundeAnt and Runde non-zero, and all
 // 9 persons, 12 questions, 36 answers and 36 formulations non-empty.
 bool quizKontrol(const TNifelt& kb);

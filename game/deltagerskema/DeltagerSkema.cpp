@@ -79,6 +79,8 @@ void OpsaetPointTekst(TCompoTekst& T)
     T.SetInaktiv(ttNormal);
     T.SetDybdeLodret(0);
     T.SetDybdeVandret(0);
+    // A long name shows whole in smaller type instead of being cut at the cell's edge.
+    T.SetTilpasMindst(9);
 }
 
 void OpsaetDeltagerSkema(TSkema& S, TCompoTekst* PointTekst, TSkemaVindue Vindue)

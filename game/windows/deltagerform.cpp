@@ -1,5 +1,7 @@
 #include "game/windows/deltagerform.h"
 
+#include "art/art.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -21,6 +23,8 @@ void Tdeltagerform::Describe(framed::TRammeGrundX* ramme, const platform::TImage
     leftPanelet = new framed::TPreFelter(this);
     leftPanelet->setGeometry(0, 0, width(), height());
     leftPanelet->SetRammeYdre(ramme);
+    const platform::TBitmap baggrund(art::Background(0, width(), height()));
+    leftPanelet->SetBitmapGrund(&baggrund);
     leftPanelet->setFocusPolicy(Qt::StrongFocus);
 
     auto* heading = new QLabel("Indfør deltagere", leftPanelet);

@@ -44,6 +44,7 @@ Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fi
     , billedDir(std::move(billedDir_))
 {
     Describe(pointTekst);
+    HoldTeksterInde();
 }
 
 Tquizform::~Tquizform() = default;
@@ -260,11 +261,9 @@ void Tquizform::VisFuldSkaerm(QScreen* skaerm)
     if (!skaleret_) {
         normalSted_ = geometry().topLeft() - screen()->geometry().topLeft();
         // The board's contents move into a view that scales them; the window loses its fixed size.
-        skrifter_ = TSkrifter(braet_);
         braet_->setParent(nullptr);
         skaleret_ = new TSkaleretBraet(this, platform::ToQColor(RammeGrundX.FarveFelt()));
         skaleret_->Vis(braet_);
-        skrifter_.Giv();
         skaleret_->setGeometry(rect());
         skaleret_->show();
         // The question display covers the right panel whole, and the panels and the divider cover
@@ -297,7 +296,6 @@ void Tquizform::VisDesignStoerrelse()
     delete skaleret_;
     skaleret_ = nullptr;
     b->setParent(this);
-    skrifter_.Giv();
     if (QWidget* spm = b->findChild<QWidget*>("showSpmForm"))
         spm->setAttribute(Qt::WA_OpaquePaintEvent, false);
     b->setAttribute(Qt::WA_OpaquePaintEvent, false);

@@ -81,6 +81,7 @@ private:
     QImage StandardPortraet(const QString& navn) const;
     void SaetPortraet(std::size_t n, const QString& navn);
     void Describe(fieldgrid::TCompoTekst* pointTekst);
+    void HoldTeksterInde(); // pastekster.cpp
 
     QString personDir;
     QString billedDir;
@@ -94,7 +95,6 @@ private:
     QWidget* braet_ = nullptr;
     TSkaleretBraet* skaleret_ = nullptr;
     QPoint normalSted_; // the client area's place relative to its screen before full screen
-    TSkrifter skrifter_; // the fonts of the board's controls at the designed size
 
     // --- controls (window description in Describe) ---
     framed::TPreFelter* leftPanel = nullptr;

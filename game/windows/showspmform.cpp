@@ -24,6 +24,7 @@ TshowSpmForm::TshowSpmForm(Tquizform* board, QString personDir)
     , personDir_(std::move(personDir))
 {
     Describe(board->RammeGrund());
+    HoldTeksterInde();
     setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
     hide();
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     void Describe(framed::TRammeGrundX* ramme);
+    void HoldTeksterInde(); // pastekster.cpp
 
     QString personDir_;
     TVist vist_; // what the display shows

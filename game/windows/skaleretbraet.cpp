@@ -95,29 +95,6 @@ TBraetPlacering PlacerBraet(QSize omraade, QSize braet)
     return p;
 }
 
-TSkrifter::TSkrifter(QWidget* rod)
-{
-    // Parents come before their children, so a child's font is set after its parent's.
-    skrifter_.emplace_back(rod, rod->font());
-    // The parts Qt makes inside its own controls (a text box's scroll area) follow their control.
-    for (QWidget* w : rod->findChildren<QWidget*>())
-        if (!w->objectName().startsWith(QLatin1String("qt_")))
-            skrifter_.emplace_back(w, w->font());
-}
-
-void TSkrifter::Giv() const
-{
-    for (const auto& [w, skrift] : skrifter_) {
-        if (!w)
-            continue;
-        // Every property as recorded and held by the control itself, so nothing is taken from the
-        // parent or the style again, also not when the control is polished later.
-        QFont hel = skrift;
-        hel.setResolveMask(QFont::AllPropertiesResolved);
-        w->setFont(hel);
-    }
-}
-
 TSkaleretBraet::TSkaleretBraet(QWidget* parent, QColor margen)
     : QGraphicsView(parent)
 {

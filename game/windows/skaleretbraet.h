@@ -38,19 +38,6 @@ struct TBraetPlacering {
 };
 TBraetPlacering PlacerBraet(QSize omraade, QSize braet);
 
-// The fonts of a widget and of everything inside it. A widget that becomes a window of its own
-// (as the board does on its way into the scaling view) lets its controls fall back to the
-// application's font; Giv sets each control's font back to the one recorded.
-class TSkrifter {
-public:
-    TSkrifter() = default;
-    explicit TSkrifter(QWidget* rod);
-    void Giv() const;
-
-private:
-    std::vector<std::pair<QPointer<QWidget>, QFont>> skrifter_;
-};
-
 class TSkaleretBraet : public QGraphicsView {
 public:
     static constexpr int kSkjulMarkoerMs = 2000;

@@ -486,6 +486,8 @@ TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek)
     if (!quiz::RecordFromBytes(r1->Data, p.Kb))
         Afvis(QStringLiteral("Posten %1 er ikke en quizfil, der kan læses.").arg(Q(navn1)));
     tjekPersoner(navn1, p.Kb);
+    if (const int d = quiz::DobbeltPerson(p.Kb))
+        Afvis(QStringLiteral("Posten %1: %2").arg(Q(navn1), quiz::AlleredeIPanelet(p.Kb.Personer[d].Str())));
     p.Runde1 = r1->Data;
     if (const TPost* r2 = find(navn2)) {
         quiz::TNifelt kb2 {};

@@ -303,6 +303,10 @@ TQuiz FraCsv(const QByteArray& csvIn)
             Saet(q.Runde1.Personer[personer], r, 1);
             if (const QString afvist = quiz::PersonNavnAfvisning(q.Runde1.Personer[personer].Str()); !afvist.isEmpty())
                 Afvis(r.Nummer, 1, afvist);
+            for (int tidligere = 1; tidligere < personer; ++tidligere)
+                if (!q.Runde1.Personer[personer].Empty()
+                    && q.Runde1.Personer[personer].Str().compare(q.Runde1.Personer[tidligere].Str(), Qt::CaseInsensitive) == 0)
+                    Afvis(r.Nummer, 1, quiz::AlleredeIPanelet(q.Runde1.Personer[personer].Str()));
             sidstePerson = r.Nummer;
         } else if (type == kSpm) {
             if (++spm > 12)

@@ -251,6 +251,12 @@ TEST_P(LeavingChangedFields, AskFirstAndSaveLeaveOrStayAsTheHostAnswers)
         if (svar == Svar::JaMenTomtFelt) {
             EXPECT_EQ(InEditor<QStatusBar>("infobar")->currentMessage(),
                       "Spørgsmål 5 kan ikke gemmes, før alle syv felter er udfyldt.");
+            // Left with "Nej" the next time, the item's message goes with it.
+            if (QString(vej.command) != "close") {
+                answerJaNejAnnuller = platform::TJaNejAnnuller::Nej;
+                ASSERT_TRUE(RunInEditor(vej.command));
+                EXPECT_EQ(InEditor<QStatusBar>("infobar")->currentMessage(), QString());
+            }
         }
     } else {
         vej.expectLeft(*this);

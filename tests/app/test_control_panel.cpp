@@ -3,6 +3,8 @@
 
 #include "appfixture.h"
 
+#include <QStatusBar>
+
 #include "game/windows/deltagerform.h"
 #include "game/windows/quizform.h"
 #include "platform/core/files.h"
@@ -365,16 +367,33 @@ TEST_F(ControlPanel, EveryHintThatNamesAKeyNamesTheCommandsShortcut)
     EXPECT_GE(med, 10);
 }
 
-// Guards against dialogs drawn without the background pictures their panels are designed with.
+// Guards against dialogs drawn without the background pictures their panels are designed with
+// (the person panel editor's two panels had none): every dialog of the program and the question
+// editor.
 TEST_F(ControlPanel, TheDialogsPanelsHaveTheirBackgroundPictures)
 {
-    for (const char* dialog : {"loadForm", "makeNameForm", "egenskabsform"}) {
-        auto* d = Find<QDialog>(m, dialog);
-        const QList<framed::TPreFelter*> panels = d->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(panels.size(), 2) << dialog;
+    QList<QWidget*> vinduer;
+    for (QDialog* d : m->findChildren<QDialog*>())
+        vinduer << d;
+    vinduer << Editor();
+    QStringList navne;
+    for (QWidget* v : vinduer) {
+        navne << v->objectName();
+        // The question editor's panel lies in its layout; the dialogs' panels are theirs directly.
+        const QList<framed::TPreFelter*> panels = v->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(panels.isEmpty()) << v->objectName().toStdString();
         for (const framed::TPreFelter* p : panels)
-            EXPECT_FALSE(p->BitmapGrund().Empty()) << dialog << " " << p->objectName().toStdString();
+            EXPECT_FALSE(p->BitmapGrund().Empty()) << v->objectName().toStdString() << " " << p->objectName().toStdString();
     }
+    // "Om Nifelt" is made when it is opened.
+    scripts["omNifelt"] = [&navne](QDialog* d) {
+        navne << d->objectName();
+        for (const framed::TPreFelter* p : d->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(p->BitmapGrund().Empty()) << "omNifelt " << p->objectName().toStdString();
+    };
+    Act("aOmNifelt")->Execute();
+    navne.sort();
+    EXPECT_EQ(navne.join(" ").toStdString(), "deltagerform egenskabsform loadForm makeNameForm makePanelForm makeform omNifelt");
 }
 
 
@@ -410,4 +429,31 @@ TEST_F(ControlPanel, TheBoardCannotBeClosedAndVisBraettetBringsItBack)
     ASSERT_TRUE(Act("aVisBraet")->Execute());
     EXPECT_TRUE(Board()->isVisible());
     EXPECT_EQ(Act("aVisBraet")->text(), "Vis brættet");
+}
+
+// Guards against the board opening at x = 800: the control panel's width was read before its
+// layout was done (Qt's default 640, plus 160).
+TEST_F(ControlPanel, TheBoardOpensBesideTheControlPanelsFrame)
+{
+    ASSERT_EQ(m->width(), 673);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Board()->pos(), QPoint(m->frameGeometry().width() + 160, 60));
+}
+
+// Guards against the status bar lying below the designed client area: the area below the menu
+// was 673 x 645.
+TEST_F(ControlPanel, TheStatusBarLiesInsideTheClientAreaBelowTheMenu)
+{
+    auto* infobar = OnPanel<QStatusBar>("infobar");
+    ASSERT_TRUE(infobar->isVisible());
+    EXPECT_EQ(m->size(), QSize(673, m->menuBar()->height() + 627));
+    EXPECT_EQ(infobar->geometry().bottom(), m->height() - 1);
+    EXPECT_EQ(m->centralWidget()->geometry().bottom() + 1, infobar->geometry().top());
+    // Every control of the panels lies above the status bar.
+    for (QWidget* w : m->centralWidget()->findChildren<QWidget*>()) {
+        if (w->isVisible() && w->parentWidget() != m->centralWidget() && !w->objectName().startsWith("qt_")) {
+            EXPECT_LE(w->mapTo(m, QPoint(0, w->height())).y(), infobar->geometry().top()) << w->objectName().toStdString();
+        }
+    }
 }

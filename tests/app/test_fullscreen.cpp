@@ -10,6 +10,7 @@
 #include "game/windows/skaleretbraet.h"
 #include "game/windows/showspmform.h"
 #include "info/infoforms.h"
+#include "platform/styles.h"
 #include "platform/webview.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
@@ -477,8 +478,8 @@ QRect Blaek(const QImage& med, const QImage& uden)
 
 // Guards against the board's texts losing their fonts in the scaling view: the question display's
 // prompt came out in a small default font in full screen and after it. Every control of both
-// panels and the question display keeps its font through a round trip, and in full screen its
-// text is drawn at the designed size times the scale.
+// panels and the question display keeps its font through a round trip and a style switch, and in
+// full screen its text is drawn at the designed size times the scale.
 TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
 {
     auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
@@ -531,6 +532,11 @@ TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
     const std::vector<int> designet = hoejder(vindue, iVinduet);
 
     for (int gang = 0; gang < 2; ++gang) {
+        // The second trip after a style switch, which resolves the controls' fonts again.
+        if (gang == 1) {
+            platform::ApplyStyle("Jet");
+            samme("a style switch");
+        }
         ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
         samme("full screen");
         const double skala = Board()->Skaleret()->Placering().Skala;
@@ -649,4 +655,14 @@ TEST_F(FuldSkaerm, F1ShowsTheHelpFromEveryWindowAndItCanBeUsedBesideADialog)
         d->hide();
         info->close();
     }
+}
+
+// With window frames the board opens beside the control panel's frame, not its client area.
+TEST_F(FuldSkaerm, TheBoardOpensBesideTheControlPanelsFrame)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_GT(m->frameGeometry().width(), m->width());
+    EXPECT_EQ(Board()->x(), m->frameGeometry().width() + 160);
+    EXPECT_EQ(Board()->y(), 60);
 }

@@ -9,8 +9,11 @@
 #include "quiz/nifelt.h"
 #include "toolkit/framed/BibPan.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -342,3 +345,18 @@ INSTANTIATE_TEST_SUITE_P(
                        t.ScriptPicker("Kort");
                    },
                    {"loadForm"}, {}, 1, false}));
+
+// Guards against the panel editor opening with the hint of its last opening in its status bar.
+TEST_F(Panel, TheEditorOpensWithoutTheHintOfItsLastOpening)
+{
+    authoring::TmakePanelForm* f = PanelForm();
+    auto* infobar = Find<QStatusBar>(f, "infobar");
+    f->show();
+    QStatusTipEvent tip("Vis billederne i personmappen");
+    QCoreApplication::sendEvent(f, &tip);
+    ASSERT_EQ(infobar->currentMessage(), "Vis billederne i personmappen");
+    f->hide();
+    f->show();
+    EXPECT_EQ(infobar->currentMessage(), QString());
+    f->hide();
+}

@@ -3,6 +3,7 @@
 
 #include "appfixture.h"
 
+#include "game/windows/showspmform.h"
 #include "info/infoforms.h"
 #include "platform/core/files.h"
 #include "platform/styles.h"
@@ -12,6 +13,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QApplication>
 
 namespace {
 
@@ -181,4 +185,119 @@ TEST(StartWithoutData, TheStyleListIsFilledAlsoWithoutTheDataFolder)
     auto* box = Find<QComboBox>(Find<info::Tegenskabsform>(forms.mainform(), "egenskabsform"), "designBox");
     EXPECT_EQ(box->count(), 5);
     EXPECT_EQ(box->currentText(), "Sky");
+}
+
+namespace {
+
+// The font a control draws with.
+struct Skrift {
+    QString familie;
+    int pixels = 0;
+    int vaegt = 0;
+    bool operator==(const Skrift&) const = default;
+};
+
+void PrintTo(const Skrift& s, std::ostream* os)
+{
+    *os << s.familie.toStdString() << " " << s.pixels << " px, weight " << s.vaegt;
+}
+
+Skrift SkriftAf(const QWidget* w)
+{
+    const QFontInfo fi(w->font());
+    return {fi.family(), fi.pixelSize(), fi.weight()};
+}
+
+// Every control of every window that shows a text, with a name to tell it by.
+std::vector<std::pair<QString, QPointer<QWidget>>> TekstKontroller()
+{
+    std::vector<std::pair<QString, QPointer<QWidget>>> kontroller;
+    for (QWidget* vindue : QApplication::topLevelWidgets()) {
+        if (vindue->objectName().isEmpty() || vindue->objectName().startsWith("qt_"))
+            continue;
+        QList<QWidget*> alle = vindue->findChildren<QWidget*>();
+        alle.prepend(vindue);
+        for (QWidget* w : alle) {
+            const bool tekst = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w);
+            if (!tekst || w->objectName().startsWith("qt_") || w->window() != vindue)
+                continue;
+            QString navn = vindue->objectName() + "/" + (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
+            if (auto* l = qobject_cast<QLabel*>(w))
+                navn += " \"" + l->text() + "\"";
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                navn += " \"" + b->text() + "\"";
+            kontroller.emplace_back(navn, w);
+        }
+    }
+    return kontroller;
+}
+
+// The rows where two pictures of the same place differ: the height of a text's ink.
+int BlaekHoejde(const QImage& med, const QImage& uden)
+{
+    int top = -1, bund = -1;
+    for (int y = 0; y < med.height(); ++y)
+        for (int x = 0; x < med.width(); ++x)
+            if (med.pixel(x, y) != uden.pixel(x, y)) {
+                if (top < 0)
+                    top = y;
+                bund = y;
+            }
+    return top < 0 ? 0 : bund - top + 1;
+}
+
+} // namespace
+
+// Guards against a style switch giving controls the application's 13-pixel font instead of their
+// own: the question editor's, the picker's and the naming dialog's fields and buttons, and the
+// board's prompt, drew in it after any switch, also one taken back with "Annuller".
+TEST_F(Properties, EveryControlKeepsItsFontThroughEveryStyleAndACancel)
+{
+    // The windows shown once, as a host meets them, so each is polished in the style in force.
+    for (QWidget* w : {static_cast<QWidget*>(Editor()), static_cast<QWidget*>(LoadForm()), static_cast<QWidget*>(NameForm())}) {
+        w->show();
+        platform::RunIdleUpdates();
+        w->hide();
+    }
+    const auto kontroller = TekstKontroller();
+    ASSERT_GT(kontroller.size(), 100u);
+    std::vector<Skrift> foer;
+    for (const auto& [navn, w] : kontroller)
+        foer.push_back(SkriftAf(w));
+
+    // The prompt's ink on the board, as the window draws it.
+    auto* visning = Board()->findChild<game::TshowSpmForm*>();
+    ASSERT_NE(visning, nullptr);
+    auto* prompt = Find<QLabel>(visning, "infoLabel");
+    const auto promptHoejde = [&] {
+        game::TVist v;
+        v.spmVist = true;
+        visning->Vis(v);
+        const QRect sted(prompt->mapTo(Board(), QPoint(0, 0)), prompt->size());
+        const QImage uden = Board()->grab().toImage().copy(sted);
+        v.prompt = "Er Anna enig eller uenig i Melva's svar?";
+        visning->Vis(v);
+        const QImage med = Board()->grab().toImage().copy(sted);
+        visning->Vis(game::TVist{});
+        return BlaekHoejde(med, uden);
+    };
+    const int designet = promptHoejde();
+    ASSERT_GT(designet, 18);
+
+    const auto samme = [&](const std::string& efter) {
+        for (std::size_t i = 0; i < kontroller.size(); ++i) {
+            ASSERT_TRUE(kontroller[i].second);
+            EXPECT_EQ(SkriftAf(kontroller[i].second), foer[i]) << "after " << efter << ": " << kontroller[i].first.toStdString();
+        }
+        EXPECT_EQ(promptHoejde(), designet) << "after " << efter;
+    };
+    for (const char* stil : {"Windows", "Aqua Light Slate", "Iceberg Classico", "Jet", "Sky"}) {
+        Aabn({stil, std::nullopt, 0, true});
+        ASSERT_EQ(platform::ActiveStyle(), stil);
+        samme(stil);
+    }
+    Aabn({"Jet", std::nullopt, 0, false});
+    ASSERT_EQ(platform::ActiveStyle(), "Sky");
+    samme("Jet cancelled");
 }

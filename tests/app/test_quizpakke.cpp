@@ -118,6 +118,24 @@ TEST_F(PackCommands, TheCommandsEndTheCreativeMenuAndAreEnabledAsNewQuiz)
     }
 }
 
+// Guards against the export's picker saying "Hent quiz": it says what it chooses for, and "Start ny
+// quiz" finds it as before afterwards, also when the export was cancelled.
+TEST_F(PackCommands, TheExportsPickerHasItsOwnCaptionAndButton)
+{
+    std::vector<std::pair<QString, QString>> set;
+    scripts["loadForm"] = [&set](QDialog* d) {
+        d->show();
+        set.emplace_back(d->windowTitle(), Find<QAbstractButton>(d, "Button1")->text());
+        d->hide();
+    };
+    Guarded([&] { Act("aEksportPakke")->Execute(); });
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(set[0], (std::pair<QString, QString>("Eksportér quizpakke", "Eksportér valgte quiz")));
+    Guarded([&] { Act("aSelectQuiz")->Execute(); });
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_EQ(set[1], (std::pair<QString, QString>("Hent quiz", "Hent valgte quiz")));
+}
+
 TEST_F(PackCommands, AnExportedQuizComesBackByteForByteUnderANewNameWhenItsNameIsTaken)
 {
     forms->Store.KbFilnavn = "Natur og viden";
@@ -184,7 +202,8 @@ TEST_F(PackCommands, ClashingPortraitsAreAskedAboutOnceForAll)
         ASSERT_EQ(questionsJaNejAnnuller.size(), 1u);
         EXPECT_EQ(questionsJaNejAnnuller[0], "Disse personer har allerede et andet billede i mappen Personer:\r" + personer[0]
                                                  + ", " + personer[1]
-                                                 + "\r\rVil du bruge quizpakkens billeder?\rJa: brug quizpakkens billeder. "
+                                                 + "\r\rEt billede deles af alle de quizzer, der bruger personen.\r"
+                                                   "Vil du bruge quizpakkens billeder?\rJa: brug quizpakkens billeder. "
                                                    "Nej: behold dine egne.");
         EXPECT_EQ(standardJaNejAnnuller.back(), platform::TJaNejAnnuller::Nej) << "Enter keeps the host's own pictures";
         EXPECT_EQ(QFileInfo::exists(QuizFil("Kopi")), k.importeret);

@@ -37,4 +37,37 @@ TEST_F(MedVindueshaandtering, TheBoardComesBackExactlyWhereItWasAfterFullScreen)
     }
 }
 
+// Guards against a dialog opening about 10 pixels lower the first time than later: before it had
+// been framed its client area was centred, later its frame.
+TEST_F(MedVindueshaandtering, ADialogOpensAtTheSamePlaceEveryTime)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m->frameGeometry().top() < m->geometry().top(); }, 10000))
+        << "no window manager frames the control panel";
+    for (const char* navn : {"deltagerform", "egenskabsform"}) {
+        auto* d = Find<QDialog>(m, navn);
+        std::vector<QRect> steder;
+        for (int gang = 0; gang < 2; ++gang) {
+            d->show();
+            ASSERT_TRUE(QTest::qWaitFor([d] { return d->frameGeometry() != d->geometry(); }, 10000)) << navn;
+            // Where it settles once the window manager has framed and placed it.
+            QTest::qWait(500);
+            steder.push_back(d->frameGeometry());
+            d->hide();
+            QTest::qWait(100);
+        }
+        EXPECT_EQ(steder[0], steder[1]) << navn;
+        const QRect fri = d->screen()->availableGeometry();
+        EXPECT_NEAR(steder[1].center().y(), fri.center().y(), 1) << navn;
+    }
+}
+
+// The board opens beside the control panel's frame, as wide as the window manager makes it.
+TEST_F(MedVindueshaandtering, TheBoardOpensBesideTheControlPanelsFrame)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m->frameGeometry().width() > m->width(); }, 10000))
+        << "no window manager frames the control panel";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Board()->x() == m->frameGeometry().width() + 160; }, 5000))
+        << Board()->x() << " for a frame " << m->frameGeometry().width() << " wide";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "authoring/quizdialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -263,4 +264,27 @@ TEST_F(QuizDialogs, BothListsAreSortedAsADaneSortsThem)
         EXPECT_EQ(Find<authoring::TNavneListe>(d, "spilnavneListe")->Navne(), ventet) << d->objectName().toStdString();
         d->hide();
     }
+}
+
+// Guards against a list that takes the keyboard without showing where it is: reached with Tab,
+// the picker's list drew its current item as any other.
+TEST_F(QuizDialogs, ThePickersListShowsTheKeyboardsItemWhenTabReachesIt)
+{
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    Find<QLineEdit>(&picker, "nameEdit")->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents(); // the list lays its items out
+    const QImage foer = Liste()->grab().toImage();
+    Liste_()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Liste_()->hasFocus());
+    QListWidgetItem* aktuel = Liste_()->currentItem();
+    ASSERT_NE(aktuel, nullptr);
+    const QImage efter = Liste()->grab().toImage();
+    QRect forskel;
+    for (int y = 0; y < efter.height(); ++y)
+        for (int x = 0; x < efter.width(); ++x)
+            if (efter.pixel(x, y) != foer.pixel(x, y))
+                forskel |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(forskel.isEmpty()) << "the list looks the same with the keyboard in it";
+    EXPECT_TRUE(Liste_()->visualItemRect(aktuel).contains(forskel));
 }

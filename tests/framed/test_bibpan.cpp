@@ -8,10 +8,14 @@
 #include "platform/jpeg.h"
 #include "tests/platform/billedbomber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <functional>
 
@@ -375,4 +379,50 @@ TEST(BibPan, APictureBombOrAFifoInTheFolderIsRefusedAtOnce)
         }
         EXPECT_EQ(e.list.Count(), 1);
     }
+}
+
+// Guards against a host who has to know every face: the pointer resting on a portrait names the
+// person, also on a later page of the library.
+TEST(BibPan, APortraitsToolTipIsThePersonsName)
+{
+    QTemporaryDir dir;
+    QStringList navne;
+    for (int i = 0; i < 20; ++i)
+        navne << QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0'));
+    navne[1] = QStringLiteral("Anne-Marie Holmø");
+    for (const QString& navn : navne)
+        WriteBmp(dir.filePath(navn + ".bmp"), 30, 40);
+    Editor e;
+    e.pan.resize(468, 321);
+    e.pan.show();
+    e.Load(dir.path());
+    e.pan.LoadFaerdig();
+    const QStringList sorteret = [&] {
+        QStringList s;
+        for (const QString& n : Names(e.pan))
+            s << QFileInfo(n).completeBaseName();
+        return s;
+    }();
+    const auto tip = [&](QPoint p) {
+        QHelpEvent h(QEvent::ToolTip, p, e.pan.mapToGlobal(p));
+        QCoreApplication::sendEvent(&e.pan, &h);
+        return h.isAccepted() ? QToolTip::text() : QString();
+    };
+    // The tips along the first row of fields, left to right, each once.
+    const auto foersteRaekke = [&] {
+        int y = 0;
+        while (y < e.pan.height() && tip(QPoint(e.pan.width() / 2, y)).isEmpty())
+            ++y;
+        QStringList tips;
+        for (int x = 0; x < e.pan.width(); ++x)
+            if (const QString t = tip(QPoint(x, y + 20)); !t.isEmpty() && (tips.isEmpty() || tips.last() != t))
+                tips << t;
+        return tips;
+    };
+    EXPECT_EQ(foersteRaekke().join("|").toStdString(), sorteret.mid(0, 6).join("|").toStdString());
+    // The last page: 20 pictures in 18 fields begin at the third.
+    e.pan.SetStartNr(2);
+    EXPECT_EQ(foersteRaekke().join("|").toStdString(), sorteret.mid(2, 6).join("|").toStdString());
+    // Between the fields: no tip.
+    EXPECT_EQ(tip(QPoint(1, 1)), QString());
 }

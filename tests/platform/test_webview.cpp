@@ -102,6 +102,25 @@ TEST_F(WebView, AMissingPageShowsADanishNoticeAndStillCompletes)
     EXPECT_EQ(view.DocumentAddress(), Url("Ny Quiz.html"));
 }
 
+// Guards against the installed program telling the host to start ./run.sh, which only a build
+// folder has: it names its package's folder instead.
+TEST(HjaelpRaad, AMissingPagesAdviceFitsHowTheProgramRuns)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (const char* mappe : {"usr/bin", "usr/share/nifelt/Nifelt", "build/app", "build/data/Nifelt"})
+        ASSERT_TRUE(QDir().mkpath(root + "/" + mappe));
+    const QString installeret = GenopretHjaelpRaad(root + "/usr/bin");
+    EXPECT_TRUE(installeret.contains("pakken <b>nifelt</b>")) << installeret.toStdString();
+    EXPECT_TRUE(installeret.contains(root + "/usr/share/nifelt/Nifelt/Information/Tekstfiler")) << installeret.toStdString();
+    EXPECT_FALSE(installeret.contains("run.sh"));
+    for (const QString& bygget : {root + "/build/app", root + "/et/andet/sted"}) {
+        const QString raad = GenopretHjaelpRaad(bygget);
+        EXPECT_TRUE(raad.contains("<b>./run.sh</b>")) << raad.toStdString();
+        EXPECT_FALSE(raad.contains("nifelt</b>"));
+    }
+}
+
 TEST_F(WebView, ReportsTheElementUnderThePointerOncePerElement)
 {
     view.Navigate(root + "/a.html");

@@ -111,6 +111,10 @@ TEST_F(QuizTool, CheckTellsWhetherTheRoundIsPlayableAndNamesEveryGap)
         {"complete", [](quiz::TNifelt&) {}, 0, "Runden kan spilles.\nPersonpanelet er komplet.\n"},
         {"person", [](quiz::TNifelt& k) { k.Personer[3].Clear(); }, 1,
          "Runden kan ikke spilles. Der mangler:\n  person 3\nPersonpanelet er ikke komplet: Person 3 mangler.\n"},
+        {"a person twice", [](quiz::TNifelt& k) { k.Personer[6] = k.Personer[1]; }, 1,
+         "Runden kan ikke spilles. Der mangler:\n  person 6: " + testdata::FuldQuiz().Personer[1].Str()
+             + " er allerede indført i panelet!\nPersonpanelet er ikke komplet: " + testdata::FuldQuiz().Personer[1].Str()
+             + " er allerede indført i panelet!\n"},
         {"question", [](quiz::TNifelt& k) { k.Spm[5].Clear(); }, 1,
          "Runden kan ikke spilles. Der mangler:\n  spørgsmål 5: teksten\nPersonpanelet er komplet.\n"},
         {"answer", [](quiz::TNifelt& k) { k.Svar[5][2].Clear(); }, 1,

@@ -277,6 +277,9 @@ TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWa
     };
     const QString mb20 = "fylder over 20 MB, når den pakkes ud.";
     const QString vendt = QString::fromUtf8("Kvarteret \u202Etxt.exe");
+    // A panel that seats one person twice.
+    quiz::TNifelt dobbelt = kb;
+    dobbelt.Personer[6] = dobbelt.Personer[1];
     struct Case { const char* what; QByteArray zip; QString besked; };
     const Case cases[] = {
         {"an absolute path", med({{"/etc/Kvarteret.opt", "x"}}), "Posten \"/etc/Kvarteret.opt\" har en absolut sti."},
@@ -307,6 +310,8 @@ TEST_F(QuizPack, HostilePacksAreRefusedWithASentenceAndTheDataFolderIsLeftAsItWa
          "Posten \"Spil/Runde2/Kvarteret.opt\" er krypteret."},
         {"a checksum that does not match", crc(),
          "Posten \"Spil/Kvarteret.opt\" er beskadiget: kontrolsummen (CRC) passer ikke."},
+        {"a panel that seats one person twice", udskift("Spil/Kvarteret.opt", quiz::RecordToBytes(dobbelt)),
+         "Posten \"Spil/Kvarteret.opt\": " + kb.Personer[1].Str() + " er allerede indført i panelet!"},
         {"a short quiz record", udskift("Spil/Kvarteret.opt", quiz::RecordToBytes(kb).left(7000)),
          "Posten \"Spil/Kvarteret.opt\" er ikke en quizfil, der kan læses."},
         {"a person leading out of the folder, without a portrait", udenBillede("../pimg"),

@@ -180,6 +180,8 @@ TEST_F(QuizSheets, ARefusedSheetIsNamedByRowAndColumnAndWritesNothing)
          "Række 21, kolonne F (\"Formulering 1\"): tegnet \"→\" kan ikke gemmes i en quiz (kun tegn fra Windows-1252)."},
         {"too few persons", [](Rows& r) { r.removeAt(9); },
          "Række 9, kolonne A (\"Type\"): arket har kun 8 rækker af typen \"Person\" (den sidste er denne); der skal være 9."},
+        {"a person twice", [](Rows& r) { r[6][1] = r[1][1].toUpper(); },
+         "Række 7, kolonne B (\"Tekst\"): PERSON 1 er allerede indført i panelet!"},
         {"too many persons", [](Rows& r) { r.insert(10, {"Person", "Ti"}); },
          "Række 11, kolonne A (\"Type\"): en quiz har 9 rækker af typen \"Person\"; dette er nummer 10."},
         {"no questions", [](Rows& r) { r = r.mid(0, 10); },

@@ -118,6 +118,14 @@ void TCompoTekst::Skriv(TCanvas& Can, TRect Rekt, const TFont& CTFont, const QSt
     }
 
     QString tekst = S;
+    // Smaller type for a text too wide, the field's own font again afterwards.
+    struct Hoejde {
+        TFont& font;
+        int gemt;
+        ~Hoejde() { font.Height = gemt; }
+    } hoejde{Can.Font, Can.Font.Height};
+    while (FTilpasMindst > 0 && Can.Font.Height > FTilpasMindst && Can.TextWidth(tekst) > FV)
+        --Can.Font.Height;
     if (Can.TextWidth(tekst) > FV)
         tekst = AfkortetS(Can, tekst, FV);
     const int TW = Can.TextWidth(tekst);

@@ -87,6 +87,10 @@ public:
     void SetFontOver(const TFont& v) { FFontOver.Assign(v); Changed(); }
     // Set by the calling grid before each text: right-align this text (horizontal text only).
     void SetHojreStillet(bool v) { FHojreStillet = v; }
+    // The smallest type a one-line text goes down to so that it shows whole in its field; 0 (the
+    // default) leaves the type as it is and cuts the text at the field's edge.
+    int TilpasMindst() const { return FTilpasMindst; }
+    void SetTilpasMindst(int v) { Set(FTilpasMindst, v); }
 
     // Draws S in Rekt for a cell in state FeltSit (0 normal, 1 active, 2 hovered, 3 hovered and
     // active, 4 inactive); CTFont is the caller's font for the normal state. Afterwards the
@@ -132,6 +136,7 @@ private:
     bool FTypeTekst = false;
     std::uint8_t FDybdeLodret = 0;
     std::uint8_t FDybdeVandret = 0;
+    int FTilpasMindst = 0;
     TFont FFontDybde;
     TFont FFontOver;
     // Set while the foreground pass of a relief text runs.

@@ -5,6 +5,8 @@
 #include "platform/core/errors.h"
 
 #include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -423,6 +425,22 @@ bool TBibPan::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return TKnapPan::eventFilter(watched, event);
+}
+
+bool TBibPan::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return TKnapPan::event(event);
+    const auto* hjaelp = static_cast<QHelpEvent*>(event);
+    const int felt = FeltVed(hjaelp->pos().x(), hjaelp->pos().y());
+    const QString navn = felt >= 0 ? FilCaption(GetFilnavn(felt + StartNr(), false)) : QString();
+    if (navn.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(hjaelp->globalPos(), navn, this);
+    }
+    return true;
 }
 
 void TBibPan::resizeEvent(QResizeEvent* event)

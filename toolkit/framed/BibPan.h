@@ -117,6 +117,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A portrait's tool tip is the person's name.
+    bool event(QEvent* event) override;
 
 public:
     void SetStartNr(int v) override;

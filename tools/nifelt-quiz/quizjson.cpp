@@ -208,6 +208,8 @@ QStringList Mangler(const quiz::TNifelt& kb)
             personer << QString::number(p);
     if (!personer.isEmpty())
         linjer << (personer.size() == 1 ? QStringLiteral("person ") : QStringLiteral("personerne ")) + Opremsning(personer);
+    if (const int p = quiz::DobbeltPerson(kb))
+        linjer << QStringLiteral("person %1: %2").arg(p).arg(quiz::AlleredeIPanelet(kb.Personer[p].Str()));
     const QString slags = kb.Runde == 2 ? QStringLiteral("påstand") : QStringLiteral("spørgsmål");
     for (int i = 1; i <= 12; ++i) {
         QStringList dele;
@@ -246,7 +248,9 @@ TKontrolRapport Kontroller(const quiz::TNifelt& kb)
     } else {
         r.Tekst = QStringLiteral("Runden kan spilles.\n");
     }
-    r.Tekst += panel ? QStringLiteral("Personpanelet er ikke komplet: %1.\n").arg(*panel)
+    // A reason that ends a sentence of its own ("... er allerede indført i panelet!") gets no
+    // full stop after it.
+    r.Tekst += panel ? QStringLiteral("Personpanelet er ikke komplet: %1%2\n").arg(*panel, panel->endsWith(QLatin1Char('!')) ? "" : ".")
                      : QStringLiteral("Personpanelet er komplet.\n");
     return r;
 }
