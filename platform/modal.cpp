@@ -1,27 +1,29 @@
 #include "platform/modal.h"
 
+#include "platform/core/soem.h"
+
 #include <QDialog>
 
 namespace platform {
 
 namespace {
-ModalHandler& Handler()
+
+TSoem<TModalResult(QDialog*)>& Modal()
 {
-    static ModalHandler handler;
-    return handler;
+    static TSoem<TModalResult(QDialog*)> soem;
+    return soem;
 }
-}
+
+} // namespace
 
 TModalResult ShowModal(QDialog* dialog)
 {
-    if (Handler())
-        return Handler()(dialog);
-    return dialog->exec() == QDialog::Accepted ? mrOk : mrCancel;
+    return Modal().Kald([](QDialog* d) { return d->exec() == QDialog::Accepted ? mrOk : mrCancel; }, dialog);
 }
 
 void SetModalHandler(ModalHandler handler)
 {
-    Handler() = std::move(handler);
+    Modal().SetHandler(std::move(handler));
 }
 
 } // namespace platform

@@ -1,37 +1,29 @@
 #include "platform/core/messages.h"
 
+#include "platform/core/soem.h"
+
 #include <cstdio>
 
 namespace platform {
 
 namespace {
 
-MessageHandler& Handler()
+TSoem<void(TMsgKind, const QString&)>& Beskeder()
 {
-    static MessageHandler handler;
-    return handler;
-}
-
-MessageHandler& BoxHandler()
-{
-    static MessageHandler handler;
-    return handler;
+    static TSoem<void(TMsgKind, const QString&)> soem;
+    return soem;
 }
 
 void Show(TMsgKind kind, const QString& text)
 {
-    if (Handler()) {
-        Handler()(kind, text);
-        return;
-    }
-    if (BoxHandler()) {
-        BoxHandler()(kind, text);
-        return;
-    }
-    // No window system: the text goes to standard error.
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fprintf(stderr, "%s\n", shown.toUtf8().constData());
+    Beskeder().Kald(
+        [](TMsgKind, const QString& tekst) {
+            // No window system: the text goes to standard error.
+            QString shown = tekst;
+            shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            std::fprintf(stderr, "%s\n", shown.toUtf8().constData());
+        },
+        kind, text);
 }
 
 } // namespace
@@ -48,23 +40,23 @@ void ShowErrorMessage(const QString& text)
 
 void SetMessageHandler(MessageHandler handler)
 {
-    Handler() = std::move(handler);
+    Beskeder().SetHandler(std::move(handler));
 }
 
 void SetMessageBoxes(MessageHandler boxes)
 {
-    BoxHandler() = std::move(boxes);
+    Beskeder().SetVinduer(std::move(boxes));
 }
 
 TMessageRecorder::TMessageRecorder()
-    : previous_(Handler())
+    : previous_(Beskeder().Handler())
 {
-    Handler() = [this](TMsgKind kind, const QString& text) { Shown.push_back({kind, text}); };
+    Beskeder().SetHandler([this](TMsgKind kind, const QString& text) { Shown.push_back({kind, text}); });
 }
 
 TMessageRecorder::~TMessageRecorder()
 {
-    Handler() = std::move(previous_);
+    Beskeder().SetHandler(std::move(previous_));
 }
 
 std::vector<QString> TMessageRecorder::Infos() const

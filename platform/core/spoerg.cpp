@@ -1,71 +1,54 @@
 #include "platform/core/spoerg.h"
 
+#include "platform/core/soem.h"
+
 namespace platform {
 
 namespace {
 
-QuestionHandler& Handler()
+TSoem<bool(const QString&, TStandardSvar)>& JaNej()
 {
-    static QuestionHandler handler;
-    return handler;
+    static TSoem<bool(const QString&, TStandardSvar)> soem;
+    return soem;
 }
 
-QuestionHandler& Box()
+TSoem<TJaNejAnnuller(const QString&, TJaNejAnnuller)>& JaNejAnnuller()
 {
-    static QuestionHandler box;
-    return box;
-}
-
-JaNejAnnullerHandler& TreSvarHandler()
-{
-    static JaNejAnnullerHandler handler;
-    return handler;
-}
-
-JaNejAnnullerHandler& TreSvarBoks()
-{
-    static JaNejAnnullerHandler box;
-    return box;
+    static TSoem<TJaNejAnnuller(const QString&, TJaNejAnnuller)> soem;
+    return soem;
 }
 
 } // namespace
 
+// Without a window system nobody can answer: no, and cancel.
 bool SpoergJaNej(const QString& text, TStandardSvar standard)
 {
-    if (Handler())
-        return Handler()(text, standard);
-    if (Box())
-        return Box()(text, standard);
-    return false;
+    return JaNej().Kald([](const QString&, TStandardSvar) { return false; }, text, standard);
 }
 
 void SetQuestionHandler(QuestionHandler handler)
 {
-    Handler() = std::move(handler);
+    JaNej().SetHandler(std::move(handler));
 }
 
 void SetQuestionBox(QuestionHandler box)
 {
-    Box() = std::move(box);
+    JaNej().SetVinduer(std::move(box));
 }
 
 TJaNejAnnuller SpoergJaNejAnnuller(const QString& text, TJaNejAnnuller standard)
 {
-    if (TreSvarHandler())
-        return TreSvarHandler()(text, standard);
-    if (TreSvarBoks())
-        return TreSvarBoks()(text, standard);
-    return TJaNejAnnuller::Annuller;
+    return JaNejAnnuller().Kald([](const QString&, TJaNejAnnuller) { return TJaNejAnnuller::Annuller; }, text, standard);
 }
 
 void SetJaNejAnnullerHandler(JaNejAnnullerHandler handler)
 {
-    TreSvarHandler() = std::move(handler);
+    JaNejAnnuller().SetHandler(std::move(handler));
 }
 
 void SetJaNejAnnullerBox(JaNejAnnullerHandler box)
 {
-    TreSvarBoks() = std::move(box);
+    JaNejAnnuller().SetVinduer(std::move(box));
 }
 
 } // namespace platform
