@@ -2,24 +2,18 @@
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
-
-#include <QList>
+#include "quiz/indstillingsfil.h"
 
 namespace quiz {
 
 TBraetIndstillinger LaesBraet(const QByteArray& bytes)
 {
-    const QList<QByteArray> linjer = bytes.split('\n');
+    // The screen's name and whether the board covers it; lines after them are not read.
+    const QList<QByteArray> linjer = IndstillingsLinjer(bytes);
     if (linjer.size() < 2)
         return {};
-    auto linje = [&](int i) {
-        QByteArray l = linjer[i];
-        if (l.endsWith('\r'))
-            l.chop(1);
-        return l;
-    };
-    const QByteArray skaerm = linje(0);
-    const QByteArray fuld = linje(1);
+    const QByteArray& skaerm = linjer[0];
+    const QByteArray& fuld = linjer[1];
     if (skaerm.size() > 255 || (fuld != "0" && fuld != "1"))
         return {};
     for (char c : skaerm)
@@ -41,13 +35,7 @@ QByteArray SkrivBraet(const TBraetIndstillinger& s)
 
 TBraetIndstillinger hentBraet(const QString& filnavn)
 {
-    if (!platform::FileExists(filnavn))
-        return {};
-    try {
-        return LaesBraet(platform::ReadFileStart(filnavn, 4096));
-    } catch (const std::exception&) {
-        return {};
-    }
+    return HentIndstillingsfil(filnavn, LaesBraet);
 }
 
 void gemBraet(const QString& filnavn, const TBraetIndstillinger& s)

@@ -1,8 +1,7 @@
 #include "quiz/lydindstillinger.h"
 
 #include "platform/core/files.h"
-
-#include <QList>
+#include "quiz/indstillingsfil.h"
 
 namespace quiz {
 
@@ -18,13 +17,10 @@ double Lydniveau(TLydstyrke s)
 
 TLydIndstillinger LaesLyd(const QByteArray& bytes)
 {
-    QList<QByteArray> linjer = bytes.split('\n');
-    // The last line may lack its line end; nothing but an empty rest may follow the two lines.
-    if (linjer.size() < 2 || linjer.size() > 3 || (linjer.size() == 3 && !linjer[2].isEmpty()))
+    // Exactly two lines; the last may lack its line end.
+    const QList<QByteArray> linjer = IndstillingsLinjer(bytes);
+    if (linjer.size() != 2)
         return {};
-    for (QByteArray& l : linjer)
-        if (l.endsWith('\r'))
-            l.chop(1);
     const QByteArray& til = linjer[0];
     const QByteArray& styrke = linjer[1];
     if ((til != "0" && til != "1") || (styrke != "1" && styrke != "2" && styrke != "3"))
@@ -42,13 +38,7 @@ QByteArray SkrivLyd(const TLydIndstillinger& s)
 
 TLydIndstillinger hentLyd(const QString& filnavn)
 {
-    if (!platform::FileExists(filnavn))
-        return {};
-    try {
-        return LaesLyd(platform::ReadFileStart(filnavn, 4096));
-    } catch (const std::exception&) {
-        return {};
-    }
+    return HentIndstillingsfil(filnavn, LaesLyd);
 }
 
 void gemLyd(const QString& filnavn, const TLydIndstillinger& s)
