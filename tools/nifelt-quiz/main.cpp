@@ -56,15 +56,29 @@ int Usage()
     return 2;
 }
 
-bool Read(const QString& path, quiz::TNifelt& kb)
+// Runs one step of a command: 0 when it went through; else what stopped it is printed and its
+// exit code given: 1 for a refused input, fejlKode for any other error.
+template <class F>
+int Trin(F&& trin, int fejlKode = 2)
 {
     try {
-        quiz::LaesQuizFil(path, kb);
-        return true;
+        trin();
+        return 0;
+    } catch (const pakke::EAfvist& e) {
+        Print(stderr, e.Besked() + QLatin1Char('\n'));
+        return 1;
+    } catch (const regneark::EAfvist& e) {
+        Print(stderr, e.Besked() + QLatin1Char('\n'));
+        return 1;
     } catch (const std::exception& e) {
         Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-        return false;
+        return fejlKode;
     }
+}
+
+bool Read(const QString& path, quiz::TNifelt& kb)
+{
+    return Trin([&] { quiz::LaesQuizFil(path, kb); }) == 0;
 }
 
 // The value after an option (--til DIR); empty when the option is not given. False on misuse.
@@ -89,22 +103,9 @@ int Pack(QStringList args)
     if (personer.isEmpty())
         personer = pakke::PersonDirAf(args[0]);
     pakke::TPakke p;
-    try {
-        p = pakke::SamlPakke(args[0], personer, pakke::QtBilledTjek);
-    } catch (const pakke::EAfvist& e) {
-        Print(stderr, e.Besked() + QLatin1Char('\n'));
-        return 1;
-    } catch (const std::exception& e) {
-        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-        return 2;
-    }
-    try {
-        pakke::SkrivPakke(ud, p);
-    } catch (const std::exception& e) {
-        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-        return 2;
-    }
-    return 0;
+    if (const int r = Trin([&] { p = pakke::SamlPakke(args[0], personer, pakke::QtBilledTjek); }))
+        return r;
+    return Trin([&] { pakke::SkrivPakke(ud, p); });
 }
 
 int Unpack(QStringList args)
@@ -114,29 +115,18 @@ int Unpack(QStringList args)
     if (!Tilvalg(args, QStringLiteral("--til"), til) || til.isEmpty() || args.size() != 1)
         return Usage();
     pakke::TPakke p;
-    try {
-        p = pakke::LaesPakke(args[0], pakke::QtBilledTjek);
-    } catch (const pakke::EAfvist& e) {
-        Print(stderr, e.Besked() + QLatin1Char('\n'));
-        return 1;
-    } catch (const std::exception& e) {
-        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-        return 2;
-    }
+    if (const int r = Trin([&] { p = pakke::LaesPakke(args[0], pakke::QtBilledTjek); }))
+        return r;
     if (pakke::QuizFindes(til, p.Navn)) {
         Print(stderr, QStringLiteral("Der findes allerede en quiz med navnet \"%1\" i \"%2\".\n").arg(p.Navn, til));
         return 1;
     }
-    try {
+    return Trin([&] {
         const pakke::TUdpakning u = pakke::Udpak(p, til, p.Navn,
                                                  brugPakkens ? pakke::TPortraetValg::BrugPakkens : pakke::TPortraetValg::BeholdMine);
         for (const QString& person : u.Beholdt)
             Print(stderr, QStringLiteral("%1 har allerede et andet billede i Personer/; det beholdes.\n").arg(person));
-    } catch (const std::exception& e) {
-        Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-        return 2;
-    }
-    return 0;
+    });
 }
 
 } // namespace
@@ -181,58 +171,25 @@ int main(int argc, char** argv)
     }
     if (cmd == QLatin1String("make") && args.size() == 3 && args[1] == QLatin1String("-o")) {
         QByteArray json;
-        try {
-            json = platform::ReadWholeFile(args[0], quiztool::kStoersteJson);
-        } catch (const std::exception& e) {
-            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-            return 2;
-        }
+        if (const int r = Trin([&] { json = platform::ReadWholeFile(args[0], quiztool::kStoersteJson); }))
+            return r;
         quiz::TNifelt kb;
-        try {
-            kb = quiztool::RecordFromJson(json);
-        } catch (const std::exception& e) {
-            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-            return 1;
-        }
-        try {
-            quiz::SkrivQuizFil(args[2], kb);
-        } catch (const std::exception& e) {
-            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-            return 2;
-        }
-        return 0;
+        // A sheet that does not make a quiz is refused.
+        if (const int r = Trin([&] { kb = quiztool::RecordFromJson(json); }, 1))
+            return r;
+        return Trin([&] { quiz::SkrivQuizFil(args[2], kb); });
     }
     if (cmd == QLatin1String("export") && args.size() == 3 && args[1] == QLatin1String("-o")) {
-        try {
-            platform::WriteWholeFileAtomic(args[2], regneark::TilCsv(regneark::LaesQuiz(args[0])));
-        } catch (const std::exception& e) {
-            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-            return 2;
-        }
-        return 0;
+        return Trin([&] { platform::WriteWholeFileAtomic(args[2], regneark::TilCsv(regneark::LaesQuiz(args[0]))); });
     }
     if (cmd == QLatin1String("import") && args.size() == 3 && args[1] == QLatin1String("-o")) {
         QByteArray csv;
-        try {
-            csv = platform::ReadWholeFile(args[0], regneark::kStoersteArk);
-        } catch (const std::exception& e) {
-            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-            return 2;
-        }
+        if (const int r = Trin([&] { csv = platform::ReadWholeFile(args[0], regneark::kStoersteArk); }))
+            return r;
         regneark::TQuiz q;
-        try {
-            q = regneark::FraCsv(csv);
-        } catch (const regneark::EAfvist& e) {
-            Print(stderr, e.Besked() + QLatin1Char('\n'));
-            return 1;
-        }
-        try {
-            regneark::SkrivQuiz(args[2], q);
-        } catch (const std::exception& e) {
-            Print(stderr, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
-            return 2;
-        }
-        return 0;
+        if (const int r = Trin([&] { q = regneark::FraCsv(csv); }))
+            return r;
+        return Trin([&] { regneark::SkrivQuiz(args[2], q); });
     }
     if (cmd == QLatin1String("pack"))
         return Pack(args);
