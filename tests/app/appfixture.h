@@ -2,6 +2,7 @@
 // A running program on a private copy of the installed data folder, with the modal dialogs,
 // the messages and the desktop scripted.
 
+#include "tests/find.h"
 #include "app/forms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
@@ -28,15 +29,6 @@
 #include <map>
 #include <optional>
 
-// The child of root with this object name (a control, an action or a window); a test that asks
-// for one that is not there fails.
-template <class T>
-T* Find(const QObject* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // statement mode, the character counters, the search buttons, when an item can be saved, and that
 // every control shows whole at the smallest size and maximised.
 
+#include "tests/find.h"
 #include "authoring/makeform.h"
 #include "platform/core/messages.h"
 #include "platform/core/webadresser.h"
@@ -25,14 +26,6 @@
 using authoring::Tmakeform;
 
 namespace {
-
-template <class T>
-T* Find(const QObject* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 const char* const kFelter[] = {"spmEdit", "Aedit", "Bedit", "Cedit", "EditA", "EditB", "EditC"};
 

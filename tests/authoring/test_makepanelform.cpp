@@ -2,6 +2,7 @@
 // refusals, moving and deleting entries, when each command is offered, the warning about persons
 // the board cannot show, and that every control shows whole.
 
+#include "tests/find.h"
 #include "authoring/editorforms.h"
 #include "authoring/core/panelregler.h"
 #include "art/art.h"
@@ -26,14 +27,6 @@
 using authoring::TmakePanelForm;
 
 namespace {
-
-template <class T>
-T* Find(const QObject* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 // Portraits in the library's order: the bitmaps by name, then the JPEG file.
 const char* const kFiler[] = {"Anne.Marie.bmp", "Bo.bmp",    "Carl.bmp", "Dorthe.bmp", "Erik.bmp", "Frida.bmp",

@@ -1,6 +1,7 @@
 // The quiz picker and the naming dialog on a small quiz folder: where they appear, what a double
 // click in the picker's list does, and names longer than a new name may be.
 
+#include "tests/find.h"
 #include "authoring/quizdialogs.h"
 
 #include <QApplication>
@@ -62,13 +63,6 @@ protected:
     }
 
     authoring::TNavneListe* Liste_() const { return picker.findChild<authoring::TNavneListe*>("spilnavneListe"); }
-    template <class T>
-    static T* Find(const QObject* root, const char* name)
-    {
-        T* found = root->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     QListWidgetItem* Item(const QString& navn) const
     {

@@ -2,6 +2,7 @@
 // shows it, the status bar under the pointer, missing pages, links that leave the help folder,
 // and the position file.
 
+#include "tests/find.h"
 #include "art/art.h"
 #include "info/informationsform.h"
 #include "platform/core/files.h"
@@ -26,14 +27,6 @@
 #include <optional>
 
 namespace {
-
-template <class T>
-T* Find(const QObject* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 class InformationWindow : public ::testing::Test {
 protected:
