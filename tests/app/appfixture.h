@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
+#include "platform/core/random.h"
 #include "platform/core/spoerg.h"
 #include "platform/modal.h"
 
@@ -64,6 +65,25 @@ protected:
     }
 
     platform::TAction* Act(const QString& name) { return Find<platform::TAction>(m, name); }
+
+    // A turn through the control panel up to the prompt: click person `felt`, let the three
+    // phases run with question draw `spmDraw` (0-based), the answers in their stored order and
+    // the person's formulation `svarNo` (1 the right one). The verdict is the caller's.
+    void TilDommen(platform::TScriptedRandom& rnd, int felt, int spmDraw, int svarNo)
+    {
+        rnd.Push(spmDraw);
+        platform::RunIdleUpdates(); // the program is idle between two clicks
+        Find<QPushButton>(m, QString("delBut%1").arg(felt))->click();
+        for (int i = 0; i < 3; ++i)
+            rnd.Push(i);
+        m->spilTimerTimer();
+        rnd.Push(svarNo == 1 ? 0 : 1);
+        if (svarNo != 1)
+            rnd.Push(svarNo - 2);
+        m->spilTimerTimer();
+        m->spilTimerTimer();
+        platform::RunIdleUpdates();
+    }
     // The control panel's menu of this title, or nullptr.
     QMenu* Menu(const QString& title)
     {

@@ -48,18 +48,8 @@ protected:
     // `svarNo`; then click the verdict.
     void Turn(TScriptedRandom& rnd, int felt, int spmDraw, int svarNo, bool enig)
     {
-        rnd.Push(spmDraw);
-        platform::RunIdleUpdates(); // the program is idle between two clicks
-        Button(QString("delBut%1").arg(felt))->click();
+        TilDommen(rnd, felt, spmDraw, svarNo);
         ASSERT_TRUE(Display()->isVisible());
-        for (int i = 0; i < 3; ++i)
-            rnd.Push(i);
-        m->spilTimerTimer();
-        rnd.Push(svarNo == 1 ? 0 : 1);
-        if (svarNo != 1)
-            rnd.Push(svarNo - 2);
-        m->spilTimerTimer();
-        m->spilTimerTimer();
         ASSERT_TRUE(Button("ButtonEnig")->isEnabled());
         Button(enig ? "ButtonEnig" : "ButtonUenig")->click();
         EXPECT_TRUE(rnd.Empty());

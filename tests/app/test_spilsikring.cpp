@@ -83,17 +83,8 @@ protected:
     // svarNo; what stands then is kept in `foer` when given. Then the verdict.
     void Turn(int felt, int spmDraw, int svarNo, bool enig, std::vector<TBillede>* foer = nullptr)
     {
-        TScriptedRandom rnd({spmDraw});
-        platform::RunIdleUpdates();
-        Button(QString("delBut%1").arg(felt))->click();
-        for (int i = 0; i < 3; ++i)
-            rnd.Push(i);
-        m->spilTimerTimer();
-        rnd.Push(svarNo == 1 ? 0 : 1);
-        if (svarNo != 1)
-            rnd.Push(svarNo - 2);
-        m->spilTimerTimer();
-        m->spilTimerTimer();
+        TScriptedRandom rnd;
+        TilDommen(rnd, felt, spmDraw, svarNo);
         ASSERT_TRUE(rnd.Empty());
         if (foer)
             foer->push_back(Nu());
