@@ -293,7 +293,10 @@ void Tquizform::VisDesignStoerrelse()
         return;
     QScreen* skaerm = screen();
     QWidget* b = skaleret_->Afgiv();
-    delete skaleret_;
+    // The key that left full screen (F11, Esc) is still being delivered to the view: it goes when
+    // that is over, not under the key's feet.
+    skaleret_->hide();
+    skaleret_->deleteLater();
     skaleret_ = nullptr;
     b->setParent(this);
     if (QWidget* spm = b->findChild<QWidget*>("showSpmForm"))
