@@ -78,6 +78,12 @@ protected:
         const QString rod = u'/' + s_.sal_.Kode;
         if (!s_.sal_.Kode.isEmpty() && sti.startsWith(rod, Qt::CaseInsensitive)) {
             const QString rest = sti.mid(rod.size());
+            if (rest.isEmpty()) {
+                // The page's resources are named relative to the room's folder.
+                makeResponder(request, socket).write(QByteArray(), {{"Location", (rod + u'/').toUtf8()}},
+                                                     QHttpServerResponder::StatusCode::MovedPermanently);
+                return true;
+            }
             if (rest == u"/ws") {
                 // The socket: Qt's own upgrade takes it from here (a request taken, nothing
                 // written), for the page's own origin only.
@@ -88,7 +94,7 @@ protected:
                 return true;
             }
             for (const TFil& f : kFiler) {
-                if (rest == QLatin1String(f.sti) || (f.sti[0] == 0 && rest == u"/")) {
+                if (rest == (f.sti[0] == 0 ? QStringLiteral("/") : QLatin1String(f.sti))) {
                     makeResponder(request, socket).write(LaesResurse(f.resurse),
                                {{"Content-Type", f.type},
                                 {"Cache-Control", "no-store"},

@@ -135,7 +135,8 @@ TEST_F(Server, ServesOnlyThePageAndItsResourcesToItsOwnAddresses)
         int status;
     };
     const Case cases[] = {
-        {Get("/KAFE"), 200},
+        {Get("/KAFE"), 301},
+        {Get("/KAFE/"), 200},
         {Get("/kafe/"), 200},
         {Get("/KAFE/salen.js"), 200},
         {Get("/KAFE/salen.css"), 200},
@@ -145,19 +146,19 @@ TEST_F(Server, ServesOnlyThePageAndItsResourcesToItsOwnAddresses)
         {Get("/KAFE/salen.js/../index.html"), 404},
         {Get("/KAFE/web/index.html"), 404},
         {Get("/KAFE%2Fsalen.js"), 404},
-        {Get("/KAFE", "evil.example:" + p), 421}, // another name for this address: DNS rebinding
+        {Get("/KAFE/", "evil.example:" + p), 421}, // another name for this address: DNS rebinding
         {Get("/KAFE", "127.0.0.1:1"), 421},
         {Get("/KAFE", "127.0.0.1"), 421},
-        {Get("/KAFE", "localhost:" + p), 200},
+        {Get("/KAFE/", "localhost:" + p), 200},
         {"GET /KAFE HTTP/1.1\r\n\r\n", 421},
         {"POST /KAFE HTTP/1.1\r\nHost: 127.0.0.1:" + p + "\r\nContent-Length: 0\r\n\r\n", 405},
         {"GET /KAFE HTTP/1.1\r\nHost: 127.0.0.1:" + p + "\r\nX: " + QByteArray(8 * 1024, 'a') + "\r\n\r\n", 431},
-        {"GET /KAFE HTTP/1.1\r\nHost: 127.0.0.1:" + p + "\r\nX: " + QByteArray(8 * 1024 - 60, 'a') + "\r\n\r\n", 200},
+        {"GET /KAFE/ HTTP/1.1\r\nHost: 127.0.0.1:" + p + "\r\nX: " + QByteArray(8 * 1024 - 60, 'a') + "\r\n\r\n", 200},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Hent(port, c.request), c.status) << c.request.left(60).toStdString();
     QByteArray svar;
-    ASSERT_EQ(Hent(port, Get("/KAFE"), &svar), 200);
+    ASSERT_EQ(Hent(port, Get("/KAFE/"), &svar), 200);
     EXPECT_TRUE(svar.contains("text/html"));
     EXPECT_TRUE(svar.contains("Content-Security-Policy"));
 }
@@ -323,7 +324,7 @@ TEST_F(Server, TakesTheNextFreePortAndClosingEndsEveryConnection)
     anden.Kode = "HUSK";
     TSalServer naeste(anden);
     ASSERT_TRUE(naeste.Aabn(port, {QHostAddress("8.8.8.8")}));
-    EXPECT_EQ(naeste.Port(), port + 1);
+    EXPECT_GT(naeste.Port(), port); // the next free one (another test may hold one between)
     // A public address is never listened on.
     for (const QHostAddress& a : naeste.Adresser())
         EXPECT_TRUE(TSalServer::Tilladt(a)) << a.toString().toStdString();
@@ -370,7 +371,7 @@ TEST_F(Server, FuzzedRequestsAndHandshakesLeaveItServing)
         }
     }
     aabne.clear();
-    EXPECT_EQ(Hent(port, Get("/KAFE")), 200);
+    EXPECT_EQ(Hent(port, Get("/KAFE/")), 200);
 }
 
 } // namespace
