@@ -181,8 +181,10 @@ bool TSalen::Aabn(const salen::TSalTilstand* t)
         platform::info(QStringLiteral("Salen kan ikke åbnes: port %1 til %2 er optaget.").arg(port).arg(std::max<int>(port, salen::kSidstePort)));
         return false;
     }
-    // What the board shows now, for the phones that join.
-    sal_.Vis(sidst_, kald_.svarRigtigt && kald_.svarRigtigt());
+    // What the board shows now, for the phones that join; a kept room waits for the kept game's
+    // picture.
+    if (!t)
+        sal_.Vis(sidst_, kald_.svarRigtigt && kald_.svarRigtigt());
     GemNu();
     OpdaterTavle();
     OpdaterStatus();
@@ -203,7 +205,7 @@ void TSalen::Luk()
 void TSalen::Genoptag()
 {
     if (const auto t = salen::HentSal(optDir_))
-        Aabn(&*t);
+        gendanner_ = Aabn(&*t);
 }
 
 void TSalen::Glem()
@@ -223,7 +225,11 @@ void TSalen::Vist(const game::TVist& v)
     bool aendret = false;
     auto foer = std::move(sal_.OnAendring);
     sal_.OnAendring = [&aendret] { aendret = true; };
-    sal_.Vis(v, kald_.svarRigtigt && kald_.svarRigtigt());
+    if (gendanner_)
+        sal_.VisGendannet(v);
+    else
+        sal_.Vis(v, kald_.svarRigtigt && kald_.svarRigtigt());
+    gendanner_ = false;
     sal_.OnAendring = std::move(foer);
     if (aendret) {
         server_.Skub();

@@ -125,6 +125,7 @@ private:
     TSalDialog* dialog_ = nullptr;
     QTimer optaelling_;
     QTimer gem_;
+    bool gendanner_ = false; // the next picture is the kept game's, put back
 };
 
 } // namespace app

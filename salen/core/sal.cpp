@@ -208,6 +208,17 @@ void TSal::Vis(const game::TVist& v, bool svarRigtigt)
     Aendret();
 }
 
+void TSal::VisGendannet(const game::TVist& v)
+{
+    vist_ = Projicer(v);
+    if (!vist_.stemmerAabne || BraetNoegle(v) != aabenNoegle_) {
+        aabenNoegle_.clear();
+        stemmer_.clear();
+        Optael();
+    }
+    Aendret();
+}
+
 void TSal::Luk(bool svarRigtigt)
 {
     TSalDom d;

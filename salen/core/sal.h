@@ -103,6 +103,9 @@ public:
     // The board showed v. svarRigtigt: the person's answer was the right one (it matters only at
     // a verdict).
     void Vis(const game::TVist& v, bool svarRigtigt);
+    // The board was put back to a kept game and shows v: the votes stay open only when it shows
+    // the very prompt they were given on; nothing is judged.
+    void VisGendannet(const game::TVist& v);
     // Runs after every change a phone or the board could see (votes, guests, points, the picture).
     std::function<void()> OnAendring;
 

@@ -254,6 +254,30 @@ TEST_F(SalSpil, TakingBackVerdictsPutsPointsAndOpenVotesBack)
     EXPECT_EQ(Point(1), 1);
 }
 
+TEST_F(SalSpil, AKeptRoomKeepsItsOpenVotesOnlyForTheSamePrompt)
+{
+    Start();
+    gametest::TilDommen(flow, 1, 0, 1);
+    sal.Stem(gaest[0], TStemme::Enig);
+    const game::TVist prompt = braet.vist;
+    const TSalTilstand kept = sal.Tilstand();
+    struct Case {
+        game::TVist billede;
+        bool aabne;
+    };
+    game::TVist andet = prompt;
+    andet.prompt.clear();
+    andet.domAktiv = false;
+    for (const Case& c : {Case{prompt, true}, Case{andet, false}}) {
+        TSal igen;
+        igen.Gendan(kept);
+        igen.VisGendannet(c.billede);
+        EXPECT_EQ(igen.StemmerAabne(), c.aabne);
+        EXPECT_EQ(igen.Stemme(gaest[0]), c.aabne ? TStemme::Enig : TStemme::Ingen);
+        EXPECT_EQ(igen.Gaest(gaest[0])->point, 0);
+    }
+}
+
 TEST_F(SalSpil, EndingAGameWhileVotingCountsNothingAndTheStandingsRunOn)
 {
     Start();
