@@ -116,13 +116,14 @@ void TSalOverlay::paintEvent(QPaintEvent*)
     const QRectF v = VenstreStrimmel();
     double y = v.top() + 4;
     if (t_.optaelling) {
-        const QRectF boks(v.left(), y, v.width(), 250);
+        const QRectF boks(v.left(), y, v.width(), 236);
         p.fillRect(boks, QColor(255, 255, 255, 235));
-        Tekst(p, QRectF(boks.left() + 2, y + 2, boks.width() - 4, 26), QStringLiteral("Salen:"), 20, false, navy, true);
-        Tekst(p, QRectF(boks.left() + 2, y + 28, boks.width() - 4, 26), QStringLiteral("%1 enige").arg(t_.enige), 20, false, QColor(0, 110, 0), true);
-        Tekst(p, QRectF(boks.left() + 2, y + 54, boks.width() - 4, 26), QStringLiteral("%1 uenige").arg(t_.uenige), 20, false, QColor(170, 0, 0), true);
+        // "Salen: 18 enige · 7 uenige", a line to each part in the narrow strip.
+        Tekst(p, QRectF(boks.left() + 2, y + 2, boks.width() - 4, 24), QStringLiteral("Salen:"), 20, false, navy, true);
+        Tekst(p, QRectF(boks.left() + 2, y + 26, boks.width() - 4, 24), QStringLiteral("%1 enige ·").arg(t_.enige), 20, false, QColor(0, 110, 0), true);
+        Tekst(p, QRectF(boks.left() + 2, y + 50, boks.width() - 4, 24), QStringLiteral("%1 uenige").arg(t_.uenige), 20, false, QColor(170, 0, 0), true);
         // The bar: green for "Enig" from the top, red for "Uenig" below.
-        const QRectF bar(boks.left() + 30, y + 86, boks.width() - 60, 156);
+        const QRectF bar(boks.left() + 30, y + 80, boks.width() - 60, 148);
         const int alle = t_.enige + t_.uenige;
         p.fillRect(bar, QColor(200, 200, 200));
         if (alle > 0) {
@@ -132,23 +133,23 @@ void TSalOverlay::paintEvent(QPaintEvent*)
         }
         p.setPen(QPen(navy, 1));
         p.drawRect(bar);
-        y += 256;
+        y += 242;
     }
     if (!t_.top.empty()) {
-        const double hoejde = 28 + 54.0 * double(t_.top.size());
+        const double hoejde = 28 + 50.0 * double(t_.top.size());
         const QRectF boks(v.left(), y, v.width(), std::min(hoejde, v.bottom() - y));
         p.fillRect(boks, QColor(255, 255, 255, 235));
         Tekst(p, QRectF(boks.left() + 2, y + 2, boks.width() - 4, 24), QStringLiteral("Salens top 5"), 18, false, navy, true);
         double ty = y + 28;
         int plads = 0;
         int forrige = -1;
-        for (std::size_t i = 0; i < t_.top.size() && ty + 50 <= boks.bottom() + 1; ++i) {
+        for (std::size_t i = 0; i < t_.top.size() && ty + 48 <= boks.bottom() + 1; ++i) {
             if (t_.top[i].second != forrige)
                 plads = int(i) + 1;
             forrige = t_.top[i].second;
-            Tekst(p, QRectF(boks.left() + 2, ty, boks.width() - 4, 26), QStringLiteral("%1. %2").arg(plads).arg(t_.top[i].first), 17, false, Qt::black, true);
-            Tekst(p, QRectF(boks.left() + 2, ty + 24, boks.width() - 4, 22), QStringLiteral("%1 point").arg(t_.top[i].second), 15, false, navy);
-            ty += 54;
+            Tekst(p, QRectF(boks.left() + 2, ty, boks.width() - 4, 24), QStringLiteral("%1. %2").arg(plads).arg(t_.top[i].first), 17, false, Qt::black, true);
+            Tekst(p, QRectF(boks.left() + 2, ty + 23, boks.width() - 4, 22), QStringLiteral("%1 point").arg(t_.top[i].second), 15, false, navy);
+            ty += 50;
         }
     }
 }
