@@ -144,7 +144,7 @@
     const point = v.point || ['', ''];
     tekst('navn1', navne[0]); tekst('point1', point[0]);
     tekst('navn2', navne[1]); tekst('point2', point[1]);
-    vis('stilling', !!(navne[0] || navne[1]));
+    vis('stilling', !!(point[0] || point[1]));
     tekst('tur', v.tur ? 'Tur: ' + v.tur : '');
 
     vis('spm', !!v.spmVist);
@@ -187,6 +187,8 @@
     tekst('info', [v.info1, v.info2].filter(Boolean).join(' '));
     tekst('pointLinje', v.pointLinje ? v.pointLinje.trim() : '');
     tekst('vinder', v.vinder);
+    const stille = !v.spmVist && !harDom && !v.info1 && !v.vinder;
+    tekst('venter', stille ? 'Venter på, at spillet begynder …' : '');
   }
 
   // The screen stays awake where the browser allows it (it needs a secure page in most).
