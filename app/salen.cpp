@@ -287,6 +287,7 @@ void TSalen::OpdaterTavle()
         t.qr = qr.moduler;
         const bool iSpil = (kald_.quizOn && kald_.quizOn()) || sidst_.vinder != 0;
         t.stor = !iSpil;
+        t.spmVist = sidst_.spmVist;
         t.optaelling = tavle_.optaelling;
         t.enige = sal_.SidsteEnige();
         t.uenige = sal_.SidsteUenige();

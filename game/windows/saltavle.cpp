@@ -74,6 +74,7 @@ TSalOverlay::TSalOverlay(QWidget* braet) : QWidget(braet)
 QRect TSalOverlay::PersonOmraade() { return {406, 112, 534, 548}; }
 QRect TSalOverlay::VenstreStrimmel() { return {300, 112, 102, 548}; }
 QRect TSalOverlay::HoejreStrimmel() { return {944, 112, 102, 548}; }
+QRect TSalOverlay::UnderPoint() { return {14, 558, 262, 108}; }
 
 void TSalOverlay::Vis(const TSalTavle& t)
 {
@@ -103,6 +104,14 @@ void TSalOverlay::paintEvent(QPaintEvent*)
         Qr(p, QRectF(r.left() + (r.width() - 330) / 2, r.top() + 52, 330, 330), t_);
         Tekst(p, QRectF(r.left() + 10, r.top() + 390, r.width() - 20, 56), t_.adresse, 40, false, Qt::black, true);
         Tekst(p, QRectF(r.left() + 10, r.top() + 450, r.width() - 20, 90), t_.note, 30, true, navy);
+    } else if (t_.spmVist) {
+        const QRectF u = UnderPoint();
+        p.fillRect(u, QColor(255, 255, 255, 235));
+        Qr(p, QRectF(u.left(), u.top(), u.height(), u.height()), t_);
+        const QRectF tekst(u.left() + u.height() + 4, u.top() + 2, u.width() - u.height() - 6, u.height() - 4);
+        Tekst(p, tekst.adjusted(0, 0, 0, -50), Brudt(t_.adresse), 16, false, Qt::black, true);
+        Tekst(p, tekst.adjusted(0, 56, 0, 0), t_.note, 15, true, navy);
+        return; // the question display covers the rest
     } else {
         const QRectF h = HoejreStrimmel();
         const QRectF qr(h.left(), h.top() + 4, h.width(), h.width());

@@ -20,6 +20,7 @@ struct TSalTavle {
     int qrSide = 0; // modules per side
     std::vector<std::uint8_t> qr; // qrSide * qrSide, 1 dark
     bool stor = false; // no game runs: large over the persons
+    bool spmVist = false; // the question display covers the right panel: the code goes below the points line
     bool optaelling = false; // the tally of the last verdict is shown
     int enige = 0, uenige = 0;
     std::vector<std::pair<QString, int>> top; // the room's top five, when shown: name, points
@@ -38,6 +39,8 @@ public:
     static QRect VenstreStrimmel();
     static QRect HoejreStrimmel();
     static QRect PersonOmraade();
+    // Below the points line on the left, free while a question is asked.
+    static QRect UnderPoint();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

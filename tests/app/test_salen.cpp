@@ -173,6 +173,7 @@ TEST_F(Salen, APhoneJudgesATurnAndTheBoardShowsHowTheRoomJudged)
     EXPECT_FALSE(kim->Vist().value("spm").toString().isEmpty());
     EXPECT_FALSE(kim->Vist().value("svar").toString().isEmpty());
     EXPECT_EQ(kim->Vist().value("rigtigtSvar").toString(), "");
+    Shot("salen-spoergsmaal");
     kim->Send(R"({"type":"stem","stemme":"enig"})");
     kim->Send(R"({"type":"stem","stemme":"uenig"})");
     lis->Send(R"({"type":"stem","stemme":"enig"})");
