@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kStilleZone = 3; // light modules around the code
 
-// The largest pixel size up to maks at which tekst fits r (wrapped at word breaks when wrap).
+// The largest pixel size up to maks at which tekst fits r (wrapped at word breaks when wrap),
+// with room to spare: at the board's scale a text comes out a little wider than measured here.
 QFont Tilpas(const QFont& grund, const QString& tekst, const QRectF& r, int maks, bool wrap, bool fed = false)
 {
     QFont f = grund;
@@ -17,8 +18,9 @@ QFont Tilpas(const QFont& grund, const QString& tekst, const QRectF& r, int maks
     for (int px = maks; px >= 6; --px) {
         f.setPixelSize(px);
         const QFontMetricsF m(f);
-        const QRectF b = m.boundingRect(r, (wrap ? Qt::TextWordWrap : 0) | Qt::AlignCenter, tekst);
-        if (b.width() <= r.width() && b.height() <= r.height())
+        const QRectF indre(r.topLeft(), QSizeF(r.width() * 0.92, r.height()));
+        const QRectF b = m.boundingRect(indre, (wrap ? Qt::TextWordWrap : 0) | Qt::AlignCenter, tekst);
+        if (b.width() <= indre.width() && b.height() <= indre.height())
             return f;
     }
     return f;
