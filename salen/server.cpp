@@ -48,6 +48,41 @@ QByteArray LaesResurse(const char* navn)
 
 } // namespace
 
+// Takes the connections for the HTTP side, a bounded number from each address, and keeps each
+// one's last activity, so a connection that sends nothing (or its headers a byte a minute) is
+// closed like a silent socket.
+class TTcp : public QTcpServer {
+public:
+    TTcp(TSalServer& s, QObject* parent) : QTcpServer(parent), s_(s) {}
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
+            delete socket;
+            return;
+        }
+        const QHostAddress fra = socket->peerAddress();
+        if (!s_.TagImod(fra)) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        s_.forbindelser_.push_back({socket, fra, s_.Ur()});
+        QPointer<QTcpSocket> p(socket);
+        connect(socket, &QTcpSocket::readyRead, &s_, [this, p] {
+            for (TSalServer::TForbindelse& f : s_.forbindelser_)
+                if (f.s == p)
+                    f.sidst = s_.Ur();
+        });
+        addPendingConnection(socket);
+    }
+
+private:
+    TSalServer& s_;
+};
+
 // The HTTP side: every request is answered here, from a fixed table; nothing of a request's
 // path reaches a file name.
 class THttp : public QAbstractHttpServer {
@@ -182,7 +217,7 @@ bool TSalServer::Aabn(quint16 port, const QList<QHostAddress>& adresser)
         std::vector<QTcpServer*> servere;
         bool ok = true;
         for (const QHostAddress& a : alle) {
-            auto* t = new QTcpServer(http.get());
+            auto* t = new TTcp(*this, http.get());
             t->setMaxPendingConnections(64);
             if (!t->listen(a, quint16(p))) {
                 ok = false;
@@ -206,6 +241,23 @@ bool TSalServer::Aabn(quint16 port, const QList<QHostAddress>& adresser)
     return false;
 }
 
+bool TSalServer::TagImod(const QHostAddress& fra) const
+{
+    int fraSamme = 0, alle = 0;
+    for (const TForbindelse& f : forbindelser_) {
+        if (!f.s)
+            continue;
+        ++alle;
+        fraSamme += f.fra == fra;
+    }
+    return fraSamme < kMaksForbindelserPrAdresse && alle < kMaksForbindelser;
+}
+
+int TSalServer::AntalForbindelser() const
+{
+    return int(std::count_if(forbindelser_.begin(), forbindelser_.end(), [](const TForbindelse& f) { return !f.s.isNull(); }));
+}
+
 void TSalServer::Luk()
 {
     tjekTimer_.stop();
@@ -218,6 +270,7 @@ void TSalServer::Luk()
     }
     servere_.clear();
     http_.reset();
+    forbindelser_.clear();
     adresser_.clear();
     port_ = 0;
     if (!sokler.empty() && OnTal)
@@ -438,6 +491,13 @@ int TSalServer::AntalTelefoner() const
 void TSalServer::Tjek()
 {
     const qint64 nu = Ur();
+    // Connections gone are forgotten; silent ones are closed (a phone's socket pings).
+    forbindelser_.erase(std::remove_if(forbindelser_.begin(), forbindelser_.end(),
+                                       [](const TForbindelse& f) { return f.s.isNull() || f.s->state() == QAbstractSocket::UnconnectedState; }),
+                        forbindelser_.end());
+    for (const TForbindelse& f : forbindelser_)
+        if (nu - f.sidst >= kTavsMs)
+            f.s->abort();
     std::vector<QWebSocket*> tavse;
     for (const TSokkel& s : sokler_)
         if (nu - s.sidst >= kTavsMs)

@@ -16,6 +16,8 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QString>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ class QTcpServer;
 namespace salen {
 
 class THttp;
+class TTcp;
 
 class TSalServer : public QObject {
     Q_OBJECT
@@ -61,6 +64,8 @@ public:
     // Phones in the room: guests with an open socket.
     int AntalTelefoner() const;
     int AntalSokler() const { return int(sokler_.size()); }
+    // Open connections of any kind.
+    int AntalForbindelser() const;
     // Runs when the number of phones or votes changed.
     std::function<void()> OnTal;
 
@@ -78,6 +83,15 @@ private:
         std::deque<qint64> tider; // the last messages' times
     };
     friend class THttp;
+    friend class TTcp;
+    // A connection arrived from fra: false when that address, or the server, has too many.
+    bool TagImod(const QHostAddress& fra) const;
+    struct TForbindelse {
+        QPointer<QTcpSocket> s;
+        QHostAddress fra;
+        qint64 sidst = 0;
+    };
+    std::vector<TForbindelse> forbindelser_;
     bool GyldigHost(const QByteArray& host) const;
     void NySokkel();
     void Besked(QWebSocket* ws, const QString& tekst);

@@ -318,6 +318,53 @@ TEST_F(Server, TakesEightSocketsFromOneAddressAndNoMore)
     EXPECT_TRUE(ny.Forbundet());
 }
 
+// A flood of connections, and requests that never finish their headers.
+TEST_F(Server, BoundsTheConnectionsFromOneAddressAndClosesThoseThatSendNothing)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> aabne;
+    auto ny = [&] {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(Vent([&] { return s->state() == QAbstractSocket::ConnectedState; }));
+        return s;
+    };
+    for (int i = 0; i < kMaksForbindelserPrAdresse; ++i)
+        aabne.push_back(ny());
+    ASSERT_TRUE(Vent([&] { return server.AntalForbindelser() == kMaksForbindelserPrAdresse; }));
+    // One more is closed at once (it may never be seen connected).
+    QTcpSocket en_til;
+    bool aabnet = false, lukket = false;
+    QObject::connect(&en_til, &QTcpSocket::connected, [&] { aabnet = true; });
+    QObject::connect(&en_til, &QTcpSocket::disconnected, [&] { lukket = true; });
+    en_til.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(Vent([&] { return lukket || (!aabnet && en_til.state() == QAbstractSocket::UnconnectedState); }));
+    EXPECT_EQ(server.AntalForbindelser(), kMaksForbindelserPrAdresse);
+
+    // Half a request, then silence: closed after 60 s, not before.
+    aabne.front()->write("GET /KAFE/ HTTP/1.1\r\nHost: 127.0.0.1");
+    Vent([&] { return aabne.front()->bytesToWrite() == 0; });
+    struct Case {
+        qint64 efter;
+        bool lukket;
+    };
+    for (const Case c : {Case{kTavsMs - 1, false}, Case{1, true}}) {
+        nu += c.efter;
+        server.Tjek();
+        if (c.lukket)
+            EXPECT_TRUE(Vent([&] { return aabne.front()->state() == QAbstractSocket::UnconnectedState; }));
+        else
+            EXPECT_EQ(aabne.front()->state(), QAbstractSocket::ConnectedState);
+    }
+    aabne.clear();
+    nu += 1;
+    server.Tjek();
+    EXPECT_TRUE(Vent([&] {
+        server.Tjek();
+        return server.AntalForbindelser() == 0;
+    }));
+    EXPECT_EQ(Hent(port, Get("/KAFE/")), 200);
+}
+
 TEST_F(Server, TakesTheNextFreePortAndClosingEndsEveryConnection)
 {
     TSal anden;
