@@ -29,7 +29,8 @@ options = webdriver.ChromeOptions()
 options.add_argument("--headless=new")
 options.add_argument("--no-sandbox")
 options.add_argument("--disable-gpu")
-options.add_argument("--window-size=390,844")
+# A phone's size; NIFELT_PHONE_SIZE=844,390 looks at it in landscape.
+options.add_argument("--window-size=" + os.environ.get("NIFELT_PHONE_SIZE", "390,844"))
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 wait = WebDriverWait(driver, 15)
 
