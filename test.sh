@@ -8,8 +8,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 
 # Xvfb and openbox: the tests that need a real window manager; dpkg-dev, file and lintian: the test
-# that builds and checks the Debian package; man-db: the check of the manual pages.
-scripts/ensure-packages.sh xvfb openbox dpkg-dev file lintian man-db
+# that builds and checks the Debian package; man-db: the check of the manual pages; chromium,
+# chromium-driver and python3-selenium: the phone page in a real browser.
+scripts/ensure-packages.sh xvfb openbox dpkg-dev file lintian man-db chromium chromium-driver python3-selenium
 scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen

@@ -3,6 +3,7 @@
 #include "app/braetskaerm.h"
 #include "app/lyde.h"
 #include "app/lydmenu.h"
+#include "app/salen.h"
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
@@ -67,6 +68,7 @@ TForms::TForms(const QString& dataDir)
 TForms::~TForms()
 {
     forloeb_.reset();
+    salen_.reset();
     lyde_.reset();
     // Every other window and the panels use the control panel's frame style, image list and text
     // writer: they go before the control panel.
@@ -104,7 +106,11 @@ void TForms::CreateForms()
                                              [this](const QString& navn) { SetNewDesign(navn); },
                                              [this](bool medImage) { setBaggrunde(medImage); });
 
-    forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{*quizform_, *panel, *showSpmForm},
+    // The room is shown what the board shows.
+    salen_ = std::make_unique<TSalen>(panel, *quizform_, Stier.optDir,
+        TSalen::TKald{[this] { return quizOn(); }, [this] { return forloeb_ && forloeb_->Spil().svarNo == 1; },
+                      [this] { return VenterRunde2(); }});
+    forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{salen_->Braet(), *panel, *showSpmForm},
                                                      Timer, spilTimer, Stier.personDir,
                                                      [this] { return Opt.timerInterval; });
     lyde_ = std::make_unique<TLyde>(DataDir + QStringLiteral("/Lyde"), Stier.optDir + quiz::kLydFilnavn);
@@ -127,6 +133,7 @@ void TForms::CreateForms()
     aVisBraet->OnUpdate = [](platform::TAction& a) { a.SetEnabled(true); };
     panel->AndetMenu()->addSeparator();
     panel->AndetMenu()->addAction(aVisBraet);
+    salen_->TilfoejMenu(panel->AndetMenu());
     // The host's keys work on the board too, also while it covers the screen.
     panel->InstallerTaster({quizform_.get(), quizform_->Braet()});
 }

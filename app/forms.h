@@ -26,6 +26,7 @@ namespace info { class TinformationsForm; class Tegenskabsform; }
 namespace app {
 
 class TLyde;
+class TSalen;
 
 class TForms {
 public:
@@ -62,6 +63,8 @@ public:
     bool KanFortryde() const { return forloeb_ && forloeb_->KanFortryde(); }
     // The game's sound cues (silent until main gives them the sound system).
     TLyde& Lyde() const { return *lyde_; }
+    // The room: guests judging from their phones.
+    TSalen& Salen() const { return *salen_; }
 
     // --- the commands of the control panel ---
     void aSelectQuizExecute();
@@ -144,6 +147,7 @@ private:
     game::TQtTimer Timer{5000};
     game::TQtTimer spilTimer{1000};
     std::unique_ptr<TLyde> lyde_;
+    std::unique_ptr<TSalen> salen_;
     std::unique_ptr<game::TSpilForloeb> forloeb_;
 };
 

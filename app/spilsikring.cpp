@@ -2,6 +2,7 @@
 // the program was stopped in the middle of a game. "Fortryd sidste svar" is the turn flow's.
 
 #include "app/forms.h"
+#include "app/salen.h"
 
 #include "game/gemtspil.h"
 #include "platform/core/errors.h"
@@ -42,6 +43,8 @@ void TForms::Genoptag(game::TSpilTilstand t)
     Store.KbFilnavn = t.KbFilnavn;
     Store.Kb = t.Kb;
     LoadPanel(true);
+    // A room kept with the game opens again first, so it sees the game's picture as it was.
+    salen_->Genoptag();
     forloeb_->Gendan(t);
     if (!uden.isEmpty())
         platform::info(QStringLiteral("%1 har ikke længere et billede i mappen \"%2\", så spillet fortsætter uden billedet.")
@@ -56,17 +59,21 @@ void TForms::TilbydGenoptagelse()
     const game::TGemtSpil fund = game::FindGemtSpil(Stier.optDir, Stier.spilDir);
     switch (fund.Art) {
     case game::TGemtSpil::TArt::Intet:
+        salen_->Glem();
         return;
     case game::TGemtSpil::TArt::Afvist:
         // It can never be used: it goes, so the host is told once.
         platform::info(fund.Tekst);
         game::FjernSpilTilstand(Stier.optDir);
+        salen_->Glem();
         return;
     case game::TGemtSpil::TArt::Tilbud:
         if (platform::SpoergJaNej(fund.Tekst))
             Genoptag(fund.Tilstand);
-        else
+        else {
             game::FjernSpilTilstand(Stier.optDir);
+            salen_->Glem();
+        }
         return;
     }
 }

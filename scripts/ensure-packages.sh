@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-wine
   libcsv-dev libzip-dev desktop-file-utils appstream
   qt6-translations-l10n
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   "$@"
 )
 

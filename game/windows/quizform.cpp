@@ -165,6 +165,16 @@ void Tquizform::SaetPortraet(std::size_t n, const QString& navn)
     personImg[n]->Kilde = PortraetKilde(navn, billede);
 }
 
+void Tquizform::VisSal(const TSalTavle& t)
+{
+    if (!salOverlay_) {
+        if (!t.aaben)
+            return;
+        salOverlay_ = new TSalOverlay(braet_);
+    }
+    salOverlay_->Vis(t);
+}
+
 void Tquizform::SetBaggrundVenstre(const TBitmap& bmp)
 {
     leftPanel->SetBitmapGrund(&bmp);

@@ -4,6 +4,7 @@
 // noughts appear. The question display lies inside its right panel.
 
 #include "game/visninger.h"
+#include "game/windows/saltavle.h"
 #include "game/windows/stribe.h"
 #include "game/windows/skaleretbraet.h"
 #include "platform/bitmap.h"
@@ -67,6 +68,11 @@ public:
     // board in full screen.
     QWidget* Braet() const { return braet_; }
 
+    // What the room hands the board while it is open (drawn over the board, covering nothing
+    // of the game); a closed room draws nothing.
+    void VisSal(const TSalTavle& t);
+    const TSalOverlay* SalOverlay() const { return salOverlay_; }
+
     // Where the question display lies (it fills the right panel) and the frame style it uses.
     QWidget* SpmVisningsPlads() const;
     framed::TRammeGrundX* RammeGrund() { return &RammeGrundX; }
@@ -115,6 +121,7 @@ private:
     std::array<platform::TImage*, 9> img{};
     std::array<QLabel*, 9> navnLabel{};
     TStribe* stribe = nullptr; // the line that won the round
+    TSalOverlay* salOverlay_ = nullptr; // made when the room first opens
 };
 
 } // namespace game

@@ -206,9 +206,12 @@ TEST_F(Lyde, TheCommandsEndTheMenuAndTheirChoiceIsKeptAndReadAtTheNextStart)
 {
     platform::RunIdleUpdates();
     QMenu* andet = forms->mainform()->AndetMenu();
-    const QList<QAction*> punkter = andet->actions();
-    // Only "Vis brættet", added later, follows them.
+    // "Vis brættet" follows them, and after it only the room's commands.
+    QList<QAction*> punkter = andet->actions();
+    while (!punkter.isEmpty() && punkter.back() != Act("aVisBraet"))
+        punkter.removeLast();
     ASSERT_GE(punkter.size(), 4);
+    EXPECT_EQ(andet->actions().size() - punkter.size(), 3); // a separator, "Salen spiller med", "Salen..."
     EXPECT_EQ(punkter.back(), Act("aVisBraet"));
     EXPECT_TRUE(punkter[punkter.size() - 2]->isSeparator());
     EXPECT_EQ(punkter[punkter.size() - 4], Act("aLyd"));

@@ -161,7 +161,7 @@ TEST(DataFolder, TheHelpPagesLinkToEachOtherAndTheirPicturesAreThere)
 {
     const QString dir = kData + "/Information/Tekstfiler/";
     const QStringList topics = {"Velkommen", "Kontrolpanelet", "Ny Quiz", "Opret ny Quiz", "Rediger quiz spm",
-                                "Rediger panel", "Insert runde2", "Rediger runde2"};
+                                "Rediger panel", "Insert runde2", "Rediger runde2", "Salen spiller med"};
     std::map<QString, Side> sider;
     int inLinks = 0, bare = 0;
     for (const QString& topic : topics) {

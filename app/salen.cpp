@@ -1,0 +1,351 @@
+#include "app/salen.h"
+
+#include "app/mainform.h"
+#include "art/art.h"
+#include "toolkit/framed/PreFelter.h"
+
+#include "game/windows/quizform.h"
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/messages.h"
+#include "platform/modal.h"
+#include "salen/core/graenser.h"
+#include "salen/core/salfil.h"
+#include "salen/qr.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace app {
+
+using platform::TAction;
+
+// --- the dialog --------------------------------------------------------------------------------
+
+TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , sal_(sal)
+    , smidUd_(std::move(smidUd))
+{
+    setObjectName("salDialog");
+    setWindowTitle("Salen");
+    setFixedSize(kBredde, kHoejde);
+    platform::SetPixelFont(this, 13);
+    // A framed panel with its background picture, as the program's other dialogs have.
+    auto* panel = new framed::TPreFelter(this);
+    panel->setObjectName("salPanel");
+    panel->setGeometry(0, 0, kBredde, kHoejde);
+    if (auto* m = qobject_cast<Tmainform*>(parent))
+        panel->SetRammeYdre(m->Ramme());
+    const platform::TBitmap baggrund(art::Background(0, kBredde, kHoejde));
+    panel->SetBitmapGrund(&baggrund);
+    auto* lag = new QVBoxLayout(panel);
+    lag->setContentsMargins(14, 14, 14, 14);
+    tabel_ = new QTableWidget(0, 3, this);
+    tabel_->setObjectName("salTabel");
+    tabel_->setHorizontalHeaderLabels({"Plads", "Navn", "Point"});
+    tabel_->verticalHeader()->hide();
+    tabel_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabel_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabel_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabel_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lag->addWidget(tabel_);
+    auto* knapper = new QHBoxLayout;
+    auto* smid = new QPushButton("Smid ud", this);
+    smid->setObjectName("smidUdKnap");
+    auto* gem = new QPushButton("Gem som regneark...", this);
+    gem->setObjectName("gemCsvKnap");
+    auto* luk = new QPushButton("Luk", this);
+    luk->setDefault(true);
+    knapper->addWidget(smid);
+    knapper->addWidget(gem);
+    knapper->addStretch();
+    knapper->addWidget(luk);
+    lag->addLayout(knapper);
+    connect(smid, &QPushButton::clicked, this, platform::Guarded([this] { SmidUdClick(); }));
+    connect(gem, &QPushButton::clicked, this, platform::Guarded([gemCsv = std::move(gemCsv)] { gemCsv(); }));
+    connect(luk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TSalDialog::Fyld()
+{
+    const auto stilling = sal_.Stilling();
+    tabel_->setRowCount(int(stilling.size()));
+    for (int r = 0; r < int(stilling.size()); ++r) {
+        const salen::TPlacering& p = stilling[std::size_t(r)];
+        auto* plads = new QTableWidgetItem(QString::number(p.plads));
+        plads->setData(Qt::UserRole, p.id);
+        tabel_->setItem(r, 0, plads);
+        // A name is shown as plain text in a cell, never read as markup.
+        tabel_->setItem(r, 1, new QTableWidgetItem(p.navn));
+        tabel_->setItem(r, 2, new QTableWidgetItem(QString::number(p.point)));
+    }
+}
+
+int TSalDialog::Valgt() const
+{
+    const int r = tabel_->currentRow();
+    if (r < 0 || !tabel_->item(r, 0))
+        return -1;
+    return tabel_->item(r, 0)->data(Qt::UserRole).toInt();
+}
+
+void TSalDialog::SmidUdClick()
+{
+    const int id = Valgt();
+    if (id < 0)
+        return;
+    smidUd_(id);
+    Fyld();
+}
+
+// --- the room ----------------------------------------------------------------------------------
+
+TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald kald)
+    : QObject(nullptr), panel_(panel), braetForm_(braet), optDir_(std::move(optDir)), kald_(std::move(kald)),
+      braetVisning_(braet, *this)
+{
+    aSalen = platform::NyKommando(panel, {"aSalen", "Salen spiller med",
+        "Gæsterne i salen dømmer hvert svar fra deres telefoner: Ctrl+T", -1, QKeySequence("Ctrl+T"), "Egenskaber"}, nullptr);
+    aSalen->setCheckable(true);
+    aSalen->OnExecute = [this] {
+        if (aSalen->isChecked())
+            Aabn();
+        else
+            Luk();
+        aSalen->setChecked(Aaben());
+    };
+    aSalen->OnUpdate = [this](TAction& a) {
+        a.SetEnabled(true);
+        a.setChecked(Aaben());
+    };
+    aSalenDialog = platform::NyKommando(panel, {"aSalenDialog", "Salen...",
+        "Gæsterne i salen og deres point", -1, {}, "Egenskaber"}, nullptr);
+    aSalenDialog->OnExecute = [this] { aSalenDialogExecute(); };
+    aSalenDialog->OnUpdate = [this](TAction& a) { a.SetEnabled(Aaben()); };
+
+    dialog_ = new TSalDialog(panel, sal_, [this](int id) { server_.SmidUd(id); },
+                             [this] {
+                                 QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                                 if (!QFileInfo(start).isDir())
+                                     start = QDir::homePath();
+                                 QString fil = QFileDialog::getSaveFileName(dialog_, "Gem salens stilling",
+                                     QDir(start).filePath("Salen.csv"), "Regneark (*.csv)");
+                                 if (fil.isEmpty())
+                                     return;
+                                 if (QFileInfo(fil).suffix().isEmpty())
+                                     fil += ".csv";
+                                 GemStilling(fil);
+                             });
+
+    status_ = new QLabel(panel);
+    status_->setObjectName("salStatus");
+    panel->statusBar()->addPermanentWidget(status_);
+    status_->hide();
+
+    optaelling_.setSingleShot(true);
+    optaelling_.setInterval(kOptaellingMs);
+    connect(&optaelling_, &QTimer::timeout, this, [this] { OptaellingSlut(); });
+    gem_.setSingleShot(true);
+    gem_.setInterval(1000);
+    connect(&gem_, &QTimer::timeout, this, platform::Guarded([this] { GemNu(); }));
+
+    sal_.OnAendring = [this] { Aendret(); };
+    server_.OnTal = [this] { OpdaterStatus(); };
+}
+
+void TSalen::TilfoejMenu(QMenu* andet)
+{
+    andet->addSeparator();
+    andet->addAction(aSalen);
+    andet->addAction(aSalenDialog);
+}
+
+TSalen::~TSalen()
+{
+    sal_.OnAendring = nullptr;
+    server_.OnTal = nullptr;
+    if (Aaben()) {
+        server_.Luk();
+        salen::FjernSal(optDir_);
+    }
+}
+
+bool TSalen::Aabn(const salen::TSalTilstand* t)
+{
+    if (Aaben())
+        return true;
+    if (t)
+        sal_.Gendan(*t);
+    else {
+        sal_.Gendan({});
+        sal_.Kode = salen::TSal::NyKode([](int n) { return int(QRandomGenerator::system()->bounded(n)); });
+    }
+    const quint16 port = t && t->port ? t->port : salen::LaesPort(optDir_);
+    if (!server_.Aabn(port, salen::TSalServer::LokaleAdresser())) {
+        platform::info(QStringLiteral("Salen kan ikke åbnes: port %1 til %2 er optaget.").arg(port).arg(std::max<int>(port, salen::kSidstePort)));
+        return false;
+    }
+    // What the board shows now, for the phones that join; a kept room waits for the kept game's
+    // picture.
+    if (!t)
+        sal_.Vis(sidst_, kald_.svarRigtigt && kald_.svarRigtigt());
+    GemNu();
+    OpdaterTavle();
+    OpdaterStatus();
+    return true;
+}
+
+void TSalen::Luk()
+{
+    gem_.stop();
+    optaelling_.stop();
+    server_.Luk();
+    sal_.Gendan({});
+    platform::RunGuarded([this] { salen::FjernSal(optDir_); });
+    OpdaterTavle();
+    OpdaterStatus();
+}
+
+void TSalen::Genoptag()
+{
+    if (const auto t = salen::HentSal(optDir_))
+        gendanner_ = Aabn(&*t);
+}
+
+void TSalen::Glem()
+{
+    if (!Aaben())
+        salen::FjernSal(optDir_);
+}
+
+void TSalen::Vist(const game::TVist& v)
+{
+    sidst_ = v;
+    if (!Aaben()) {
+        OpdaterTavle();
+        return;
+    }
+    const bool varAaben = sal_.StemmerAabne();
+    bool aendret = false;
+    auto foer = std::move(sal_.OnAendring);
+    sal_.OnAendring = [&aendret] { aendret = true; };
+    if (gendanner_)
+        sal_.VisGendannet(v);
+    else
+        sal_.Vis(v, kald_.svarRigtigt && kald_.svarRigtigt());
+    gendanner_ = false;
+    sal_.OnAendring = std::move(foer);
+    if (aendret) {
+        server_.Skub();
+        Aendret();
+    }
+    if (varAaben && !sal_.StemmerAabne() && sal_.HarSidsteDom()) {
+        // A verdict: the room's tally for a few seconds, and the points kept at once (after the
+        // flow's step, outside it).
+        tavle_.optaelling = sal_.AntalGaester() > 0;
+        optaelling_.start();
+        gem_.stop();
+        QTimer::singleShot(0, this, platform::Guarded([this] { GemNu(); }));
+    } else if (sal_.StemmerAabne()) {
+        tavle_.optaelling = false;
+        optaelling_.stop();
+    }
+    OpdaterTavle();
+}
+
+void TSalen::OptaellingSlut()
+{
+    optaelling_.stop();
+    tavle_.optaelling = false;
+    OpdaterTavle();
+}
+
+void TSalen::Aendret()
+{
+    if (Aaben() && !gem_.isActive())
+        gem_.start();
+    OpdaterStatus();
+}
+
+void TSalen::GemNu()
+{
+    gem_.stop();
+    if (Aaben())
+        salen::GemSal(optDir_, sal_.Tilstand());
+}
+
+void TSalen::OpdaterTavle()
+{
+    game::TSalTavle t;
+    t.aaben = Aaben();
+    if (t.aaben) {
+        QHostAddress adresse(QHostAddress::LocalHost);
+        const QList<QHostAddress> alle = server_.Adresser();
+        const bool lokal = !alle.isEmpty() && !alle.front().isLoopback();
+        if (lokal)
+            adresse = alle.front();
+        t.adresse = server_.Url(adresse);
+        t.note = lokal ? kSammeWifi : kIntetNet;
+        const salen::TQrKode qr = salen::LavQr(t.adresse);
+        t.qrSide = qr.side;
+        t.qr = qr.moduler;
+        const bool iSpil = (kald_.quizOn && kald_.quizOn()) || sidst_.vinder != 0;
+        t.stor = !iSpil;
+        t.spmVist = sidst_.spmVist;
+        t.optaelling = tavle_.optaelling;
+        t.enige = sal_.SidsteEnige();
+        t.uenige = sal_.SidsteUenige();
+        if ((kald_.venterRunde2 && kald_.venterRunde2()) || sidst_.vinder != 0) {
+            const auto s = sal_.Stilling();
+            for (std::size_t i = 0; i < s.size() && i < std::size_t(salen::kTopAntal); ++i)
+                t.top.emplace_back(s[i].navn, s[i].point);
+        }
+    }
+    tavle_ = t;
+    braetForm_.VisSal(tavle_);
+}
+
+QString TSalen::StatusTekst() const
+{
+    return QStringLiteral("Salen: %1 telefoner · %2 har stemt").arg(server_.AntalTelefoner()).arg(sal_.AntalStemmer());
+}
+
+void TSalen::OpdaterStatus()
+{
+    status_->setVisible(Aaben());
+    if (Aaben())
+        status_->setText(StatusTekst());
+    if (dialog_->isVisible())
+        dialog_->Fyld();
+}
+
+bool TSalen::GemStilling(const QString& fil)
+{
+    try {
+        platform::WriteWholeFileAtomic(fil, salen::StillingCsv(sal_));
+        return true;
+    } catch (const std::exception& e) {
+        platform::info(QStringLiteral("Stillingen kan ikke gemmes:\r") + platform::ExceptionText(e));
+        return false;
+    }
+}
+
+void TSalen::aSalenDialogExecute()
+{
+    dialog_->Fyld();
+    platform::ShowModal(dialog_);
+}
+
+} // namespace app

@@ -1,0 +1,133 @@
+#pragma once
+// The room in the program: the command "Salen spiller med" (Ctrl+T) opens and closes it, "Salen..."
+// lists the guests, puts one out and saves the standings as a sheet. The room is shown the
+// board's picture after every step of the game (it wraps the board's view), and it hands the
+// board its address, QR code, tally and top five. The control panel's status bar counts the
+// phones and the votes. The room is kept beside the kept game, so a game picked up after a crash
+// keeps it.
+
+#include "game/visninger.h"
+#include "game/windows/saltavle.h"
+#include "platform/action.h"
+#include "salen/core/sal.h"
+#include "salen/server.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QMainWindow;
+class QTableWidget;
+
+namespace game { class Tquizform; }
+
+namespace app {
+
+// The dialog "Salen...": the guests with their points.
+class TSalDialog : public QDialog {
+public:
+    TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv);
+    static constexpr int kBredde = 420;
+    static constexpr int kHoejde = 480;
+    void Fyld();
+    QTableWidget* Tabel() const { return tabel_; }
+    // The guest of the selected row, or -1.
+    int Valgt() const;
+    void SmidUdClick();
+
+private:
+    salen::TSal& sal_;
+    std::function<void(int)> smidUd_;
+    QTableWidget* tabel_ = nullptr;
+};
+
+class TSalen : public QObject {
+public:
+    struct TKald {
+        std::function<bool()> quizOn; // a game runs
+        std::function<bool()> svarRigtigt; // the person's answer this turn is the right one
+        std::function<bool()> venterRunde2; // the board waits for the second round
+    };
+    TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald kald);
+    // The two commands at the end of the menu "Andet".
+    void TilfoejMenu(QMenu* andet);
+    ~TSalen() override;
+
+    static inline const QString kSammeWifi = QStringLiteral("Samme wifi som skærmen");
+    static inline const QString kIntetNet =
+        QStringLiteral("Computeren er ikke på et lokalt netværk: kun denne computer kan åbne siden.");
+    static constexpr int kOptaellingMs = 6000;
+
+    // The board's view with the room behind it.
+    game::BraetVisning& Braet() { return braetVisning_; }
+
+    // Opens the room on the port of the settings (or the kept one), with a new code unless t is
+    // given. False when no port was free (the host was told).
+    bool Aabn(const salen::TSalTilstand* t = nullptr);
+    // Closes the room and every connection; the room's standings and its file are gone.
+    void Luk();
+    bool Aaben() const { return server_.Aaben(); }
+    // At start, before a kept game is put back: a room kept with it opens again as it was.
+    void Genoptag();
+    // No game is picked up: a room kept from last time goes.
+    void Glem();
+
+    salen::TSal& Sal() { return sal_; }
+    salen::TSalServer& Server() { return server_; }
+    const game::TSalTavle& Tavle() const { return tavle_; }
+    QString StatusTekst() const;
+    // The tally's time on the board is up.
+    void OptaellingSlut();
+    // Writes the room's file now (done after a short delay after each change).
+    void GemNu();
+    // "Salen...": the dialog (tests script it through the modal seam).
+    TSalDialog* Dialog() const { return dialog_; }
+    // The sheet of the standings to file (false after the host was told why not).
+    bool GemStilling(const QString& fil);
+
+    platform::TAction* aSalen = nullptr;
+    platform::TAction* aSalenDialog = nullptr;
+
+private:
+    class TBraetMedSal : public game::BraetVisning {
+    public:
+        TBraetMedSal(game::BraetVisning& braet, TSalen& salen) : braet_(braet), salen_(salen) {}
+        void Vis(const game::TVist& v) override
+        {
+            braet_.Vis(v);
+            salen_.Vist(v);
+        }
+
+    private:
+        game::BraetVisning& braet_;
+        TSalen& salen_;
+    };
+
+    void Vist(const game::TVist& v);
+    void OpdaterTavle();
+    void OpdaterStatus();
+    void Aendret();
+    void aSalenDialogExecute();
+
+    QMainWindow* panel_;
+    game::Tquizform& braetForm_;
+    QString optDir_;
+    TKald kald_;
+    TBraetMedSal braetVisning_;
+    salen::TSal sal_;
+    salen::TSalServer server_{sal_};
+    game::TVist sidst_;
+    game::TSalTavle tavle_;
+    QLabel* status_ = nullptr;
+    TSalDialog* dialog_ = nullptr;
+    QTimer optaelling_;
+    QTimer gem_;
+    bool gendanner_ = false; // the next picture is the kept game's, put back
+};
+
+} // namespace app

@@ -1,0 +1,213 @@
+// Nifelt's phone page: joins the room, shows what the board shows, votes "Enig" or "Uenig".
+// Every text from the room is set as text, never as markup.
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const sti = location.pathname.replace(/\/+$/, '');
+  const nøgle = 'nifelt-salen' + sti;
+  let ws = null;
+  let token = null;
+  let ventetid = 500;
+  let genforbind = null;
+  let ping = null;
+  let tilsluttet = false;
+  let ude = false;
+  let lås = null;
+
+  try { token = localStorage.getItem(nøgle); } catch (e) { token = null; }
+
+  function tekst(id, t) { $(id).textContent = t == null ? '' : String(t); }
+  function vis(id, ja) { $(id).hidden = !ja; }
+
+  function status(t, igen) {
+    tekst('status', t);
+    $('status').classList.toggle('igen', !!igen);
+  }
+
+  function gemToken(t) {
+    token = t;
+    try {
+      if (t) localStorage.setItem(nøgle, t); else localStorage.removeItem(nøgle);
+    } catch (e) { /* private browsing: the guest is kept only while the page is open */ }
+  }
+
+  function send(o) {
+    if (ws && ws.readyState === WebSocket.OPEN) ws.send(JSON.stringify(o));
+  }
+
+  function forbind() {
+    if (ude) return;
+    clearTimeout(genforbind);
+    genforbind = null;
+    if (ws) { ws.onclose = null; ws.onmessage = null; try { ws.close(); } catch (e) { /* gone */ } }
+    const url = (location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + sti + '/ws';
+    const s = new WebSocket(url);
+    ws = s;
+    s.onopen = () => {
+      ventetid = 500;
+      status('Forbundet');
+      if (token) send({ type: 'deltag', token: token });
+      else visDeltag();
+      clearInterval(ping);
+      ping = setInterval(() => send({ type: 'ping' }), 20000);
+    };
+    s.onmessage = (e) => {
+      let m;
+      try { m = JSON.parse(e.data); } catch (x) { return; }
+      modtag(m);
+    };
+    s.onclose = () => {
+      clearInterval(ping);
+      tilsluttet = false;
+      if (ude) return;
+      status('Forbinder igen …', true);
+      genforbind = setTimeout(forbind, ventetid);
+      ventetid = Math.min(ventetid * 2, 4000);
+    };
+  }
+
+  function visDeltag() {
+    vis('deltag', true);
+    vis('spil', false);
+    $('deltagKnap').disabled = false;
+    if (!$('navn').value) $('navn').focus();
+  }
+
+  function gyldigtNavn(n) {
+    return n.length >= 1 && n.length <= 16 && /^[\p{L}\p{N} .'\-]+$/u.test(n);
+  }
+
+  $('deltagForm').addEventListener('submit', (e) => {
+    e.preventDefault();
+    const navn = $('navn').value.replace(/\s+/g, ' ').trim();
+    if (!gyldigtNavn(navn)) {
+      tekst('fejl', "Skriv et navn på 1 til 16 tegn: bogstaver, tal, mellemrum og - . '");
+      return;
+    }
+    tekst('fejl', '');
+    $('deltagKnap').disabled = true;
+    send({ type: 'deltag', navn: navn });
+  });
+
+  // The room closes a socket that sends more than ten messages a second; taps beyond five a
+  // second are let go.
+  const tryk = [];
+  function stem(s) {
+    const nu = Date.now();
+    while (tryk.length && nu - tryk[0] > 1000) tryk.shift();
+    if (tryk.length >= 5) return;
+    tryk.push(nu);
+    send({ type: 'stem', stemme: s });
+  }
+  $('enig').addEventListener('click', () => stem('enig'));
+  $('uenig').addEventListener('click', () => stem('uenig'));
+
+  function modtag(m) {
+    switch (m.type) {
+      case 'velkommen':
+        gemToken(m.token);
+        tilsluttet = true;
+        vis('deltag', false);
+        vis('spil', true);
+        holdVågen();
+        break;
+      case 'afvist':
+        if (token) { gemToken(null); }
+        visDeltag();
+        tekst('fejl', m.tekst);
+        break;
+      case 'smidt':
+        ude = true;
+        gemToken(null);
+        vis('deltag', false);
+        vis('spil', false);
+        vis('ude', true);
+        tekst('udeTekst', m.tekst);
+        status('');
+        if (ws) ws.close();
+        break;
+      case 'spil':
+        if (tilsluttet) visSpil(m.vist || {}, m.mig || {});
+        break;
+      default:
+        break;
+    }
+  }
+
+  function visSpil(v, mig) {
+    tekst('mitNavn', mig.navn);
+    tekst('mitPoint', mig.point);
+    tekst('minPlads', mig.plads);
+    tekst('quiz', v.quiz);
+    const navne = v.navne || ['', ''];
+    const point = v.point || ['', ''];
+    tekst('navn1', navne[0]); tekst('point1', point[0]);
+    tekst('navn2', navne[1]); tekst('point2', point[1]);
+    vis('stilling', !!(point[0] || point[1]));
+    tekst('tur', v.tur ? 'Tur: ' + v.tur : '');
+
+    vis('spm', !!v.spmVist);
+    tekst('overskrift', v.overskrift);
+    tekst('spmTekst', v.spm);
+    const ol = $('muligheder');
+    while (ol.firstChild) ol.removeChild(ol.firstChild);
+    for (const s of (v.muligheder || [])) {
+      if (!s) continue;
+      const li = document.createElement('li');
+      li.textContent = s;
+      ol.appendChild(li);
+    }
+    tekst('svar', v.svar);
+    tekst('prompt', v.prompt);
+
+    const aaben = !!v.aaben;
+    vis('stem', aaben);
+    const stemme = mig.stemme || '';
+    $('enig').classList.toggle('valgt', stemme === 'enig');
+    $('uenig').classList.toggle('valgt', stemme === 'uenig');
+    $('enig').classList.toggle('fravalgt', stemme === 'uenig');
+    $('uenig').classList.toggle('fravalgt', stemme === 'enig');
+    $('enig').setAttribute('aria-pressed', stemme === 'enig');
+    $('uenig').setAttribute('aria-pressed', stemme === 'uenig');
+    if (aaben) tekst('minStemme', stemme ? 'Du stemte ' + (stemme === 'enig' ? 'Enig' : 'Uenig') + ' – du kan nå at skifte.' : 'Er du enig eller uenig?');
+    else tekst('minStemme', '');
+
+    const dom = mig.dom;
+    const harDom = !aaben && !!dom && !!v.rigtigtSvar;
+    vis('dom', harDom);
+    $('dom').classList.remove('rigtig', 'forkert');
+    if (harDom) {
+      if (!dom.stemte) tekst('domTekst', 'Du stemte ikke denne gang.');
+      else if (dom.rigtig) tekst('domTekst', 'Rigtigt dømt! +1 point');
+      else tekst('domTekst', 'Forkert dømt.');
+      if (dom.stemte) $('dom').classList.add(dom.rigtig ? 'rigtig' : 'forkert');
+      tekst('rigtigt', 'Det rigtige svar: ' + v.rigtigtSvar + ' · Salen: ' + v.enige + ' enige · ' + v.uenige + ' uenige');
+    }
+    tekst('info', [v.info1, v.info2].filter(Boolean).join(' '));
+    tekst('pointLinje', v.pointLinje ? v.pointLinje.trim() : '');
+    tekst('vinder', v.vinder);
+    const stille = !v.spmVist && !harDom && !v.info1 && !v.vinder;
+    tekst('venter', stille ? 'Venter på, at spillet begynder …' : '');
+  }
+
+  // The screen stays awake where the browser allows it (it needs a secure page in most).
+  async function holdVågen() {
+    if (lås || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    try {
+      lås = await navigator.wakeLock.request('screen');
+      lås.addEventListener('release', () => { lås = null; });
+    } catch (e) { lås = null; }
+  }
+
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState !== 'visible') return;
+    holdVågen();
+    // Back from a sleeping screen: a socket the system dropped is opened again at once.
+    if (!ws || ws.readyState === WebSocket.CLOSED || ws.readyState === WebSocket.CLOSING) { ventetid = 500; forbind(); }
+    else send({ type: 'ping' });
+  });
+  window.addEventListener('online', () => { ventetid = 500; if (!ws || ws.readyState !== WebSocket.OPEN) forbind(); });
+
+  forbind();
+}());

@@ -1,0 +1,303 @@
+// The room in the program: the command opens and closes it, the board shows its address and QR
+// code, a phone on loopback joins and votes through a whole turn of the real windows, the board
+// shows the tally and the top five, the status bar counts, "Fortryd sidste svar" takes the room's
+// points back, the host puts a guest out, and a game picked up after a crash keeps its room.
+
+#include "appfixture.h"
+
+#include "app/salen.h"
+#include "game/gemtspil.h"
+#include "game/windows/saltavle.h"
+#include "platform/core/files.h"
+#include "platform/core/random.h"
+#include "salen/core/salfil.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QWebSocket>
+
+#include <memory>
+
+using platform::TScriptedRandom;
+
+namespace {
+
+template <class F>
+bool Vent(F ok)
+{
+    QDeadlineTimer frist(5000);
+    while (!ok()) {
+        if (frist.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// A phone on loopback.
+struct Telefon {
+    Telefon(quint16 port, const QString& kode) : ws(QStringLiteral("http://127.0.0.1:%1").arg(port))
+    {
+        QObject::connect(&ws, &QWebSocket::textMessageReceived, [this](const QString& t) {
+            const QJsonObject o = QJsonDocument::fromJson(t.toUtf8()).object();
+            if (o.value("type") == "spil")
+                sidst = o;
+            if (o.value("type") == "velkommen")
+                token = o.value("token").toString();
+            typer << o.value("type").toString();
+        });
+        QObject::connect(&ws, &QWebSocket::disconnected, [this] { lukket = true; });
+        ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/%2/ws").arg(port).arg(kode)));
+        EXPECT_TRUE(Vent([this] { return ws.state() == QAbstractSocket::ConnectedState; }));
+    }
+    void Send(const QByteArray& b) { ws.sendTextMessage(QString::fromUtf8(b)); }
+    QJsonObject Mig() const { return sidst.value("mig").toObject(); }
+    QJsonObject Vist() const { return sidst.value("vist").toObject(); }
+
+    QWebSocket ws;
+    QJsonObject sidst;
+    QString token;
+    QStringList typer;
+    bool lukket = false;
+};
+
+} // namespace
+
+class Salen : public AppFixture {
+protected:
+    app::TSalen& S() { return forms->Salen(); }
+    QString Fil() const { return salen::SalSti(dataDir + "/Egenskaber"); }
+
+    void Aabn()
+    {
+        platform::RunIdleUpdates();
+        Act("aSalen")->setChecked(true);
+        ASSERT_TRUE(Act("aSalen")->Execute());
+        ASSERT_TRUE(S().Aaben());
+    }
+    std::unique_ptr<Telefon> Gaest(const QString& navn)
+    {
+        auto t = std::make_unique<Telefon>(S().Server().Port(), S().Sal().Kode);
+        t->Send(R"({"type":"deltag","navn":")" + navn.toUtf8() + R"("})");
+        EXPECT_TRUE(Vent([&] { return !t->sidst.isEmpty() || t->typer.contains("afvist"); }));
+        return t;
+    }
+    void Start()
+    {
+        ScriptGame("Danmark rundt", "Anna", "Bo");
+        TScriptedRandom coin({0});
+        Act("aSelectQuiz")->Execute();
+        m->TimerTimer();
+    }
+    // Person felt up to the prompt, question draw spmDraw, the person's formulation svarNo.
+    void TilPrompt(int felt, int spmDraw, int svarNo)
+    {
+        TScriptedRandom rnd({spmDraw});
+        platform::RunIdleUpdates();
+        OnPanel<QPushButton>(QString("delBut%1").arg(felt))->click();
+        for (int i = 0; i < 3; ++i)
+            rnd.Push(i);
+        m->spilTimerTimer();
+        rnd.Push(svarNo == 1 ? 0 : 1);
+        if (svarNo != 1)
+            rnd.Push(svarNo - 2);
+        m->spilTimerTimer();
+        m->spilTimerTimer();
+        ASSERT_TRUE(rnd.Empty());
+    }
+    void Dom(bool enig)
+    {
+        platform::RunIdleUpdates();
+        OnPanel<QPushButton>(enig ? "ButtonEnig" : "ButtonUenig")->click();
+    }
+    const game::TSalTavle& Tavle() { return Board()->SalOverlay()->Tavle(); }
+    QString Status() { return OnPanel<QLabel>("salStatus")->text(); }
+};
+
+TEST_F(Salen, TheCommandEndsAndetOpensTheRoomAndClosesItWithEveryConnection)
+{
+    const QList<QAction*> andet = Menu("Andet")->actions();
+    ASSERT_GE(andet.size(), 2);
+    EXPECT_EQ(andet[andet.size() - 2], Act("aSalen"));
+    EXPECT_EQ(andet.back(), Act("aSalenDialog"));
+    EXPECT_EQ(Act("aSalen")->text(), "Salen spiller med");
+    EXPECT_EQ(Act("aSalen")->shortcut(), QKeySequence("Ctrl+T"));
+    EXPECT_TRUE(Act("aSalen")->isCheckable());
+    EXPECT_EQ(Act("aSalenDialog")->text(), "Salen...");
+    platform::RunIdleUpdates();
+    EXPECT_FALSE(Act("aSalenDialog")->isEnabled());
+
+    Aabn();
+    const QString kode = S().Sal().Kode;
+    EXPECT_EQ(kode.size(), 4);
+    EXPECT_TRUE(QFile::exists(Fil()));
+    // Large over the persons while no game runs, with the address and its code.
+    ASSERT_NE(Board()->SalOverlay(), nullptr);
+    EXPECT_TRUE(Board()->SalOverlay()->isVisible());
+    EXPECT_TRUE(Tavle().stor);
+    EXPECT_TRUE(Tavle().adresse.startsWith("http://"));
+    EXPECT_TRUE(Tavle().adresse.endsWith(":" + QString::number(S().Server().Port()) + "/" + kode));
+    EXPECT_GT(Tavle().qrSide, 20);
+    EXPECT_EQ(Status(), "Salen: 0 telefoner · 0 har stemt");
+
+    auto t = Gaest("Kim");
+    EXPECT_TRUE(Vent([&] { return Status() == "Salen: 1 telefoner · 0 har stemt"; })) << Status().toStdString();
+
+    Act("aSalen")->setChecked(false);
+    ASSERT_TRUE(Act("aSalen")->Execute());
+    EXPECT_FALSE(S().Aaben());
+    EXPECT_TRUE(Vent([&] { return t->lukket; }));
+    EXPECT_FALSE(Board()->SalOverlay()->isVisible());
+    EXPECT_FALSE(QFile::exists(Fil()));
+    // Opened again: a new code, and the evening's standings begin anew.
+    Aabn();
+    EXPECT_EQ(S().Sal().AntalGaester(), 0);
+}
+
+TEST_F(Salen, APhoneJudgesATurnAndTheBoardShowsHowTheRoomJudged)
+{
+    Aabn();
+    auto kim = Gaest("Kim");
+    auto lis = Gaest("Lis");
+    Start();
+    EXPECT_FALSE(Tavle().stor); // small beside the persons during a game
+    TilPrompt(1, 0, 2); // a wrong formulation
+    ASSERT_TRUE(Vent([&] { return kim->Vist().value("aaben").toBool(); }));
+    // The phone has the board's question and the person's answer, never the right answer.
+    EXPECT_FALSE(kim->Vist().value("spm").toString().isEmpty());
+    EXPECT_FALSE(kim->Vist().value("svar").toString().isEmpty());
+    EXPECT_EQ(kim->Vist().value("rigtigtSvar").toString(), "");
+    Shot("salen-spoergsmaal");
+    kim->Send(R"({"type":"stem","stemme":"enig"})");
+    kim->Send(R"({"type":"stem","stemme":"uenig"})");
+    lis->Send(R"({"type":"stem","stemme":"enig"})");
+    EXPECT_TRUE(Vent([&] { return Status() == "Salen: 2 telefoner · 2 har stemt"; })) << Status().toStdString();
+    Dom(true);
+    EXPECT_TRUE(Tavle().optaelling);
+    EXPECT_EQ(Tavle().enige, 1);
+    EXPECT_EQ(Tavle().uenige, 1);
+    EXPECT_TRUE(Vent([&] { return kim->Mig().value("point").toInt() == 1; }));
+    EXPECT_TRUE(kim->Mig().value("dom").toObject().value("rigtig").toBool());
+    EXPECT_FALSE(kim->Vist().value("rigtigtSvar").toString().isEmpty());
+    EXPECT_TRUE(Vent([&] { return lis->Mig().contains("dom"); }));
+    EXPECT_FALSE(lis->Mig().value("dom").toObject().value("rigtig").toBool());
+    EXPECT_EQ(lis->Mig().value("plads").toInt(), 2);
+    Shot("salen-optaelling");
+    S().OptaellingSlut();
+    EXPECT_FALSE(Tavle().optaelling);
+
+    // Taken back: Kim's point goes, both votes are open again.
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aFortryd")->Execute());
+    EXPECT_EQ(S().Sal().Gaest(0)->point, 0);
+    EXPECT_TRUE(S().Sal().StemmerAabne());
+    EXPECT_EQ(S().Sal().Stemme(0), salen::TStemme::Uenig);
+    EXPECT_TRUE(Vent([&] { return kim->Vist().value("aaben").toBool() && kim->Mig().value("point").toInt() == 0; }));
+}
+
+TEST_F(Salen, TheTopFiveShowsAtTheGamesEndAndAGuestCanBePutOut)
+{
+    Aabn();
+    std::vector<std::unique_ptr<Telefon>> t;
+    for (const char* n : {"A1", "B2", "C3", "D4", "E5", "F6"})
+        t.push_back(Gaest(n));
+    Start();
+    // Anna takes 1, Bo 4, Anna 2, Bo 5, Anna 3: three in a row; the quiz has no second round.
+    int spm = 0;
+    for (int felt : {1, 4, 2, 5, 3}) {
+        TilPrompt(felt, spm++, 1);
+        ASSERT_TRUE(Vent([&] { return t[0]->Vist().value("aaben").toBool(); }));
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i]->Send(i <= std::size_t(spm) ? R"({"type":"stem","stemme":"enig"})" : R"({"type":"stem","stemme":"uenig"})");
+        EXPECT_TRUE(Vent([&] { return S().Sal().AntalStemmer() == int(t.size()); }));
+        if (felt != 3) {
+            EXPECT_TRUE(Tavle().top.empty());
+        }
+        Dom(true);
+    }
+    // The round is won: the board waits for the second round, or the game is over.
+    ASSERT_TRUE(forms->VenterRunde2() || !m->quizOn());
+    ASSERT_EQ(Tavle().top.size(), 5u);
+    EXPECT_EQ(Tavle().top[0].second, 5);
+    Shot("salen-top5");
+
+    // "Salen...": the guests with their points; one is put out and its name stays refused.
+    scripts["salDialog"] = [](QDialog* d) {
+        auto* dialog = static_cast<app::TSalDialog*>(d);
+        EXPECT_EQ(dialog->Tabel()->rowCount(), 6);
+        EXPECT_EQ(dialog->Tabel()->item(0, 1)->text(), "A1");
+        dialog->Tabel()->setCurrentCell(0, 1);
+        dialog->SmidUdClick();
+        EXPECT_EQ(dialog->Tabel()->rowCount(), 5);
+        d->accept();
+    };
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aSalenDialog")->Execute());
+    EXPECT_TRUE(Vent([&] { return t[0]->lukket; }));
+    EXPECT_TRUE(t[0]->typer.contains("smidt"));
+    auto igen = Gaest("a1");
+    EXPECT_TRUE(igen->typer.contains("afvist"));
+
+    const QString csv = tmp.path() + "/stilling.csv";
+    ASSERT_TRUE(S().GemStilling(csv));
+    EXPECT_TRUE(platform::ReadWholeFile(csv).startsWith("\xEF\xBB\xBFPlads;Navn;Point\r\n1;B2;5\r\n"));
+}
+
+TEST_F(Salen, AGamePickedUpAfterACrashKeepsItsRoom)
+{
+    Aabn();
+    auto kim = Gaest("Kim");
+    const QString token = kim->token;
+    Start();
+    TilPrompt(1, 0, 1);
+    ASSERT_TRUE(Vent([&] { return kim->Vist().value("aaben").toBool(); }));
+    kim->Send(R"({"type":"stem","stemme":"enig"})");
+    ASSERT_TRUE(Vent([&] { return S().Sal().AntalStemmer() == 1; }));
+    Dom(true);
+    EXPECT_TRUE(Vent([&] { return kim->Mig().value("point").toInt() == 1; }));
+    TilPrompt(4, 1, 1);
+    ASSERT_TRUE(Vent([&] { return kim->Vist().value("aaben").toBool(); }));
+    kim->Send(R"({"type":"stem","stemme":"uenig"})");
+    ASSERT_TRUE(Vent([&] { return S().Sal().AntalStemmer() == 1; }));
+    S().GemNu();
+    const quint16 port = S().Server().Port();
+    const QString kode = S().Sal().Kode;
+
+    // The program stops without a word: what it kept stays as it was.
+    const QByteArray sal = platform::ReadWholeFile(Fil());
+    const QByteArray spil = platform::ReadWholeFile(game::SpilTilstandSti(dataDir + "/Egenskaber"));
+    forms.reset();
+    EXPECT_TRUE(Vent([&] { return kim->lukket; }));
+    platform::WriteWholeFileAtomic(Fil(), sal);
+    platform::WriteWholeFileAtomic(game::SpilTilstandSti(dataDir + "/Egenskaber"), spil);
+    forms.emplace(dataDir);
+    m = forms->mainform();
+    m->show();
+    forms->TilbydGenoptagelse();
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(m->quizOn());
+    ASSERT_TRUE(S().Aaben());
+    EXPECT_EQ(S().Server().Port(), port);
+    EXPECT_EQ(S().Sal().Kode, kode);
+    EXPECT_TRUE(Act("aSalen")->isChecked());
+    // The game comes back before the question that was on its way, which is asked anew: its
+    // votes count for nothing. The phone comes back with its token.
+    EXPECT_FALSE(S().Sal().StemmerAabne());
+    Telefon igen(port, kode);
+    igen.Send(R"({"type":"deltag","token":")" + token.toLatin1() + R"("})");
+    ASSERT_TRUE(Vent([&] { return !igen.sidst.isEmpty(); }));
+    EXPECT_EQ(igen.Mig().value("navn").toString(), "Kim");
+    EXPECT_EQ(igen.Mig().value("point").toInt(), 1);
+    EXPECT_EQ(igen.Mig().value("stemme").toString(), "");
+    // The verdict before the crash can still be taken back, for the room too.
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aFortryd")->Execute());
+    EXPECT_EQ(S().Sal().Gaest(0)->point, 0);
+    EXPECT_EQ(S().Sal().Stemme(0), salen::TStemme::Enig);
+}
