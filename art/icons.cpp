@@ -91,7 +91,8 @@ void Pencil(Pen& d, qreal ox, qreal oy, qreal s = 1)
     d.Fill(Poly({P(1.6, 20.8), P(3.2, 22.4), P(1, 23)}), kLine, 0.8);
 }
 
-void Folder(Pen& d, bool open)
+// A folder, open or shut; what lies in it (iMappen) is drawn between its back and its front.
+void Folder(Pen& d, bool open, void (*iMappen)(Pen&) = nullptr)
 {
     const QColor back(0xE0, 0xA8, 0x2E), front(0xF6, 0xCB, 0x52);
     QPainterPath b;
@@ -103,6 +104,8 @@ void Folder(Pen& d, bool open)
     b.lineTo(3, 26);
     b.closeSubpath();
     d.Fill(b, back);
+    if (iMappen)
+        iMappen(d);
     if (open)
         d.Fill(Poly({QPointF(7, 14), QPointF(31, 14), QPointF(27, 26), QPointF(3, 26)}), front);
     else
@@ -181,19 +184,10 @@ void RedigerTekst(Pen& d)
 // Fetch a quiz: an open folder with a page coming out.
 void HentQuiz(Pen& d)
 {
-    const QColor back(0xE0, 0xA8, 0x2E), front(0xF6, 0xCB, 0x52);
-    QPainterPath b;
-    b.moveTo(3, 8);
-    b.lineTo(12, 8);
-    b.lineTo(14, 10);
-    b.lineTo(28, 10);
-    b.lineTo(28, 26);
-    b.lineTo(3, 26);
-    b.closeSubpath();
-    d.Fill(b, back);
-    d.Fill(Rect(9, 3, 15, 17), kPaper);
-    TextLines(d, 12, 8, 9, 2);
-    d.Fill(Poly({QPointF(7, 14), QPointF(31, 14), QPointF(27, 26), QPointF(3, 26)}), front);
+    Folder(d, true, [](Pen& d) {
+        d.Fill(Rect(9, 3, 15, 17), kPaper);
+        TextLines(d, 12, 8, 9, 2);
+    });
 }
 
 // New quiz: a page with a star.
