@@ -16,6 +16,7 @@
 #include "platform/modal.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +31,18 @@
 #include <map>
 #include <optional>
 
+
+// The ink of a text: the rows and columns where two pictures of the same place differ, one of
+// them with the text drawn and one without.
+inline QRect Blaek(const QImage& med, const QImage& uden)
+{
+    QRect r;
+    for (int y = 0; y < med.height(); ++y)
+        for (int x = 0; x < med.width(); ++x)
+            if (med.pixel(x, y) != uden.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -462,18 +462,6 @@ QString Navn(const QWidget* w)
     return navn;
 }
 
-// The rows and columns where two pictures of the same place differ: the ink of a text drawn in
-// one of them.
-QRect Blaek(const QImage& med, const QImage& uden)
-{
-    QRect r;
-    for (int y = 0; y < med.height(); ++y)
-        for (int x = 0; x < med.width(); ++x)
-            if (med.pixel(x, y) != uden.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 } // namespace
 
 // Guards against the board's texts losing their fonts in the scaling view: the question display's

@@ -41,17 +41,6 @@ void PrintTo(const Tilfaelde& t, std::ostream* os)
     *os << t.navn;
 }
 
-// The ink of a text: the rectangle where two pictures of the same place differ.
-QRect Blaek(const QImage& med, const QImage& uden)
-{
-    QRect r;
-    for (int y = 0; y < med.height(); ++y)
-        for (int x = 0; x < med.width(); ++x)
-            if (med.pixel(x, y) != uden.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 } // namespace
 
 class Tekstpasning : public AppFixture, public ::testing::WithParamInterface<std::tuple<Tilfaelde, bool>> {
