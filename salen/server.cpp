@@ -128,6 +128,19 @@ protected:
                 makeResponder(request, socket).write(QHttpServerResponder::StatusCode::Forbidden);
                 return true;
             }
+            if (rest.startsWith(u"/person/") && rest.size() == 9 && rest[8] >= u'1' && rest[8] <= u'9') {
+                // A portrait by its seat: the page never learns a file's name.
+                const QByteArray billede = s_.Portraet ? s_.Portraet(rest[8].digitValue()) : QByteArray();
+                if (billede.isEmpty()) {
+                    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+                    return true;
+                }
+                makeResponder(request, socket).write(billede,
+                           {{"Content-Type", "application/octet-stream"},
+                            {"Cache-Control", "no-store"},
+                            {"X-Content-Type-Options", "nosniff"}});
+                return true;
+            }
             for (const TFil& f : kFiler) {
                 if (rest == (f.sti[0] == 0 ? QStringLiteral("/") : QLatin1String(f.sti))) {
                     makeResponder(request, socket).write(LaesResurse(f.resurse),
@@ -235,6 +248,7 @@ bool TSalServer::Aabn(quint16 port, const QList<QHostAddress>& adresser)
         adresser_ = alle;
         port_ = quint16(p);
         sal_.Port = port_;
+        vaertNoegle_ = NyVaertNoegle();
         tjekTimer_.start();
         return true;
     }
@@ -273,6 +287,8 @@ void TSalServer::Luk()
     forbindelser_.clear();
     adresser_.clear();
     port_ = 0;
+    vaertNoegle_.fill('\0');
+    vaertNoegle_.clear();
     if (!sokler.empty() && OnTal)
         OnTal();
 }
@@ -285,6 +301,16 @@ QString TSalServer::Url(const QHostAddress& a) const
         vaert = u'[' + vaert + u']';
     }
     return QStringLiteral("http://%1:%2/%3").arg(vaert).arg(port_).arg(sal_.Kode);
+}
+
+QString TSalServer::VaertUrl(const QHostAddress& a) const
+{
+    return Url(a) + QStringLiteral("/#vaert=") + TokenTekst(vaertNoegle_);
+}
+
+bool TSalServer::VaertForbundet() const
+{
+    return std::any_of(sokler_.begin(), sokler_.end(), [](const TSokkel& s) { return s.vaert; });
 }
 
 bool TSalServer::GyldigHost(const QByteArray& host) const
@@ -345,7 +371,7 @@ void TSalServer::NySokkel()
         }
         w->setMaxAllowedIncomingFrameSize(quint64(kMaksBesked));
         w->setMaxAllowedIncomingMessageSize(quint64(kMaksBesked));
-        sokler_.push_back({w, fra, -1, Ur(), {}});
+        sokler_.push_back({w, fra, -1, false, Ur(), {}});
         connect(w, &QWebSocket::textMessageReceived, this, [this, w](const QString& t) { Besked(w, t); });
         connect(w, &QWebSocket::binaryMessageReceived, this, [this, w] { Fjern(w); });
         connect(w, &QWebSocket::pong, this, [this, w] {
@@ -428,6 +454,32 @@ void TSalServer::Besked(QWebSocket* ws, const QString& tekst)
             OnTal();
         return;
     }
+    case TIndBesked::TArt::Vaert: {
+        if (vaertNoegle_.isEmpty() || !SammeNoegle(b.noegle, vaertNoegle_)) {
+            Fjern(ws);
+            return;
+        }
+        // One phone holds the host's keys: the one before is told and let go.
+        std::vector<QWebSocket*> foer;
+        for (TSokkel& a : sokler_)
+            if (a.vaert && a.ws != ws) {
+                a.vaert = false;
+                Send(a, Overtaget());
+                foer.push_back(a.ws);
+            }
+        for (QWebSocket* w : foer) {
+            w->flush();
+            w->close(QWebSocketProtocol::CloseCodeNormal);
+        }
+        if (TSokkel* v = Find(ws)) {
+            v->vaert = true;
+            SendVaert();
+        }
+        return;
+    }
+    case TIndBesked::TArt::Tast:
+        Tast(*s, b.tast, b.nr);
+        return;
     case TIndBesked::TArt::Stem:
         if (s->id >= 0 && sal_.Stem(s->id, b.stemme)) {
             SendTil(s->id);
@@ -436,6 +488,33 @@ void TSalServer::Besked(QWebSocket* ws, const QString& tekst)
         }
         return;
     }
+}
+
+void TSalServer::Tast(TSokkel& s, TTast tast, int nr)
+{
+    const TGaest* g = s.id >= 0 ? sal_.Gaest(s.id) : nullptr;
+    const TRolle rolle = s.vaert ? TRolle::Vaert : g && !g->udsmidt ? g->rolle : TRolle::Gaest;
+    const TAfslag a = Maa(rolle, tast, nr, Stand ? Stand() : TStand{});
+    QWebSocket* ws = s.ws;
+    if (a != TAfslag::Ingen) {
+        Send(s, Nej(Tekst(a)));
+        return;
+    }
+    // The command may show a new picture (and so push to every phone, s among them).
+    const bool koert = OnTast && OnTast(rolle, rolle == TRolle::Vaert || !g ? QString() : g->navn, tast, nr);
+    if (!koert)
+        if (TSokkel* igen = Find(ws))
+            Send(*igen, Nej(QStringLiteral("Det kan ikke trykkes nu.")));
+}
+
+void TSalServer::SendVaert()
+{
+    if (!PanelVist)
+        return;
+    const QByteArray b = QByteArrayLiteral("{\"type\":\"vaert\",\"panel\":") + PanelVist() + '}';
+    for (const TSokkel& s : sokler_)
+        if (s.vaert)
+            Send(s, b);
 }
 
 void TSalServer::SendTil(int id)
@@ -455,6 +534,7 @@ void TSalServer::Skub()
     for (const TSokkel& s : sokler_)
         if (s.id >= 0)
             Send(s, SpilBesked(sal_, s.id, faelles));
+    SendVaert();
 }
 
 void TSalServer::SmidUd(int id)
