@@ -14,6 +14,10 @@
 #include "salen/qr.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -157,12 +161,166 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
     optaelling_.setSingleShot(true);
     optaelling_.setInterval(kOptaellingMs);
     connect(&optaelling_, &QTimer::timeout, this, [this] { OptaellingSlut(); });
+    vaert_.setSingleShot(true);
+    vaert_.setInterval(0);
+    connect(&vaert_, &QTimer::timeout, this, platform::Guarded([this] {
+        if (Aaben())
+            server_.SkubVaert();
+    }));
     gem_.setSingleShot(true);
     gem_.setInterval(1000);
     connect(&gem_, &QTimer::timeout, this, platform::Guarded([this] { GemNu(); }));
 
     sal_.OnAendring = [this] { Aendret(); };
     server_.OnTal = [this] { OpdaterStatus(); };
+    server_.Stand = [this] { return Stand(); };
+    server_.OnTast = [this](salen::TRolle r, const QString& navn, salen::TTast t, int nr) { return Tast(r, navn, t, nr); };
+    server_.PanelVist = [this] { return PanelJson(); };
+    server_.Portraet = [this](int n) -> QByteArray {
+        const QString fil = kald_.portraetFil ? kald_.portraetFil(n) : QString();
+        if (fil.isEmpty())
+            return {};
+        QFile f(fil);
+        if (f.size() > kMaksPortraet || !f.open(QIODevice::ReadOnly))
+            return {};
+        return f.read(kMaksPortraet);
+    };
+}
+
+void TSalen::SetPersoner(const std::array<QString, 9>& navne)
+{
+    if (sal_.Personer == navne)
+        return;
+    sal_.Personer = navne;
+    if (Aaben())
+        server_.Skub();
+}
+
+std::vector<std::pair<int, QString>> TSalen::Gaester() const
+{
+    std::vector<std::pair<int, QString>> ud;
+    if (!Aaben())
+        return ud;
+    for (const salen::TPlacering& p : sal_.Stilling())
+        ud.emplace_back(p.id, p.navn);
+    std::sort(ud.begin(), ud.end(), [](const auto& a, const auto& b) { return a.second.localeAwareCompare(b.second) < 0; });
+    return ud;
+}
+
+void TSalen::GivRoller(int telefon1, int telefon2, const QString& navn1, const QString& navn2)
+{
+    rolleNavne_ = {navn1, navn2};
+    if (!Aaben())
+        return;
+    for (salen::TRolle r : {salen::TRolle::Deltager1, salen::TRolle::Deltager2})
+        if (const int id = sal_.Holder(r); id >= 0)
+            sal_.GivRolle(id, salen::TRolle::Gaest);
+    if (telefon1 >= 0)
+        sal_.GivRolle(telefon1, salen::TRolle::Deltager1);
+    if (telefon2 >= 0 && telefon2 != telefon1)
+        sal_.GivRolle(telefon2, salen::TRolle::Deltager2);
+    sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    server_.Skub();
+}
+
+salen::TRolle TSalen::RolleIPlads(int plads) const
+{
+    if ((plads != 1 && plads != 2) || !kald_.spiller)
+        return salen::TRolle::Gaest;
+    const QString navn = kald_.spiller(plads);
+    std::array<QString, 2> navne = rolleNavne_;
+    // A game picked up after a crash: the contestants' roles are known by their guests' names.
+    for (int i = 0; i < 2; ++i)
+        if (navne[std::size_t(i)].isEmpty())
+            if (const salen::TGaest* g = sal_.Gaest(sal_.Holder(i == 0 ? salen::TRolle::Deltager1 : salen::TRolle::Deltager2)))
+                navne[std::size_t(i)] = g->navn;
+    const bool ens = navne[0].compare(navne[1], Qt::CaseInsensitive) == 0;
+    if (ens)
+        return plads == 1 ? salen::TRolle::Deltager1 : salen::TRolle::Deltager2;
+    if (navn.compare(navne[0], Qt::CaseInsensitive) == 0)
+        return salen::TRolle::Deltager1;
+    if (navn.compare(navne[1], Qt::CaseInsensitive) == 0)
+        return salen::TRolle::Deltager2;
+    return salen::TRolle::Gaest;
+}
+
+salen::TStand TSalen::Stand() const
+{
+    salen::TStand s;
+    s.fase = kald_.fase ? kald_.fase() : game::TFase::IngenSpil;
+    s.tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    for (int n = 1; n <= 9; ++n)
+        s.taget[std::size_t(n)] = sidst_.mark[std::size_t(n)] != 0;
+    return s;
+}
+
+bool TSalen::Tast(salen::TRolle rolle, const QString& navn, salen::TTast tast, int nr)
+{
+    if (!kald_.tryk)
+        return false;
+    const QString hvem = rolle == salen::TRolle::Vaert ? QStringLiteral("Værtens telefon") : navn + QStringLiteral(" (telefon)");
+    const QString person = nr >= 1 && nr <= 9 ? sal_.Personer[std::size_t(nr - 1)] : QString();
+    if (!kald_.tryk(tast, nr))
+        return false;
+    QString gjorde;
+    switch (tast) {
+    case salen::TTast::Person:
+        gjorde = QStringLiteral("valgte ") + person;
+        break;
+    case salen::TTast::Enig:
+        gjorde = QStringLiteral("trykkede Enig");
+        break;
+    case salen::TTast::Uenig:
+        gjorde = QStringLiteral("trykkede Uenig");
+        break;
+    case salen::TTast::VisSvar:
+        gjorde = QStringLiteral("trykkede Vis svar");
+        break;
+    case salen::TTast::Fortryd:
+        gjorde = QStringLiteral("fortrød sidste svar");
+        break;
+    case salen::TTast::Lyd:
+        gjorde = QStringLiteral("trykkede Lyd");
+        break;
+    case salen::TTast::Runde2:
+        gjorde = QStringLiteral("startede runde 2");
+        break;
+    }
+    if (kald_.info)
+        kald_.info(hvem + u' ' + gjorde);
+    return true;
+}
+
+QString TSalen::VaertUrl() const
+{
+    QHostAddress adresse(QHostAddress::LocalHost);
+    const QList<QHostAddress> alle = server_.Adresser();
+    if (!alle.isEmpty() && !alle.front().isLoopback())
+        adresse = alle.front();
+    return server_.VaertUrl(adresse);
+}
+
+QByteArray TSalen::PanelJson()
+{
+    using salen::TTast;
+    QJsonObject o{{"spm", sidst_.panelSpm}, {"svar", sidst_.panelSvar}, {"rigtigt", sidst_.panelRigtigt},
+                  {"info", sidst_.panelInfo}};
+    QJsonArray personer, aktiv;
+    for (int n = 1; n <= 9; ++n) {
+        personer.append(sal_.Personer[std::size_t(n - 1)]);
+        aktiv.append(kald_.kanTrykke && kald_.kanTrykke(TTast::Person, n));
+    }
+    QJsonArray mark;
+    for (int n = 1; n <= 9; ++n)
+        mark.append(sidst_.mark[std::size_t(n)]);
+    o.insert("personer", personer);
+    o.insert("mark", mark);
+    o.insert("aktiv", aktiv);
+    QJsonObject knapper;
+    for (TTast t : {TTast::Enig, TTast::Uenig, TTast::VisSvar, TTast::Fortryd, TTast::Lyd, TTast::Runde2})
+        knapper.insert(QLatin1String(salen::TastNavn(t)), kald_.kanTrykke && kald_.kanTrykke(t, 0));
+    o.insert("knapper", knapper);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 void TSalen::TilfoejMenu(QMenu* andet)
@@ -237,6 +395,7 @@ void TSalen::Vist(const game::TVist& v)
         OpdaterTavle();
         return;
     }
+    sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
     const bool varAaben = sal_.StemmerAabne();
     bool aendret = false;
     auto foer = std::move(sal_.OnAendring);
@@ -251,6 +410,10 @@ void TSalen::Vist(const game::TVist& v)
         server_.Skub();
         Aendret();
     }
+    // The host's phone gets the control panel once the step is over and the panel has drawn it
+    // (its keys enabled or not).
+    if (!vaert_.isActive())
+        vaert_.start();
     if (varAaben && !sal_.StemmerAabne() && sal_.HarSidsteDom()) {
         // A verdict: the room's tally for a few seconds, and the points kept at once (after the
         // flow's step, outside it).

@@ -17,7 +17,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -52,6 +55,14 @@ public:
         std::function<bool()> quizOn; // a game runs
         std::function<bool()> svarRigtigt; // the person's answer this turn is the right one
         std::function<bool()> venterRunde2; // the board waits for the second round
+        // --- the control panel's keys on phones ---
+        std::function<game::TFase()> fase;
+        std::function<int()> tur; // the seat (1 or 2) whose turn it is; 0 for none
+        std::function<QString(int)> spiller; // the name in seat 1 or 2
+        std::function<bool(salen::TTast, int)> kanTrykke; // enabled on the control panel now
+        std::function<bool(salen::TTast, int)> tryk; // runs it as the host's key; false when not enabled
+        std::function<void(const QString&)> info; // what a phone did, on the information line
+        std::function<QString(int)> portraetFil; // the portrait file of seat n (1..9); "" for none
     };
     TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald kald);
     // The two commands at the end of the menu "Andet".
@@ -62,6 +73,7 @@ public:
     static inline const QString kIntetNet =
         QStringLiteral("Computeren er ikke på et lokalt netværk: kun denne computer kan åbne siden.");
     static constexpr int kOptaellingMs = 6000;
+    static constexpr qint64 kMaksPortraet = 4 * 1024 * 1024; // bytes of a portrait sent to a phone
 
     // The board's view with the room behind it.
     game::BraetVisning& Braet() { return braetVisning_; }
@@ -78,6 +90,17 @@ public:
     void Glem();
 
     salen::TSal& Sal() { return sal_; }
+    // The persons on the squares now.
+    void SetPersoner(const std::array<QString, 9>& navne);
+    // The guests in the room, for the participants dialog's drop-downs.
+    std::vector<std::pair<int, QString>> Gaester() const;
+    // A new game begins: guest telefon1 plays the contestant of the first name field, telefon2
+    // the second (-1: the host's keys); navn1 and navn2 are the names in the fields.
+    void GivRoller(int telefon1, int telefon2, const QString& navn1, const QString& navn2);
+    // The link with the host's key, for the QR code on the control panel only.
+    QString VaertUrl() const;
+    // What the host's phone shows, as JSON.
+    QByteArray PanelJson();
     salen::TSalServer& Server() { return server_; }
     const game::TSalTavle& Tavle() const { return tavle_; }
     QString StatusTekst() const;
@@ -113,6 +136,9 @@ private:
     void OpdaterStatus();
     void Aendret();
     void aSalenDialogExecute();
+    salen::TStand Stand() const;
+    bool Tast(salen::TRolle rolle, const QString& navn, salen::TTast tast, int nr);
+    salen::TRolle RolleIPlads(int plads) const;
 
     QMainWindow* panel_;
     game::Tquizform& braetForm_;
@@ -127,7 +153,9 @@ private:
     TSalDialog* dialog_ = nullptr;
     QTimer optaelling_;
     QTimer gem_;
+    QTimer vaert_;
     bool gendanner_ = false; // the next picture is the kept game's, put back
+    std::array<QString, 2> rolleNavne_{}; // the names of the two contestants' roles at the game's start
 };
 
 } // namespace app

@@ -61,6 +61,8 @@ public:
 
     // The board showed a new picture, or the standings changed: every phone gets it.
     void Skub();
+    // The control panel changed: the host's phone gets it.
+    void SkubVaert() { SendVaert(); }
     // The host put guest id out: the phone is told, its sockets close.
     void SmidUd(int id);
 
