@@ -23,7 +23,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -114,6 +117,62 @@ void TSalDialog::SmidUdClick()
     Fyld();
 }
 
+// --- the host's phone ---------------------------------------------------------------------------
+
+TVaertDialog::TVaertDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("vaertDialog");
+    setWindowTitle("Værtens telefon");
+    setFixedSize(kBredde, kHoejde);
+    platform::SetPixelFont(this, 13);
+    auto* panel = new framed::TPreFelter(this);
+    panel->setObjectName("vaertPanel");
+    panel->setGeometry(0, 0, kBredde, kHoejde);
+    if (auto* m = qobject_cast<Tmainform*>(parent))
+        panel->SetRammeYdre(m->Ramme());
+    const platform::TBitmap baggrund(art::Background(0, kBredde, kHoejde));
+    panel->SetBitmapGrund(&baggrund);
+    auto* lag = new QVBoxLayout(panel);
+    lag->setContentsMargins(14, 14, 14, 14);
+    auto* tekst = new QLabel("Scan koden med værtens telefon. Den har så kontrolpanelets taster.", this);
+    tekst->setWordWrap(true);
+    lag->addWidget(tekst);
+    qr_ = new QLabel(this);
+    qr_->setObjectName("vaertQr");
+    qr_->setFixedSize(kQrPixel, kQrPixel);
+    lag->addWidget(qr_, 0, Qt::AlignHCenter);
+    status_ = new QLabel(this);
+    status_->setObjectName("vaertStatus");
+    status_->setWordWrap(true);
+    lag->addWidget(status_);
+    auto* luk = new QPushButton("Luk", this);
+    luk->setDefault(true);
+    lag->addWidget(luk, 0, Qt::AlignRight);
+    connect(luk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TVaertDialog::Vis(const QString& url, bool forbundet)
+{
+    const salen::TQrKode kode = salen::LavQr(url);
+    QImage billede(kQrPixel, kQrPixel, QImage::Format_RGB32);
+    billede.fill(Qt::white);
+    if (kode.side > 0) {
+        constexpr int kStille = 4;
+        const int alle = kode.side + 2 * kStille;
+        const int modul = std::max(1, kQrPixel / alle);
+        const int start = (kQrPixel - modul * alle) / 2 + kStille * modul;
+        QPainter p(&billede);
+        for (int y = 0; y < kode.side; ++y)
+            for (int x = 0; x < kode.side; ++x)
+                if (kode.moduler[std::size_t(y * kode.side + x)])
+                    p.fillRect(start + x * modul, start + y * modul, modul, modul, Qt::black);
+    }
+    qr_->setPixmap(QPixmap::fromImage(billede));
+    status_->setText(forbundet ? QStringLiteral("Værtens telefon er forbundet. En ny telefon, der scanner koden, overtager den.")
+                               : QStringLiteral("Linket virker for én telefon ad gangen."));
+}
+
 // --- the room ----------------------------------------------------------------------------------
 
 TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald kald)
@@ -138,6 +197,15 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
         "Gæsterne i salen og deres point", -1, {}, "Egenskaber"}, nullptr);
     aSalenDialog->OnExecute = [this] { aSalenDialogExecute(); };
     aSalenDialog->OnUpdate = [this](TAction& a) { a.SetEnabled(Aaben()); };
+    aVaertTelefon = platform::NyKommando(panel, {"aVaertTelefon", "Værtens telefon...",
+        "Værtens telefon får kontrolpanelets taster: Ctrl+Alt+T", -1, QKeySequence("Ctrl+Alt+T"), "Egenskaber"}, nullptr);
+    aVaertTelefon->OnExecute = [this] {
+        vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
+        vaertDialog_->show();
+        vaertDialog_->raise();
+    };
+    aVaertTelefon->OnUpdate = [this](TAction& a) { a.SetEnabled(Aaben()); };
+    vaertDialog_ = new TVaertDialog(panel);
 
     dialog_ = new TSalDialog(panel, sal_, [this](int id) { server_.SmidUd(id); },
                              [this] {
@@ -328,6 +396,7 @@ void TSalen::TilfoejMenu(QMenu* andet)
     andet->addSeparator();
     andet->addAction(aSalen);
     andet->addAction(aSalenDialog);
+    andet->addAction(aVaertTelefon);
 }
 
 TSalen::~TSalen()
@@ -367,6 +436,8 @@ bool TSalen::Aabn(const salen::TSalTilstand* t)
 
 void TSalen::Luk()
 {
+    vaertDialog_->hide();
+    vaertDialog_->Qr()->clear();
     gem_.stop();
     optaelling_.stop();
     server_.Luk();
@@ -492,6 +563,8 @@ void TSalen::OpdaterStatus()
         status_->setText(StatusTekst());
     if (dialog_->isVisible())
         dialog_->Fyld();
+    if (vaertDialog_->isVisible() && Aaben())
+        vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
 }
 
 bool TSalen::GemStilling(const QString& fil)

@@ -49,6 +49,23 @@ private:
     QTableWidget* tabel_ = nullptr;
 };
 
+// "Værtens telefon...": the QR code with the link that holds the host's key, on the control
+// panel only. It stays open beside the panel while the host scans it.
+class TVaertDialog : public QDialog {
+public:
+    explicit TVaertDialog(QWidget* parent);
+    static constexpr int kBredde = 360;
+    static constexpr int kHoejde = 440;
+    static constexpr int kQrPixel = 300;
+    void Vis(const QString& url, bool forbundet);
+    QLabel* Qr() const { return qr_; }
+    QLabel* Status() const { return status_; }
+
+private:
+    QLabel* qr_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
 class TSalen : public QObject {
 public:
     struct TKald {
@@ -115,6 +132,8 @@ public:
 
     platform::TAction* aSalen = nullptr;
     platform::TAction* aSalenDialog = nullptr;
+    platform::TAction* aVaertTelefon = nullptr;
+    TVaertDialog* VaertDialog() const { return vaertDialog_; }
 
 private:
     class TBraetMedSal : public game::BraetVisning {
@@ -151,6 +170,7 @@ private:
     game::TSalTavle tavle_;
     QLabel* status_ = nullptr;
     TSalDialog* dialog_ = nullptr;
+    TVaertDialog* vaertDialog_ = nullptr;
     QTimer optaelling_;
     QTimer gem_;
     QTimer vaert_;

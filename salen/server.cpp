@@ -46,6 +46,20 @@ QByteArray LaesResurse(const char* navn)
     return f.readAll();
 }
 
+// The image type of a portrait by its first bytes; nullptr for anything else.
+const char* BilledType(const QByteArray& b)
+{
+    if (b.startsWith("\x89PNG\r\n\x1a\n"))
+        return "image/png";
+    if (b.startsWith("\xff\xd8\xff"))
+        return "image/jpeg";
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+        return "image/gif";
+    if (b.startsWith("BM"))
+        return "image/bmp";
+    return nullptr;
+}
+
 } // namespace
 
 // Takes the connections for the HTTP side, a bounded number from each address, and keeps each
@@ -131,12 +145,13 @@ protected:
             if (rest.startsWith(u"/person/") && rest.size() == 9 && rest[8] >= u'1' && rest[8] <= u'9') {
                 // A portrait by its seat: the page never learns a file's name.
                 const QByteArray billede = s_.Portraet ? s_.Portraet(rest[8].digitValue()) : QByteArray();
-                if (billede.isEmpty()) {
+                const char* type = BilledType(billede);
+                if (!type) {
                     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
                     return true;
                 }
                 makeResponder(request, socket).write(billede,
-                           {{"Content-Type", "application/octet-stream"},
+                           {{"Content-Type", type},
                             {"Cache-Control", "no-store"},
                             {"X-Content-Type-Options", "nosniff"}});
                 return true;
@@ -395,7 +410,7 @@ void TSalServer::Fjern(QWebSocket* ws)
     const auto it = std::find_if(sokler_.begin(), sokler_.end(), [ws](const TSokkel& s) { return s.ws == ws; });
     if (it == sokler_.end())
         return;
-    const bool gaest = it->id >= 0;
+    const bool gaest = it->id >= 0 || it->vaert;
     sokler_.erase(it);
     ws->disconnect(this);
     if (ws->state() != QAbstractSocket::UnconnectedState)
@@ -475,6 +490,8 @@ void TSalServer::Besked(QWebSocket* ws, const QString& tekst)
             v->vaert = true;
             SendVaert();
         }
+        if (OnTal)
+            OnTal();
         return;
     }
     case TIndBesked::TArt::Tast:

@@ -15,6 +15,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QDeadlineTimer>
@@ -142,15 +145,19 @@ protected:
 TEST_F(Salen, TheCommandEndsAndetOpensTheRoomAndClosesItWithEveryConnection)
 {
     const QList<QAction*> andet = Menu("Andet")->actions();
-    ASSERT_GE(andet.size(), 2);
-    EXPECT_EQ(andet[andet.size() - 2], Act("aSalen"));
-    EXPECT_EQ(andet.back(), Act("aSalenDialog"));
+    ASSERT_GE(andet.size(), 3);
+    EXPECT_EQ(andet[andet.size() - 3], Act("aSalen"));
+    EXPECT_EQ(andet[andet.size() - 2], Act("aSalenDialog"));
+    EXPECT_EQ(andet.back(), Act("aVaertTelefon"));
+    EXPECT_EQ(Act("aVaertTelefon")->text(), "Værtens telefon...");
+    EXPECT_EQ(Act("aVaertTelefon")->shortcut(), QKeySequence("Ctrl+Alt+T"));
     EXPECT_EQ(Act("aSalen")->text(), "Salen spiller med");
     EXPECT_EQ(Act("aSalen")->shortcut(), QKeySequence("Ctrl+T"));
     EXPECT_TRUE(Act("aSalen")->isCheckable());
     EXPECT_EQ(Act("aSalenDialog")->text(), "Salen...");
     platform::RunIdleUpdates();
     EXPECT_FALSE(Act("aSalenDialog")->isEnabled());
+    EXPECT_FALSE(Act("aVaertTelefon")->isEnabled());
 
     Aabn();
     const QString kode = S().Sal().Kode;
@@ -409,4 +416,43 @@ TEST_F(Salen, TwoContestantPhonesAndTheHostsPhonePressTheControlPanelsKeys)
     EXPECT_EQ(Fase(), TFase::VenterValg);
     ASSERT_TRUE(Vent([&] { return bo->Mig().value("minTur").toBool(); }));
     EXPECT_FALSE(anna->lukket || bo->lukket || kim->lukket || vaert->lukket);
+}
+
+TEST_F(Salen, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
+{
+    Aabn();
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aVaertTelefon")->Execute());
+    app::TVaertDialog* d = S().VaertDialog();
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->parentWidget(), m);
+    const QString url = S().VaertUrl();
+    const QString noegle = S().Server().VaertNoegle().toHex();
+    EXPECT_TRUE(url.endsWith("/" + S().Sal().Kode + "/#vaert=" + noegle)) << url.toStdString();
+    // The board shows the room's address, never the key.
+    EXPECT_FALSE(Tavle().adresse.contains(noegle));
+    EXPECT_FALSE(Tavle().adresse.contains("vaert"));
+    EXPECT_EQ(d->Status()->text(), "Linket virker for én telefon ad gangen.");
+    const QString zbar = QStandardPaths::findExecutable("zbarimg");
+    if (!zbar.isEmpty()) {
+        QTemporaryDir mappe;
+        const QString fil = mappe.filePath("qr.png");
+        ASSERT_TRUE(d->Qr()->pixmap().save(fil));
+        QProcess p;
+        p.start(zbar, {"-q", "--raw", fil});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), url);
+    }
+    // The phone that scans it is told in the dialog.
+    Telefon vaert(S().Server().Port(), S().Sal().Kode);
+    vaert.Send(R"({"type":"vaert","noegle":")" + noegle.toLatin1() + R"("})");
+    EXPECT_TRUE(Vent([&] { return d->Status()->text().startsWith("Værtens telefon er forbundet."); }));
+    // Closing the room closes the dialog; opened again, the old key no longer works.
+    Act("aSalen")->setChecked(false);
+    ASSERT_TRUE(Act("aSalen")->Execute());
+    EXPECT_FALSE(d->isVisible());
+    platform::RunIdleUpdates();
+    EXPECT_FALSE(Act("aVaertTelefon")->isEnabled());
+    Aabn();
+    EXPECT_NE(S().Server().VaertNoegle().toHex(), noegle);
 }

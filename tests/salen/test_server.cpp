@@ -615,10 +615,14 @@ TEST_F(Roller, AContestantWhoLosesTheConnectionGetsTheRoleBackWithTheToken)
 
 TEST_F(Roller, PortraitsAreServedBySeatNumberOnly)
 {
-    server.Portraet = [](int n) { return n == 3 ? QByteArrayLiteral("\x89PNG billede") : QByteArray(); };
+    server.Portraet = [](int n) {
+        return n == 3 ? QByteArrayLiteral("\x89PNG\r\n\x1a\nbillede") : n == 4 ? QByteArrayLiteral("<script>") : QByteArray();
+    };
     QByteArray svar;
     EXPECT_EQ(Hent(port, Get("/KAFE/person/3"), &svar), 200);
-    EXPECT_TRUE(svar.endsWith("\x89PNG billede"));
+    EXPECT_TRUE(svar.endsWith("\x89PNG\r\n\x1a\nbillede"));
+    EXPECT_TRUE(svar.contains("Content-Type: image/png"));
+    // Only images leave the computer; a file that is not one is not served.
     for (const QByteArray sti : {"/KAFE/person/4", "/KAFE/person/0", "/KAFE/person/10", "/KAFE/person/../3", "/KAFE/person/3.jpg", "/KAFE/person/3/",
                                  "/ANDEN/person/3"})
         EXPECT_EQ(Hent(port, Get(sti)), 404) << sti.toStdString();
