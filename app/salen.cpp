@@ -40,10 +40,12 @@ using platform::TAction;
 
 // --- the dialog --------------------------------------------------------------------------------
 
-TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv)
+TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv,
+                       std::function<void(int)> tilTaster)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , sal_(sal)
     , smidUd_(std::move(smidUd))
+    , tilTaster_(std::move(tilTaster))
 {
     setObjectName("salDialog");
     setWindowTitle("Salen");
@@ -59,9 +61,9 @@ TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int
     panel->SetBitmapGrund(&baggrund);
     auto* lag = new QVBoxLayout(panel);
     lag->setContentsMargins(14, 14, 14, 14);
-    tabel_ = new QTableWidget(0, 3, this);
+    tabel_ = new QTableWidget(0, 4, this);
     tabel_->setObjectName("salTabel");
-    tabel_->setHorizontalHeaderLabels({"Plads", "Navn", "Point"});
+    tabel_->setHorizontalHeaderLabels({"Plads", "Navn", "Point", "Rolle"});
     tabel_->verticalHeader()->hide();
     tabel_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabel_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,16 +73,21 @@ TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int
     auto* knapper = new QHBoxLayout;
     auto* smid = new QPushButton("Smid ud", this);
     smid->setObjectName("smidUdKnap");
+    auto* tilTasterKnap = new QPushButton("Til værtens taster", this);
+    tilTasterKnap->setObjectName("tilTasterKnap");
+    tilTasterKnap->setToolTip("Deltagerens rolle går tilbage til værtens taster");
     auto* gem = new QPushButton("Gem som regneark...", this);
     gem->setObjectName("gemCsvKnap");
     auto* luk = new QPushButton("Luk", this);
     luk->setDefault(true);
     knapper->addWidget(smid);
+    knapper->addWidget(tilTasterKnap);
     knapper->addWidget(gem);
     knapper->addStretch();
     knapper->addWidget(luk);
     lag->addLayout(knapper);
     connect(smid, &QPushButton::clicked, this, platform::Guarded([this] { SmidUdClick(); }));
+    connect(tilTasterKnap, &QPushButton::clicked, this, platform::Guarded([this] { TilTasterClick(); }));
     connect(gem, &QPushButton::clicked, this, platform::Guarded([gemCsv = std::move(gemCsv)] { gemCsv(); }));
     connect(luk, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -97,6 +104,11 @@ void TSalDialog::Fyld()
         // A name is shown as plain text in a cell, never read as markup.
         tabel_->setItem(r, 1, new QTableWidgetItem(p.navn));
         tabel_->setItem(r, 2, new QTableWidgetItem(QString::number(p.point)));
+        const salen::TGaest* g = sal_.Gaest(p.id);
+        const salen::TRolle rolle = g ? g->rolle : salen::TRolle::Gaest;
+        tabel_->setItem(r, 3, new QTableWidgetItem(rolle == salen::TRolle::Deltager1   ? QStringLiteral("Deltager 1")
+                                                   : rolle == salen::TRolle::Deltager2 ? QStringLiteral("Deltager 2")
+                                                                                       : QString()));
     }
 }
 
@@ -106,6 +118,15 @@ int TSalDialog::Valgt() const
     if (r < 0 || !tabel_->item(r, 0))
         return -1;
     return tabel_->item(r, 0)->data(Qt::UserRole).toInt();
+}
+
+void TSalDialog::TilTasterClick()
+{
+    const int id = Valgt();
+    if (id < 0)
+        return;
+    tilTaster_(id);
+    Fyld();
 }
 
 void TSalDialog::SmidUdClick()
@@ -219,6 +240,10 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
                                  if (QFileInfo(fil).suffix().isEmpty())
                                      fil += ".csv";
                                  GemStilling(fil);
+                             },
+                             [this](int id) {
+                                 sal_.GivRolle(id, salen::TRolle::Gaest);
+                                 server_.Skub();
                              });
 
     status_ = new QLabel(panel);

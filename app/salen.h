@@ -34,18 +34,22 @@ namespace app {
 // The dialog "Salen...": the guests with their points.
 class TSalDialog : public QDialog {
 public:
-    TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv);
-    static constexpr int kBredde = 420;
+    TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv,
+               std::function<void(int)> tilTaster);
+    static constexpr int kBredde = 520;
     static constexpr int kHoejde = 480;
     void Fyld();
     QTableWidget* Tabel() const { return tabel_; }
     // The guest of the selected row, or -1.
     int Valgt() const;
     void SmidUdClick();
+    // The selected guest's contestant role goes back to the host's keys.
+    void TilTasterClick();
 
 private:
     salen::TSal& sal_;
     std::function<void(int)> smidUd_;
+    std::function<void(int)> tilTaster_;
     QTableWidget* tabel_ = nullptr;
 };
 
@@ -173,7 +177,7 @@ private:
     TVaertDialog* vaertDialog_ = nullptr;
     QTimer optaelling_;
     QTimer gem_;
-    QTimer vaert_;
+    QTimer vaert_; // every phone is shown the step once it is over
     bool gendanner_ = false; // the next picture is the kept game's, put back
     std::array<QString, 2> rolleNavne_{}; // the names of the two contestants' roles at the game's start
 };

@@ -416,6 +416,23 @@ TEST_F(Salen, TwoContestantPhonesAndTheHostsPhonePressTheControlPanelsKeys)
     EXPECT_EQ(Fase(), TFase::VenterValg);
     ASSERT_TRUE(Vent([&] { return bo->Mig().value("minTur").toBool(); }));
     EXPECT_FALSE(anna->lukket || bo->lukket || kim->lukket || vaert->lukket);
+
+    // "Salen..." gives Bo's role back to the host's keys: his phone is a guest again.
+    app::TSalDialog* d = S().Dialog();
+    d->Fyld();
+    QTableWidget* tabel = d->Tabel();
+    int boRaekke = -1;
+    for (int r = 0; r < tabel->rowCount(); ++r)
+        if (tabel->item(r, 1)->text() == "Bo")
+            boRaekke = r;
+    ASSERT_GE(boRaekke, 0);
+    EXPECT_EQ(tabel->item(boRaekke, 3)->text(), "Deltager 2");
+    tabel->setCurrentCell(boRaekke, 1);
+    d->TilTasterClick();
+    EXPECT_EQ(S().Sal().Holder(salen::TRolle::Deltager2), -1);
+    ASSERT_TRUE(Vent([&] { return bo->Mig().value("rolle").toString() == "gaest"; }));
+    EXPECT_EQ(Nej(*bo, R"("tast":"person","nr":2)"), salen::Tekst(salen::TAfslag::IkkeDin));
+    EXPECT_EQ(Fase(), TFase::VenterValg);
 }
 
 TEST_F(Salen, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
