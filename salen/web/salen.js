@@ -141,6 +141,7 @@
   $('vLyd').addEventListener('click', () => tast('lyd'));
 
   // The nine squares, made once; a portrait is asked for by its seat number only.
+  let sidsteTrin = '';
   let billedeVersion = 0;
   let sidstePersoner = '';
   function lavFelter(id) {
@@ -284,7 +285,10 @@
     if (deltager) visFelter('felter', mig.personer || [], v.felter || [], null);
     vis('dommer', deltager && aaben && !!mig.minTur);
     if (deltager) tekst('tur', mig.minTur ? 'Din tur' : (v.tur ? 'Tur: ' + v.tur : ''));
-    else tekst('hvorfor', '');
+    // Why a tap did nothing holds until the game moves on.
+    const trin = [deltager, !!mig.minTur, aaben, !!v.spmVist, JSON.stringify(v.felter || [])].join('|');
+    if (trin !== sidsteTrin) tekst('hvorfor', '');
+    sidsteTrin = trin;
     vis('stem', aaben && !deltager);
     const stemme = mig.stemme || '';
     $('enig').classList.toggle('valgt', stemme === 'enig');
@@ -300,11 +304,13 @@
     const harDom = !aaben && !!dom && !!v.rigtigtSvar;
     vis('dom', harDom);
     $('dom').classList.remove('rigtig', 'forkert');
+    vis('domTekst', !deltager);
     if (harDom) {
-      if (!dom.stemte) tekst('domTekst', 'Du stemte ikke denne gang.');
+      if (deltager) tekst('domTekst', '');
+      else if (!dom.stemte) tekst('domTekst', 'Du stemte ikke denne gang.');
       else if (dom.rigtig) tekst('domTekst', 'Rigtigt dømt! +1 point');
       else tekst('domTekst', 'Forkert dømt.');
-      if (dom.stemte) $('dom').classList.add(dom.rigtig ? 'rigtig' : 'forkert');
+      if (dom.stemte && !deltager) $('dom').classList.add(dom.rigtig ? 'rigtig' : 'forkert');
       tekst('rigtigt', 'Det rigtige svar: ' + v.rigtigtSvar + ' · Salen: ' + v.enige + ' enige · ' + v.uenige + ' uenige');
     }
     tekst('info', [v.info1, v.info2].filter(Boolean).join(' '));
