@@ -497,13 +497,20 @@ void TSalServer::Besked(QWebSocket* ws, const QString& tekst)
     case TIndBesked::TArt::Tast:
         Tast(*s, b.tast, b.nr);
         return;
-    case TIndBesked::TArt::Stem:
+    case TIndBesked::TArt::Stem: {
+        // A contestant gives the verdict; the room's vote is the guests'.
+        const TGaest* g = s->id >= 0 ? sal_.Gaest(s->id) : nullptr;
+        if (g && g->rolle != TRolle::Gaest) {
+            Send(*s, Nej(QStringLiteral("Du giver dommen som deltager og stemmer ikke med salen.")));
+            return;
+        }
         if (s->id >= 0 && sal_.Stem(s->id, b.stemme)) {
             SendTil(s->id);
             if (OnTal)
                 OnTal();
         }
         return;
+    }
     }
 }
 

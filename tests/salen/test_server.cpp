@@ -528,6 +528,17 @@ TEST_F(Roller, EachSocketPressesOnlyWhatItsRoleMayAndAHostileGuestNothing)
             EXPECT_TRUE(tryk.empty());
         }
     }
+    // With the room's votes open, a contestant cannot vote on their own verdict; a guest can.
+    game::TVist prompt;
+    prompt.spmVist = true;
+    prompt.prompt = "Er Anna enig eller uenig i Havbo's svar?";
+    prompt.domAktiv = true;
+    sal.Vis(prompt, true);
+    anna->Send(R"({"type":"stem","stemme":"enig"})");
+    EXPECT_FALSE(anna->Vente("nej").isEmpty());
+    gaest->Send(R"({"type":"stem","stemme":"enig"})");
+    EXPECT_TRUE(Vent([&] { return sal.AntalStemmer() == 1; }));
+    EXPECT_EQ(sal.Stemme(sal.Holder(TRolle::Deltager1)), TStemme::Ingen);
     // A key the control panel has not enabled runs nothing and the phone is told.
     kan = false;
     stand.fase = game::TFase::VenterValg;
