@@ -473,3 +473,31 @@ TEST_F(Salen, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
     Aabn();
     EXPECT_NE(S().Server().VaertNoegle().toHex(), noegle);
 }
+
+TEST_F(Salen, TheHostsPhoneStartsTheSecondRoundWhenTheControlPanelMay)
+{
+    using game::TFase;
+    Aabn();
+    auto anna = Gaest("Anna");
+    Start();
+    auto vaert = std::make_unique<Telefon>(S().Server().Port(), S().Sal().Kode);
+    vaert->Send(R"({"type":"vaert","noegle":")" + S().Server().VaertNoegle().toHex() + R"("})");
+    ASSERT_TRUE(Vent([&] { return !vaert->panel.isEmpty(); }));
+    // Anna takes 1, Bo 4, Anna 2, Bo 5, Anna 3 on the host's keys: the first round is won.
+    int spm = 0;
+    for (int felt : {1, 4, 2, 5, 3}) {
+        TilPrompt(felt, spm++, 1);
+        Dom(true);
+    }
+    if (!forms->VenterRunde2())
+        GTEST_SKIP() << "the quiz has no second round";
+    ASSERT_TRUE(Vent([&] { return vaert->panel.value("knapper").toObject().value("runde2").toBool(); }));
+    EXPECT_FALSE(vaert->panel.value("knapper").toObject().value("enig").toBool());
+    // Nobody's square can be chosen while the board shows the round won.
+    EXPECT_EQ(Nej(*vaert, R"("tast":"person","nr":6)"), "Det kan ikke trykkes nu.");
+    vaert->Send(R"({"type":"tast","tast":"runde2"})");
+    ASSERT_TRUE(Vent([&] { return !forms->VenterRunde2(); }));
+    EXPECT_TRUE(m->InfoLinje().contains("Værtens telefon startede runde 2")) << m->InfoLinje().toStdString();
+    ASSERT_TRUE(Vent([&] { return !vaert->panel.value("knapper").toObject().value("runde2").toBool(); }));
+    EXPECT_EQ(Nej(*vaert, R"("tast":"runde2")"), "Det kan ikke trykkes nu.");
+}
