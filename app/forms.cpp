@@ -4,6 +4,7 @@
 #include "app/lyde.h"
 #include "app/lydmenu.h"
 #include "app/salen.h"
+#include "quiz/portraet.h"
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
@@ -109,7 +110,18 @@ void TForms::CreateForms()
     // The room is shown what the board shows.
     salen_ = std::make_unique<TSalen>(panel, *quizform_, Stier.optDir,
         TSalen::TKald{[this] { return quizOn(); }, [this] { return forloeb_ && forloeb_->Spil().svarNo == 1; },
-                      [this] { return VenterRunde2(); }});
+                      [this] { return VenterRunde2(); },
+                      [this] { return forloeb_ ? forloeb_->Fase() : game::TFase::IngenSpil; },
+                      [this] { return forloeb_ && forloeb_->quizOn() ? int(forloeb_->Spil().Tur) : 0; },
+                      [this](int plads) { return forloeb_ ? forloeb_->Spil().Spiller[plads].Str() : QString(); },
+                      [this](salen::TTast t, int nr) { return mainform_->KanTrykke(t, nr); },
+                      [this](salen::TTast t, int nr) { return mainform_->Tryk(t, nr); },
+                      [this](const QString& tekst) { mainform_->SetTelefonInfo(tekst); },
+                      [this](int n) {
+                          const QString navn = salen_ ? salen_->Sal().Personer[std::size_t(n - 1)] : QString();
+                          return navn.isEmpty() || !quiz::HarPortraet(Stier.personDir, navn) ? QString()
+                                                                                             : quiz::PortraetFil(Stier.personDir, navn);
+                      }});
     forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{salen_->Braet(), *panel, *showSpmForm},
                                                      Timer, spilTimer, Stier.personDir,
                                                      [this] { return Opt.timerInterval; });
@@ -271,6 +283,7 @@ void TForms::SetPersoner(const std::array<QString, 9>& navne, bool udenManglende
 {
     quizform_->VisPersoner(navne, udenManglende);
     mainform_->SetPersonKnapper(navne);
+    salen_->SetPersoner(navne);
 }
 
 void TForms::LoadPanel(bool udenManglende)
@@ -294,9 +307,12 @@ void TForms::aSelectQuizExecute()
     if (!forloeb_->HentQuiz())
         return;
     LoadPanel();
+    deltagerform->SetGaester(salen_->Gaester());
     if (platform::ShowModal(deltagerform) != platform::mrOk)
         return;
     forloeb_->NytSpil(deltagerform->Navn1(), deltagerform->Navn2());
+    if (quizOn())
+        salen_->GivRoller(deltagerform->Telefon(1), deltagerform->Telefon(2), deltagerform->Navn1(), deltagerform->Navn2());
 }
 
 void TForms::aEndQuizExecute()

@@ -463,6 +463,75 @@ void Tmainform::SetSkaermInfo(const QString& tekst)
     OpdaterInfoLinje();
 }
 
+void Tmainform::SetTelefonInfo(const QString& tekst)
+{
+    telefonInfo_ = tekst;
+    OpdaterInfoLinje();
+}
+
+bool Tmainform::KanTrykke(salen::TTast tast, int nr)
+{
+    // Under a dialog the host's keys rest, and so do the phones'.
+    if (QApplication::activeModalWidget())
+        return false;
+    using salen::TTast;
+    auto kommando = [](TAction* a) {
+        if (!a)
+            return false;
+        a->Update();
+        return a->Enabled();
+    };
+    auto knap = [](const QPushButton* b) { return b && b->isEnabled() && b->isVisible(); };
+    switch (tast) {
+    case TTast::Person:
+        return nr >= 1 && nr <= 9 && kommando(Action[std::size_t(nr - 1)]);
+    case TTast::Enig:
+        return knap(ButtonEnig);
+    case TTast::Uenig:
+        return knap(ButtonUenig);
+    case TTast::VisSvar:
+        return knap(visButton);
+    case TTast::Fortryd:
+        return kommando(aFortryd);
+    case TTast::Runde2:
+        return kommando(aStartRunde2);
+    case TTast::Lyd:
+        return kommando(findChild<TAction*>("aLyd"));
+    }
+    return false;
+}
+
+bool Tmainform::Tryk(salen::TTast tast, int nr)
+{
+    if (!KanTrykke(tast, nr))
+        return false;
+    using salen::TTast;
+    switch (tast) {
+    case TTast::Person:
+        platform::RunGuarded([a = Action[std::size_t(nr - 1)]] { a->Execute(); });
+        break;
+    case TTast::Enig:
+        ButtonEnig->click();
+        break;
+    case TTast::Uenig:
+        ButtonUenig->click();
+        break;
+    case TTast::VisSvar:
+        visButton->click();
+        break;
+    case TTast::Fortryd:
+        platform::RunGuarded([this] { aFortryd->Execute(); });
+        break;
+    case TTast::Runde2:
+        platform::RunGuarded([this] { aStartRunde2->Execute(); });
+        break;
+    case TTast::Lyd:
+        platform::RunGuarded([this] { findChild<TAction*>("aLyd")->Execute(); });
+        break;
+    }
+    return true;
+}
+
 QString Tmainform::InfoLinje() const
 {
     return infoLinje->text();
@@ -471,7 +540,7 @@ QString Tmainform::InfoLinje() const
 void Tmainform::OpdaterInfoLinje()
 {
     QStringList dele;
-    for (const QString& del : {vist_.panelInfo, skaermInfo_})
+    for (const QString& del : {vist_.panelInfo, telefonInfo_, skaermInfo_})
         if (!del.isEmpty())
             dele << del;
     infoLinje->setText(dele.join(QStringLiteral(" · ")));

@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/imagelist.h"
+#include "salen/core/roller.h"
 #include "toolkit/framed/PreFelter.h"
 #include "toolkit/framed/RammeX.h"
 
@@ -68,6 +69,15 @@ public:
     void SetSkaermInfo(const QString& tekst);
     // The information line at the left of the status bar: what the host is to do next.
     QString InfoLinje() const;
+    // What a phone did last, on the information line ("" for nothing).
+    void SetTelefonInfo(const QString& tekst);
+
+    // --- the control panel's keys pressed from a phone ---
+    // True when the key (person nr for TTast::Person) is enabled on the control panel now: the
+    // very rule of the host's own key or button.
+    bool KanTrykke(salen::TTast tast, int nr);
+    // Runs the key's command as the host's key would; false when it is not enabled.
+    bool Tryk(salen::TTast tast, int nr);
 
     // --- the game as the control panel sees it ---
     bool quizOn() const;
@@ -129,6 +139,7 @@ private:
     QStatusBar* infobar = nullptr;
     QLabel* infoLinje = nullptr; // in the status bar, behind the hints
     QString skaermInfo_;
+    QString telefonInfo_;
     QLabel* rollerLabel = nullptr; // who has the cross and who the nought
     deltagerskema::TMarkering* markering = nullptr; // the turn and the winner in the score table
 

@@ -14,12 +14,19 @@
 #include "salen/qr.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -33,10 +40,12 @@ using platform::TAction;
 
 // --- the dialog --------------------------------------------------------------------------------
 
-TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv)
+TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv,
+                       std::function<void(int)> tilTaster)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , sal_(sal)
     , smidUd_(std::move(smidUd))
+    , tilTaster_(std::move(tilTaster))
 {
     setObjectName("salDialog");
     setWindowTitle("Salen");
@@ -52,9 +61,9 @@ TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int
     panel->SetBitmapGrund(&baggrund);
     auto* lag = new QVBoxLayout(panel);
     lag->setContentsMargins(14, 14, 14, 14);
-    tabel_ = new QTableWidget(0, 3, this);
+    tabel_ = new QTableWidget(0, 4, this);
     tabel_->setObjectName("salTabel");
-    tabel_->setHorizontalHeaderLabels({"Plads", "Navn", "Point"});
+    tabel_->setHorizontalHeaderLabels({"Plads", "Navn", "Point", "Rolle"});
     tabel_->verticalHeader()->hide();
     tabel_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabel_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -64,16 +73,21 @@ TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int
     auto* knapper = new QHBoxLayout;
     auto* smid = new QPushButton("Smid ud", this);
     smid->setObjectName("smidUdKnap");
+    auto* tilTasterKnap = new QPushButton("Til værtens taster", this);
+    tilTasterKnap->setObjectName("tilTasterKnap");
+    tilTasterKnap->setToolTip("Deltagerens rolle går tilbage til værtens taster");
     auto* gem = new QPushButton("Gem som regneark...", this);
     gem->setObjectName("gemCsvKnap");
     auto* luk = new QPushButton("Luk", this);
     luk->setDefault(true);
     knapper->addWidget(smid);
+    knapper->addWidget(tilTasterKnap);
     knapper->addWidget(gem);
     knapper->addStretch();
     knapper->addWidget(luk);
     lag->addLayout(knapper);
     connect(smid, &QPushButton::clicked, this, platform::Guarded([this] { SmidUdClick(); }));
+    connect(tilTasterKnap, &QPushButton::clicked, this, platform::Guarded([this] { TilTasterClick(); }));
     connect(gem, &QPushButton::clicked, this, platform::Guarded([gemCsv = std::move(gemCsv)] { gemCsv(); }));
     connect(luk, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -90,6 +104,11 @@ void TSalDialog::Fyld()
         // A name is shown as plain text in a cell, never read as markup.
         tabel_->setItem(r, 1, new QTableWidgetItem(p.navn));
         tabel_->setItem(r, 2, new QTableWidgetItem(QString::number(p.point)));
+        const salen::TGaest* g = sal_.Gaest(p.id);
+        const salen::TRolle rolle = g ? g->rolle : salen::TRolle::Gaest;
+        tabel_->setItem(r, 3, new QTableWidgetItem(rolle == salen::TRolle::Deltager1   ? QStringLiteral("Deltager 1")
+                                                   : rolle == salen::TRolle::Deltager2 ? QStringLiteral("Deltager 2")
+                                                                                       : QString()));
     }
 }
 
@@ -101,6 +120,15 @@ int TSalDialog::Valgt() const
     return tabel_->item(r, 0)->data(Qt::UserRole).toInt();
 }
 
+void TSalDialog::TilTasterClick()
+{
+    const int id = Valgt();
+    if (id < 0)
+        return;
+    tilTaster_(id);
+    Fyld();
+}
+
 void TSalDialog::SmidUdClick()
 {
     const int id = Valgt();
@@ -108,6 +136,62 @@ void TSalDialog::SmidUdClick()
         return;
     smidUd_(id);
     Fyld();
+}
+
+// --- the host's phone ---------------------------------------------------------------------------
+
+TVaertDialog::TVaertDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("vaertDialog");
+    setWindowTitle("Værtens telefon");
+    setFixedSize(kBredde, kHoejde);
+    platform::SetPixelFont(this, 13);
+    auto* panel = new framed::TPreFelter(this);
+    panel->setObjectName("vaertPanel");
+    panel->setGeometry(0, 0, kBredde, kHoejde);
+    if (auto* m = qobject_cast<Tmainform*>(parent))
+        panel->SetRammeYdre(m->Ramme());
+    const platform::TBitmap baggrund(art::Background(0, kBredde, kHoejde));
+    panel->SetBitmapGrund(&baggrund);
+    auto* lag = new QVBoxLayout(panel);
+    lag->setContentsMargins(14, 14, 14, 14);
+    auto* tekst = new QLabel("Scan koden med værtens telefon. Den har så kontrolpanelets taster.", this);
+    tekst->setWordWrap(true);
+    lag->addWidget(tekst);
+    qr_ = new QLabel(this);
+    qr_->setObjectName("vaertQr");
+    qr_->setFixedSize(kQrPixel, kQrPixel);
+    lag->addWidget(qr_, 0, Qt::AlignHCenter);
+    status_ = new QLabel(this);
+    status_->setObjectName("vaertStatus");
+    status_->setWordWrap(true);
+    lag->addWidget(status_);
+    auto* luk = new QPushButton("Luk", this);
+    luk->setDefault(true);
+    lag->addWidget(luk, 0, Qt::AlignRight);
+    connect(luk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TVaertDialog::Vis(const QString& url, bool forbundet)
+{
+    const salen::TQrKode kode = salen::LavQr(url);
+    QImage billede(kQrPixel, kQrPixel, QImage::Format_RGB32);
+    billede.fill(Qt::white);
+    if (kode.side > 0) {
+        constexpr int kStille = 4;
+        const int alle = kode.side + 2 * kStille;
+        const int modul = std::max(1, kQrPixel / alle);
+        const int start = (kQrPixel - modul * alle) / 2 + kStille * modul;
+        QPainter p(&billede);
+        for (int y = 0; y < kode.side; ++y)
+            for (int x = 0; x < kode.side; ++x)
+                if (kode.moduler[std::size_t(y * kode.side + x)])
+                    p.fillRect(start + x * modul, start + y * modul, modul, modul, Qt::black);
+    }
+    qr_->setPixmap(QPixmap::fromImage(billede));
+    status_->setText(forbundet ? QStringLiteral("Værtens telefon er forbundet. En ny telefon, der scanner koden, overtager den.")
+                               : QStringLiteral("Linket virker for én telefon ad gangen."));
 }
 
 // --- the room ----------------------------------------------------------------------------------
@@ -134,6 +218,15 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
         "Gæsterne i salen og deres point", -1, {}, "Egenskaber"}, nullptr);
     aSalenDialog->OnExecute = [this] { aSalenDialogExecute(); };
     aSalenDialog->OnUpdate = [this](TAction& a) { a.SetEnabled(Aaben()); };
+    aVaertTelefon = platform::NyKommando(panel, {"aVaertTelefon", "Værtens telefon...",
+        "Værtens telefon får kontrolpanelets taster: Ctrl+Alt+T", -1, QKeySequence("Ctrl+Alt+T"), "Egenskaber"}, nullptr);
+    aVaertTelefon->OnExecute = [this] {
+        vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
+        vaertDialog_->show();
+        vaertDialog_->raise();
+    };
+    aVaertTelefon->OnUpdate = [this](TAction& a) { a.SetEnabled(Aaben()); };
+    vaertDialog_ = new TVaertDialog(panel);
 
     dialog_ = new TSalDialog(panel, sal_, [this](int id) { server_.SmidUd(id); },
                              [this] {
@@ -147,6 +240,10 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
                                  if (QFileInfo(fil).suffix().isEmpty())
                                      fil += ".csv";
                                  GemStilling(fil);
+                             },
+                             [this](int id) {
+                                 sal_.GivRolle(id, salen::TRolle::Gaest);
+                                 server_.Skub();
                              });
 
     status_ = new QLabel(panel);
@@ -157,12 +254,166 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
     optaelling_.setSingleShot(true);
     optaelling_.setInterval(kOptaellingMs);
     connect(&optaelling_, &QTimer::timeout, this, [this] { OptaellingSlut(); });
+    vaert_.setSingleShot(true);
+    vaert_.setInterval(0);
+    connect(&vaert_, &QTimer::timeout, this, platform::Guarded([this] {
+        if (Aaben())
+            server_.SkubVaert();
+    }));
     gem_.setSingleShot(true);
     gem_.setInterval(1000);
     connect(&gem_, &QTimer::timeout, this, platform::Guarded([this] { GemNu(); }));
 
     sal_.OnAendring = [this] { Aendret(); };
     server_.OnTal = [this] { OpdaterStatus(); };
+    server_.Stand = [this] { return Stand(); };
+    server_.OnTast = [this](salen::TRolle r, const QString& navn, salen::TTast t, int nr) { return Tast(r, navn, t, nr); };
+    server_.PanelVist = [this] { return PanelJson(); };
+    server_.Portraet = [this](int n) -> QByteArray {
+        const QString fil = kald_.portraetFil ? kald_.portraetFil(n) : QString();
+        if (fil.isEmpty())
+            return {};
+        QFile f(fil);
+        if (f.size() > kMaksPortraet || !f.open(QIODevice::ReadOnly))
+            return {};
+        return f.read(kMaksPortraet);
+    };
+}
+
+void TSalen::SetPersoner(const std::array<QString, 9>& navne)
+{
+    if (sal_.Personer == navne)
+        return;
+    sal_.Personer = navne;
+    if (Aaben())
+        server_.Skub();
+}
+
+std::vector<std::pair<int, QString>> TSalen::Gaester() const
+{
+    std::vector<std::pair<int, QString>> ud;
+    if (!Aaben())
+        return ud;
+    for (const salen::TPlacering& p : sal_.Stilling())
+        ud.emplace_back(p.id, p.navn);
+    std::sort(ud.begin(), ud.end(), [](const auto& a, const auto& b) { return a.second.localeAwareCompare(b.second) < 0; });
+    return ud;
+}
+
+void TSalen::GivRoller(int telefon1, int telefon2, const QString& navn1, const QString& navn2)
+{
+    rolleNavne_ = {navn1, navn2};
+    if (!Aaben())
+        return;
+    for (salen::TRolle r : {salen::TRolle::Deltager1, salen::TRolle::Deltager2})
+        if (const int id = sal_.Holder(r); id >= 0)
+            sal_.GivRolle(id, salen::TRolle::Gaest);
+    if (telefon1 >= 0)
+        sal_.GivRolle(telefon1, salen::TRolle::Deltager1);
+    if (telefon2 >= 0 && telefon2 != telefon1)
+        sal_.GivRolle(telefon2, salen::TRolle::Deltager2);
+    sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    server_.Skub();
+}
+
+salen::TRolle TSalen::RolleIPlads(int plads) const
+{
+    if ((plads != 1 && plads != 2) || !kald_.spiller)
+        return salen::TRolle::Gaest;
+    const QString navn = kald_.spiller(plads);
+    std::array<QString, 2> navne = rolleNavne_;
+    // A game picked up after a crash: the contestants' roles are known by their guests' names.
+    for (int i = 0; i < 2; ++i)
+        if (navne[std::size_t(i)].isEmpty())
+            if (const salen::TGaest* g = sal_.Gaest(sal_.Holder(i == 0 ? salen::TRolle::Deltager1 : salen::TRolle::Deltager2)))
+                navne[std::size_t(i)] = g->navn;
+    const bool ens = navne[0].compare(navne[1], Qt::CaseInsensitive) == 0;
+    if (ens)
+        return plads == 1 ? salen::TRolle::Deltager1 : salen::TRolle::Deltager2;
+    if (navn.compare(navne[0], Qt::CaseInsensitive) == 0)
+        return salen::TRolle::Deltager1;
+    if (navn.compare(navne[1], Qt::CaseInsensitive) == 0)
+        return salen::TRolle::Deltager2;
+    return salen::TRolle::Gaest;
+}
+
+salen::TStand TSalen::Stand() const
+{
+    salen::TStand s;
+    s.fase = kald_.fase ? kald_.fase() : game::TFase::IngenSpil;
+    s.tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    for (int n = 1; n <= 9; ++n)
+        s.taget[std::size_t(n)] = sidst_.mark[std::size_t(n)] != 0;
+    return s;
+}
+
+bool TSalen::Tast(salen::TRolle rolle, const QString& navn, salen::TTast tast, int nr)
+{
+    if (!kald_.tryk)
+        return false;
+    const QString hvem = rolle == salen::TRolle::Vaert ? QStringLiteral("Værtens telefon") : navn + QStringLiteral(" (telefon)");
+    const QString person = nr >= 1 && nr <= 9 ? sal_.Personer[std::size_t(nr - 1)] : QString();
+    if (!kald_.tryk(tast, nr))
+        return false;
+    QString gjorde;
+    switch (tast) {
+    case salen::TTast::Person:
+        gjorde = QStringLiteral("valgte ") + person;
+        break;
+    case salen::TTast::Enig:
+        gjorde = QStringLiteral("trykkede Enig");
+        break;
+    case salen::TTast::Uenig:
+        gjorde = QStringLiteral("trykkede Uenig");
+        break;
+    case salen::TTast::VisSvar:
+        gjorde = QStringLiteral("trykkede Vis svar");
+        break;
+    case salen::TTast::Fortryd:
+        gjorde = QStringLiteral("fortrød sidste svar");
+        break;
+    case salen::TTast::Lyd:
+        gjorde = QStringLiteral("trykkede Lyd");
+        break;
+    case salen::TTast::Runde2:
+        gjorde = QStringLiteral("startede runde 2");
+        break;
+    }
+    if (kald_.info)
+        kald_.info(hvem + u' ' + gjorde);
+    return true;
+}
+
+QString TSalen::VaertUrl() const
+{
+    QHostAddress adresse(QHostAddress::LocalHost);
+    const QList<QHostAddress> alle = server_.Adresser();
+    if (!alle.isEmpty() && !alle.front().isLoopback())
+        adresse = alle.front();
+    return server_.VaertUrl(adresse);
+}
+
+QByteArray TSalen::PanelJson()
+{
+    using salen::TTast;
+    QJsonObject o{{"spm", sidst_.panelSpm}, {"svar", sidst_.panelSvar}, {"rigtigt", sidst_.panelRigtigt},
+                  {"info", sidst_.panelInfo}};
+    QJsonArray personer, aktiv;
+    for (int n = 1; n <= 9; ++n) {
+        personer.append(sal_.Personer[std::size_t(n - 1)]);
+        aktiv.append(kald_.kanTrykke && kald_.kanTrykke(TTast::Person, n));
+    }
+    QJsonArray mark;
+    for (int n = 1; n <= 9; ++n)
+        mark.append(sidst_.mark[std::size_t(n)]);
+    o.insert("personer", personer);
+    o.insert("mark", mark);
+    o.insert("aktiv", aktiv);
+    QJsonObject knapper;
+    for (TTast t : {TTast::Enig, TTast::Uenig, TTast::VisSvar, TTast::Fortryd, TTast::Lyd, TTast::Runde2})
+        knapper.insert(QLatin1String(salen::TastNavn(t)), kald_.kanTrykke && kald_.kanTrykke(t, 0));
+    o.insert("knapper", knapper);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 void TSalen::TilfoejMenu(QMenu* andet)
@@ -170,6 +421,7 @@ void TSalen::TilfoejMenu(QMenu* andet)
     andet->addSeparator();
     andet->addAction(aSalen);
     andet->addAction(aSalenDialog);
+    andet->addAction(aVaertTelefon);
 }
 
 TSalen::~TSalen()
@@ -209,6 +461,8 @@ bool TSalen::Aabn(const salen::TSalTilstand* t)
 
 void TSalen::Luk()
 {
+    vaertDialog_->hide();
+    vaertDialog_->Qr()->clear();
     gem_.stop();
     optaelling_.stop();
     server_.Luk();
@@ -237,6 +491,7 @@ void TSalen::Vist(const game::TVist& v)
         OpdaterTavle();
         return;
     }
+    sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
     const bool varAaben = sal_.StemmerAabne();
     bool aendret = false;
     auto foer = std::move(sal_.OnAendring);
@@ -251,6 +506,10 @@ void TSalen::Vist(const game::TVist& v)
         server_.Skub();
         Aendret();
     }
+    // The host's phone gets the control panel once the step is over and the panel has drawn it
+    // (its keys enabled or not).
+    if (!vaert_.isActive())
+        vaert_.start();
     if (varAaben && !sal_.StemmerAabne() && sal_.HarSidsteDom()) {
         // A verdict: the room's tally for a few seconds, and the points kept at once (after the
         // flow's step, outside it).
@@ -329,6 +588,8 @@ void TSalen::OpdaterStatus()
         status_->setText(StatusTekst());
     if (dialog_->isVisible())
         dialog_->Fyld();
+    if (vaertDialog_->isVisible() && Aaben())
+        vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
 }
 
 bool TSalen::GemStilling(const QString& fil)

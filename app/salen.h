@@ -17,7 +17,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -31,19 +34,40 @@ namespace app {
 // The dialog "Salen...": the guests with their points.
 class TSalDialog : public QDialog {
 public:
-    TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv);
-    static constexpr int kBredde = 420;
+    TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv,
+               std::function<void(int)> tilTaster);
+    static constexpr int kBredde = 520;
     static constexpr int kHoejde = 480;
     void Fyld();
     QTableWidget* Tabel() const { return tabel_; }
     // The guest of the selected row, or -1.
     int Valgt() const;
     void SmidUdClick();
+    // The selected guest's contestant role goes back to the host's keys.
+    void TilTasterClick();
 
 private:
     salen::TSal& sal_;
     std::function<void(int)> smidUd_;
+    std::function<void(int)> tilTaster_;
     QTableWidget* tabel_ = nullptr;
+};
+
+// "Værtens telefon...": the QR code with the link that holds the host's key, on the control
+// panel only. It stays open beside the panel while the host scans it.
+class TVaertDialog : public QDialog {
+public:
+    explicit TVaertDialog(QWidget* parent);
+    static constexpr int kBredde = 360;
+    static constexpr int kHoejde = 440;
+    static constexpr int kQrPixel = 300;
+    void Vis(const QString& url, bool forbundet);
+    QLabel* Qr() const { return qr_; }
+    QLabel* Status() const { return status_; }
+
+private:
+    QLabel* qr_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
 class TSalen : public QObject {
@@ -52,6 +76,14 @@ public:
         std::function<bool()> quizOn; // a game runs
         std::function<bool()> svarRigtigt; // the person's answer this turn is the right one
         std::function<bool()> venterRunde2; // the board waits for the second round
+        // --- the control panel's keys on phones ---
+        std::function<game::TFase()> fase;
+        std::function<int()> tur; // the seat (1 or 2) whose turn it is; 0 for none
+        std::function<QString(int)> spiller; // the name in seat 1 or 2
+        std::function<bool(salen::TTast, int)> kanTrykke; // enabled on the control panel now
+        std::function<bool(salen::TTast, int)> tryk; // runs it as the host's key; false when not enabled
+        std::function<void(const QString&)> info; // what a phone did, on the information line
+        std::function<QString(int)> portraetFil; // the portrait file of seat n (1..9); "" for none
     };
     TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald kald);
     // The two commands at the end of the menu "Andet".
@@ -62,6 +94,7 @@ public:
     static inline const QString kIntetNet =
         QStringLiteral("Computeren er ikke på et lokalt netværk: kun denne computer kan åbne siden.");
     static constexpr int kOptaellingMs = 6000;
+    static constexpr qint64 kMaksPortraet = 4 * 1024 * 1024; // bytes of a portrait sent to a phone
 
     // The board's view with the room behind it.
     game::BraetVisning& Braet() { return braetVisning_; }
@@ -78,6 +111,17 @@ public:
     void Glem();
 
     salen::TSal& Sal() { return sal_; }
+    // The persons on the squares now.
+    void SetPersoner(const std::array<QString, 9>& navne);
+    // The guests in the room, for the participants dialog's drop-downs.
+    std::vector<std::pair<int, QString>> Gaester() const;
+    // A new game begins: guest telefon1 plays the contestant of the first name field, telefon2
+    // the second (-1: the host's keys); navn1 and navn2 are the names in the fields.
+    void GivRoller(int telefon1, int telefon2, const QString& navn1, const QString& navn2);
+    // The link with the host's key, for the QR code on the control panel only.
+    QString VaertUrl() const;
+    // What the host's phone shows, as JSON.
+    QByteArray PanelJson();
     salen::TSalServer& Server() { return server_; }
     const game::TSalTavle& Tavle() const { return tavle_; }
     QString StatusTekst() const;
@@ -92,6 +136,8 @@ public:
 
     platform::TAction* aSalen = nullptr;
     platform::TAction* aSalenDialog = nullptr;
+    platform::TAction* aVaertTelefon = nullptr;
+    TVaertDialog* VaertDialog() const { return vaertDialog_; }
 
 private:
     class TBraetMedSal : public game::BraetVisning {
@@ -113,6 +159,9 @@ private:
     void OpdaterStatus();
     void Aendret();
     void aSalenDialogExecute();
+    salen::TStand Stand() const;
+    bool Tast(salen::TRolle rolle, const QString& navn, salen::TTast tast, int nr);
+    salen::TRolle RolleIPlads(int plads) const;
 
     QMainWindow* panel_;
     game::Tquizform& braetForm_;
@@ -125,9 +174,12 @@ private:
     game::TSalTavle tavle_;
     QLabel* status_ = nullptr;
     TSalDialog* dialog_ = nullptr;
+    TVaertDialog* vaertDialog_ = nullptr;
     QTimer optaelling_;
     QTimer gem_;
+    QTimer vaert_; // every phone is shown the step once it is over
     bool gendanner_ = false; // the next picture is the kept game's, put back
+    std::array<QString, 2> rolleNavne_{}; // the names of the two contestants' roles at the game's start
 };
 
 } // namespace app

@@ -2,7 +2,9 @@
 // addresses 127.0.0.2 and up, eight to an address): 250 guests join; a board step pushed to all
 // of them, p50 and p99 until the last phone has it; 250 votes within a second and the time from
 // the last until the control panel's count is right; resident memory with 250 guests against
-// none; the full-screen board's repaint (1920 x 1080) during the vote storm against without.
+// none; the full-screen board's repaint (1920 x 1080) during the vote storm against without; and
+// with the 250 guests still in, a contestant's tap (a person chosen, a verdict given) until the
+// board has changed, p50 and p99.
 //   bench_salen
 
 #include "app/forms.h"
@@ -75,6 +77,7 @@ public:
     }
     bool aaben = false;
     QByteArray sidst; // the last text message
+    QByteArray nej; // the last refusal
     int beskeder = 0;
 
 private:
@@ -108,6 +111,8 @@ private:
                 return;
             if ((quint8(buf_[0]) & 0x0f) == 1) {
                 sidst = buf_.mid(hoved, n);
+                if (sidst.startsWith("{\"tekst\"") || sidst.contains("\"type\":\"nej\""))
+                    nej = sidst;
                 ++beskeder;
             }
             buf_.remove(0, hoved + n);
@@ -249,6 +254,60 @@ int main(int argc, char** argv)
                 rssFoer, rssEfter, antal, double(rssEfter - rssFoer) / 1024.0);
     std::printf("full-screen board repaint: median %.2f ms, max %.2f ms quiet; median %.2f ms, p99 %.2f ms, max %.2f ms during the storm (%zu repaints)\n",
                 Andel(rolig, 0.5), Andel(rolig, 1.0), Andel(storm, 0.5), Andel(storm, 0.99), Andel(storm, 1.0), storm.size());
+    // Contestants' taps, through the control panel's own commands: two new guests play each game
+    // (a phone sends at most ten messages a second).
+    v = {};
+    salen.Braet().Vis(v);
+    forms->Store.KbFilnavn = QStringLiteral("Danmark rundt");
+    if (!forms->Forloeb().HentQuiz())
+        return std::printf("the quiz did not load\n"), 1;
+    forms->LoadPanel();
+    std::vector<double> valg, dom;
+    for (int spil = 0; spil < 50; ++spil) {
+        forms->Forloeb().AfslutSpil();
+        const int a = 2 * spil, b = 2 * spil + 1;
+        const QString navnA = salen.Sal().Gaest(a)->navn, navnB = salen.Sal().Gaest(b)->navn;
+        forms->Forloeb().NytSpil(navnA, navnB);
+        salen.GivRoller(a, b, navnA, navnB);
+        forms->mainform()->TimerTimer();
+        QCoreApplication::processEvents();
+        // Whose turn: the contestant whose phone was told so (the guests joined in any order).
+        TKlient* fundet = nullptr;
+        const QByteArray navn = forms->Forloeb().Spil().Spiller[forms->Forloeb().Spil().Tur].Str().toUtf8();
+        Vent([&] {
+            for (const auto& c : k)
+                if (c->sidst.contains("\"minTur\":true,\"navn\":\"" + navn + "\""))
+                    fundet = c.get();
+            return fundet != nullptr;
+        }, 2000);
+        if (!fundet)
+            return std::printf("no phone has the turn\n"), 1;
+        TKlient& paa = *fundet;
+        const int felt = 1 + spil % 9;
+        QElapsedTimer t;
+        t.start();
+        paa.Send(R"({"type":"tast","tast":"person","nr":)" + QByteArray::number(felt) + "}");
+        if (!Vent([&] { return forms->Forloeb().Fase() == game::TFase::Spoergsmaal; }, 2000))
+            return std::printf("the tap chose nobody in game %d: phase %d, %s, %d sockets\n", spil, int(forms->Forloeb().Fase()), paa.nej.constData(), salen.Server().AntalSokler()), 1;
+        valg.push_back(double(t.nsecsElapsed()) / 1e6);
+        for (int i = 0; i < 3; ++i)
+            forms->mainform()->spilTimerTimer();
+        if (forms->Forloeb().Fase() != game::TFase::VenterDom)
+            return std::printf("no prompt\n"), 1;
+        QCoreApplication::processEvents();
+        t.restart();
+        paa.Send(spil % 2 ? R"({"type":"tast","tast":"enig"})" : R"({"type":"tast","tast":"uenig"})");
+        if (!Vent([&] { return forms->Forloeb().Fase() != game::TFase::VenterDom; }, 2000))
+            return std::printf("the verdict was not given\n"), 1;
+        dom.push_back(double(t.nsecsElapsed()) / 1e6);
+        // Every phone has the step before the next tap.
+        QCoreApplication::processEvents();
+    }
+    std::printf("a contestant's tap until the board has changed, %d guests in: person chosen p50 %.2f ms, p99 %.2f ms; "
+                "verdict p50 %.2f ms, p99 %.2f ms (goal p99 <= 100 ms)\n",
+                salen.Sal().AntalGaester(), Andel(valg, 0.5), Andel(valg, 0.99), Andel(dom, 0.5), Andel(dom, 0.99));
+    forms->Forloeb().AfslutSpil();
+
     k.clear();
     salen.Luk();
     forms.reset();

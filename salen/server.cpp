@@ -46,6 +46,20 @@ QByteArray LaesResurse(const char* navn)
     return f.readAll();
 }
 
+// The image type of a portrait by its first bytes; nullptr for anything else.
+const char* BilledType(const QByteArray& b)
+{
+    if (b.startsWith("\x89PNG\r\n\x1a\n"))
+        return "image/png";
+    if (b.startsWith("\xff\xd8\xff"))
+        return "image/jpeg";
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+        return "image/gif";
+    if (b.startsWith("BM"))
+        return "image/bmp";
+    return nullptr;
+}
+
 } // namespace
 
 // Takes the connections for the HTTP side, a bounded number from each address, and keeps each
@@ -126,6 +140,20 @@ protected:
                     && request.value("Origin") == "http://" + host)
                     return true;
                 makeResponder(request, socket).write(QHttpServerResponder::StatusCode::Forbidden);
+                return true;
+            }
+            if (rest.startsWith(u"/person/") && rest.size() == 9 && rest[8] >= u'1' && rest[8] <= u'9') {
+                // A portrait by its seat: the page never learns a file's name.
+                const QByteArray billede = s_.Portraet ? s_.Portraet(rest[8].digitValue()) : QByteArray();
+                const char* type = BilledType(billede);
+                if (!type) {
+                    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+                    return true;
+                }
+                makeResponder(request, socket).write(billede,
+                           {{"Content-Type", type},
+                            {"Cache-Control", "no-store"},
+                            {"X-Content-Type-Options", "nosniff"}});
                 return true;
             }
             for (const TFil& f : kFiler) {
@@ -235,6 +263,7 @@ bool TSalServer::Aabn(quint16 port, const QList<QHostAddress>& adresser)
         adresser_ = alle;
         port_ = quint16(p);
         sal_.Port = port_;
+        vaertNoegle_ = NyVaertNoegle();
         tjekTimer_.start();
         return true;
     }
@@ -273,6 +302,8 @@ void TSalServer::Luk()
     forbindelser_.clear();
     adresser_.clear();
     port_ = 0;
+    vaertNoegle_.fill('\0');
+    vaertNoegle_.clear();
     if (!sokler.empty() && OnTal)
         OnTal();
 }
@@ -285,6 +316,16 @@ QString TSalServer::Url(const QHostAddress& a) const
         vaert = u'[' + vaert + u']';
     }
     return QStringLiteral("http://%1:%2/%3").arg(vaert).arg(port_).arg(sal_.Kode);
+}
+
+QString TSalServer::VaertUrl(const QHostAddress& a) const
+{
+    return Url(a) + QStringLiteral("/#vaert=") + TokenTekst(vaertNoegle_);
+}
+
+bool TSalServer::VaertForbundet() const
+{
+    return std::any_of(sokler_.begin(), sokler_.end(), [](const TSokkel& s) { return s.vaert; });
 }
 
 bool TSalServer::GyldigHost(const QByteArray& host) const
@@ -345,7 +386,7 @@ void TSalServer::NySokkel()
         }
         w->setMaxAllowedIncomingFrameSize(quint64(kMaksBesked));
         w->setMaxAllowedIncomingMessageSize(quint64(kMaksBesked));
-        sokler_.push_back({w, fra, -1, Ur(), {}});
+        sokler_.push_back({w, fra, -1, false, Ur(), {}});
         connect(w, &QWebSocket::textMessageReceived, this, [this, w](const QString& t) { Besked(w, t); });
         connect(w, &QWebSocket::binaryMessageReceived, this, [this, w] { Fjern(w); });
         connect(w, &QWebSocket::pong, this, [this, w] {
@@ -369,7 +410,7 @@ void TSalServer::Fjern(QWebSocket* ws)
     const auto it = std::find_if(sokler_.begin(), sokler_.end(), [ws](const TSokkel& s) { return s.ws == ws; });
     if (it == sokler_.end())
         return;
-    const bool gaest = it->id >= 0;
+    const bool gaest = it->id >= 0 || it->vaert;
     sokler_.erase(it);
     ws->disconnect(this);
     if (ws->state() != QAbstractSocket::UnconnectedState)
@@ -428,7 +469,41 @@ void TSalServer::Besked(QWebSocket* ws, const QString& tekst)
             OnTal();
         return;
     }
-    case TIndBesked::TArt::Stem:
+    case TIndBesked::TArt::Vaert: {
+        if (vaertNoegle_.isEmpty() || !SammeNoegle(b.noegle, vaertNoegle_)) {
+            Fjern(ws);
+            return;
+        }
+        // One phone holds the host's keys: the one before is told and let go.
+        std::vector<QWebSocket*> foer;
+        for (TSokkel& a : sokler_)
+            if (a.vaert && a.ws != ws) {
+                a.vaert = false;
+                Send(a, Overtaget());
+                foer.push_back(a.ws);
+            }
+        for (QWebSocket* w : foer) {
+            w->flush();
+            w->close(QWebSocketProtocol::CloseCodeNormal);
+        }
+        if (TSokkel* v = Find(ws)) {
+            v->vaert = true;
+            SendVaert();
+        }
+        if (OnTal)
+            OnTal();
+        return;
+    }
+    case TIndBesked::TArt::Tast:
+        Tast(*s, b.tast, b.nr);
+        return;
+    case TIndBesked::TArt::Stem: {
+        // A contestant gives the verdict; the room's vote is the guests'.
+        const TGaest* g = s->id >= 0 ? sal_.Gaest(s->id) : nullptr;
+        if (g && g->rolle != TRolle::Gaest) {
+            Send(*s, Nej(QStringLiteral("Du giver dommen som deltager og stemmer ikke med salen.")));
+            return;
+        }
         if (s->id >= 0 && sal_.Stem(s->id, b.stemme)) {
             SendTil(s->id);
             if (OnTal)
@@ -436,6 +511,34 @@ void TSalServer::Besked(QWebSocket* ws, const QString& tekst)
         }
         return;
     }
+    }
+}
+
+void TSalServer::Tast(TSokkel& s, TTast tast, int nr)
+{
+    const TGaest* g = s.id >= 0 ? sal_.Gaest(s.id) : nullptr;
+    const TRolle rolle = s.vaert ? TRolle::Vaert : g && !g->udsmidt ? g->rolle : TRolle::Gaest;
+    const TAfslag a = Maa(rolle, tast, nr, Stand ? Stand() : TStand{});
+    QWebSocket* ws = s.ws;
+    if (a != TAfslag::Ingen) {
+        Send(s, Nej(Tekst(a)));
+        return;
+    }
+    // The command may show a new picture (and so push to every phone, s among them).
+    const bool koert = OnTast && OnTast(rolle, rolle == TRolle::Vaert || !g ? QString() : g->navn, tast, nr);
+    if (!koert)
+        if (TSokkel* igen = Find(ws))
+            Send(*igen, Nej(QStringLiteral("Det kan ikke trykkes nu.")));
+}
+
+void TSalServer::SendVaert()
+{
+    if (!PanelVist)
+        return;
+    const QByteArray b = QByteArrayLiteral("{\"type\":\"vaert\",\"panel\":") + PanelVist() + '}';
+    for (const TSokkel& s : sokler_)
+        if (s.vaert)
+            Send(s, b);
 }
 
 void TSalServer::SendTil(int id)
@@ -455,6 +558,7 @@ void TSalServer::Skub()
     for (const TSokkel& s : sokler_)
         if (s.id >= 0)
             Send(s, SpilBesked(sal_, s.id, faelles));
+    SendVaert();
 }
 
 void TSalServer::SmidUd(int id)

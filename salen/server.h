@@ -8,9 +8,12 @@
 //     rebinding), as is a socket whose Origin is not the page's;
 //   - request headers over 8 KB are refused; only the page, its resources and the socket exist;
 //   - at most 8 sockets from one address; a message over 1 KB, a binary message or more than 10
-//     messages within a second closes that socket; a socket silent for 60 s is closed.
+//     messages within a second closes that socket; a socket silent for 60 s is closed;
+//   - a key pressed on a phone is checked against the phone's role here, before the program
+//     sees it; a wrong host's key closes the socket, and one phone at a time holds the right one.
 // What a phone sends is read as one of the room's messages and nothing else.
 
+#include "salen/core/roller.h"
 #include "salen/core/sal.h"
 
 #include <QHostAddress>
@@ -58,8 +61,28 @@ public:
 
     // The board showed a new picture, or the standings changed: every phone gets it.
     void Skub();
+    // The control panel changed: the host's phone gets it.
+    void SkubVaert() { SendVaert(); }
     // The host put guest id out: the phone is told, its sockets close.
     void SmidUd(int id);
+
+    // --- the game's keys on phones ---
+    // The host's key of this opening of the room (a new one each time it opens); empty while
+    // closed. Shown only in the link on the control panel, never logged.
+    const QByteArray& VaertNoegle() const { return vaertNoegle_; }
+    // The link with the host's key for a.
+    QString VaertUrl(const QHostAddress& a) const;
+    bool VaertForbundet() const;
+    // The game as the rules need it.
+    std::function<TStand()> Stand;
+    // A phone pressed a key its role may press now: the program runs the control panel's
+    // command. navn is the guest's name (empty for the host's phone). False when the command
+    // was not enabled.
+    std::function<bool(TRolle rolle, const QString& navn, TTast tast, int nr)> OnTast;
+    // What the control panel shows, as the JSON object the host's phone gets.
+    std::function<QByteArray()> PanelVist;
+    // The portrait of seat n (1..9), as image bytes; empty for none.
+    std::function<QByteArray(int n)> Portraet;
 
     // Phones in the room: guests with an open socket.
     int AntalTelefoner() const;
@@ -79,6 +102,7 @@ private:
         QWebSocket* ws = nullptr;
         QHostAddress fra;
         int id = -1; // the guest, once joined
+        bool vaert = false; // gave the host's key
         qint64 sidst = 0;
         std::deque<qint64> tider; // the last messages' times
     };
@@ -97,6 +121,8 @@ private:
     void Besked(QWebSocket* ws, const QString& tekst);
     void Send(const TSokkel& s, const QByteArray& b);
     void SendTil(int id);
+    void SendVaert();
+    void Tast(TSokkel& s, TTast tast, int nr);
     void Fjern(QWebSocket* ws);
     TSokkel* Find(QWebSocket* ws);
 
@@ -107,6 +133,7 @@ private:
     quint16 port_ = 0;
     std::vector<TSokkel> sokler_;
     QTimer tjekTimer_;
+    QByteArray vaertNoegle_;
 };
 
 } // namespace salen

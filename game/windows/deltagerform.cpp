@@ -45,6 +45,22 @@ void Tdeltagerform::Describe(framed::TRammeGrundX* ramme, const platform::TImage
     delEdit2->setObjectName("delEdit2");
     delEdit2->installEventFilter(this);
 
+    auto makeTelefon = [this](int y, QLineEdit* navn) {
+        auto* c = new QComboBox(leftPanelet);
+        platform::SetPixelFont(c, 13);
+        c->setGeometry(232, y, kTelefonBredde, 30);
+        c->hide();
+        connect(c, &QComboBox::activated, this, [c, navn](int i) {
+            if (c->itemData(i).toInt() >= 0)
+                navn->setText(c->itemText(i));
+        });
+        return c;
+    };
+    telefon1 = makeTelefon(54, delEdit1);
+    telefon2 = makeTelefon(100, delEdit2);
+    telefon1->setObjectName("delTelefon1");
+    telefon2->setObjectName("delTelefon2");
+
     aInsertDeltagere = new platform::TAction(this);
     aInsertDeltagere->setObjectName("aInsertDeltagere");
     aInsertDeltagere->SetCaption("Indfør deltagere");
@@ -80,6 +96,40 @@ void Tdeltagerform::FormShow()
     delEdit1->setPlaceholderText("Højest 16 tegn");
     delEdit2->setPlaceholderText("Højest 16 tegn");
     aInsertDeltagere->Update();
+}
+
+void Tdeltagerform::SetGaester(std::vector<std::pair<int, QString>> gaester)
+{
+    gaester_ = std::move(gaester);
+    const bool medTelefoner = !gaester_.empty();
+    const int ekstra = medTelefoner ? kTelefonBredde + 12 : 0;
+    if (width() != 372 + ekstra) {
+        setFixedSize(372 + ekstra, 176);
+        leftPanelet->setGeometry(0, 0, width(), height());
+        const platform::TBitmap baggrund(art::Background(0, width(), height()));
+        leftPanelet->SetBitmapGrund(&baggrund);
+        insertButton->move(238 + ekstra, 18);
+    }
+    for (QComboBox* c : {telefon1, telefon2}) {
+        c->clear();
+        c->addItem(kVaertensTaster, -1);
+        for (const auto& [id, navn] : gaester_)
+            c->addItem(navn, id);
+        c->setCurrentIndex(0);
+        c->setVisible(medTelefoner);
+    }
+}
+
+int Tdeltagerform::Telefon(int felt) const
+{
+    const QComboBox* c = felt == 1 ? telefon1 : telefon2;
+    if (gaester_.empty())
+        return -1;
+    const int id = c->currentData().toInt();
+    // The same guest cannot play both contestants: the second field's choice gives way.
+    if (felt == 2 && id >= 0 && id == telefon1->currentData().toInt())
+        return -1;
+    return id;
 }
 
 void Tdeltagerform::aInsertDeltagereUpdate(platform::TAction& a)

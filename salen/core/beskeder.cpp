@@ -2,6 +2,7 @@
 
 #include "salen/core/graenser.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -76,6 +77,26 @@ TIndBesked LaesBesked(const QByteArray& tekst)
         else
             return b;
         b.art = TIndBesked::TArt::Stem;
+    } else if (type == u"tast") {
+        const QString t = o.value("tast").toString();
+        bool fundet = false;
+        for (TTast k : {TTast::Person, TTast::Enig, TTast::Uenig, TTast::VisSvar, TTast::Fortryd, TTast::Lyd, TTast::Runde2})
+            if (t == QLatin1String(TastNavn(k))) {
+                b.tast = k;
+                fundet = true;
+            }
+        if (!fundet)
+            return b;
+        if (b.tast == TTast::Person) {
+            const QJsonValue nr = o.value("nr");
+            if (!nr.isDouble() || nr.toDouble() != double(nr.toInt()) || nr.toInt() < 1 || nr.toInt() > 9)
+                return b;
+            b.nr = nr.toInt();
+        }
+        b.art = TIndBesked::TArt::Tast;
+    } else if (type == u"vaert") {
+        b.noegle = LaesToken(o.value("noegle"));
+        b.art = TIndBesked::TArt::Vaert;
     }
     return b;
 }
@@ -100,6 +121,31 @@ QByteArray Pong()
     return QByteArrayLiteral("{\"type\":\"pong\"}");
 }
 
+QByteArray Nej(const QString& tekst)
+{
+    return Tekst({{"type", "nej"}, {"tekst", tekst}});
+}
+
+QByteArray Overtaget()
+{
+    return Tekst({{"type", "overtaget"}, {"tekst", QStringLiteral("En anden telefon har overtaget værtens taster.")}});
+}
+
+const char* RolleTekst(TRolle r)
+{
+    switch (r) {
+    case TRolle::Gaest:
+        return "gaest";
+    case TRolle::Deltager1:
+        return "deltager1";
+    case TRolle::Deltager2:
+        return "deltager2";
+    case TRolle::Vaert:
+        return "vaert";
+    }
+    return "";
+}
+
 QByteArray FaellesVist(const TSal& sal)
 {
     QJsonObject o = TilJson(sal.Vist());
@@ -115,7 +161,14 @@ QByteArray SpilBesked(const TSal& sal, int id, const QByteArray& faellesVist)
     if (!g)
         return {};
     QJsonObject mig{{"navn", g->navn}, {"point", g->point}, {"plads", sal.Plads(id)},
-                    {"stemme", StemmeTekst(sal.Stemme(id))}};
+                    {"stemme", StemmeTekst(sal.Stemme(id))}, {"rolle", RolleTekst(g->rolle)}};
+    if (g->rolle == TRolle::Deltager1 || g->rolle == TRolle::Deltager2) {
+        QJsonArray personer;
+        for (const QString& p : sal.Personer)
+            personer.append(p);
+        mig.insert("personer", personer);
+        mig.insert("minTur", sal.Tur == g->rolle);
+    }
     if (const auto u = sal.Udfald(id))
         mig.insert("dom", QJsonObject{{"stemte", StemmeTekst(u->stemme)}, {"rigtig", u->rigtig}});
     QByteArray b = QByteArrayLiteral("{\"type\":\"spil\",\"vist\":");

@@ -137,9 +137,32 @@ void TSal::SmidUd(int id)
     if (id < 0 || id >= int(gaester_.size()) || gaester_[std::size_t(id)].udsmidt)
         return;
     gaester_[std::size_t(id)].udsmidt = true;
+    gaester_[std::size_t(id)].rolle = TRolle::Gaest;
     stemmer_.erase(id);
     Optael();
     Aendret();
+}
+
+bool TSal::GivRolle(int id, TRolle rolle)
+{
+    if (id < 0 || id >= int(gaester_.size()) || gaester_[std::size_t(id)].udsmidt || rolle == TRolle::Vaert)
+        return false;
+    for (TGaest& g : gaester_)
+        if (rolle != TRolle::Gaest && g.rolle == rolle)
+            g.rolle = TRolle::Gaest;
+    gaester_[std::size_t(id)].rolle = rolle;
+    Aendret();
+    return true;
+}
+
+int TSal::Holder(TRolle rolle) const
+{
+    if (rolle != TRolle::Deltager1 && rolle != TRolle::Deltager2)
+        return -1;
+    for (std::size_t i = 0; i < gaester_.size(); ++i)
+        if (gaester_[i].rolle == rolle && !gaester_[i].udsmidt)
+            return int(i);
+    return -1;
 }
 
 TStemme TSal::Stemme(int id) const

@@ -6,9 +6,11 @@
 // answer, or "Uenig" on a wrong one, judged right and gets one point.
 //
 // A guest is known by a token of 128 random bits, so a phone that reconnects keeps its name and
-// points. Every guest has a role; today every phone is a guest.
+// points. Every guest has a role: a guest, or one of the two contestants, whose role stays with
+// the guest through a lost connection until the host gives it back to the keys.
 
 #include "game/visninger.h"
+#include "salen/core/roller.h"
 #include "salen/core/telefonvist.h"
 
 #include <QByteArray>
@@ -16,16 +18,14 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace salen {
-
-enum class TRolle {
-    Gaest, // judges every answer; has no say in the game
-};
 
 enum class TStemme { Ingen, Enig, Uenig };
 
@@ -98,7 +98,13 @@ public:
     // Guest id votes; false when voting is closed or id is not in the room.
     bool Stem(int id, TStemme stemme);
     // The host puts guest id out: the guest and the name stay out for the rest of the evening.
+    // A contestant's role goes back to the host's keys.
     void SmidUd(int id);
+    // Guest id gets a contestant's role (the guest who had it is a guest again), or, with
+    // TRolle::Gaest, is a guest again. False when id is not in the room or rolle is the host's.
+    bool GivRolle(int id, TRolle rolle);
+    // The guest with a contestant's role, or -1 when the host's keys have it.
+    int Holder(TRolle rolle) const;
 
     // The board showed v. svarRigtigt: the person's answer was the right one (it matters only at
     // a verdict).
@@ -131,6 +137,11 @@ public:
     const std::vector<TGaest>& Gaester() const { return gaester_; }
     // The number of guests ever joined, put out included (ids run 0..GaestIder()-1).
     int GaestIder() const { return int(gaester_.size()); }
+
+    // The persons on the nine squares of the quiz being played, shown on the contestants'
+    // phones; and whose turn the board marks (Gaest for none). The program keeps them current.
+    std::array<QString, 9> Personer{};
+    TRolle Tur = TRolle::Gaest;
 
     // --- kept and brought back ---
     QString Kode;

@@ -87,9 +87,10 @@ std::optional<TSalTilstand> LaesSal(const QByteArray& bytes)
         TGaest g;
         qint32 rolle = 0, point = 0;
         in >> g.navn >> g.token >> rolle >> point >> g.udsmidt;
-        if (!TSal::GyldigtNavn(g.navn) || g.token.size() != kTokenBytes || rolle != qint32(TRolle::Gaest) || point < 0)
+        if (!TSal::GyldigtNavn(g.navn) || g.token.size() != kTokenBytes || rolle < qint32(TRolle::Gaest) || rolle > qint32(TRolle::Deltager2) || point < 0)
             return std::nullopt;
         g.point = point;
+        g.rolle = TRolle(rolle);
         t.gaester.push_back(std::move(g));
     }
     in >> t.aabenNoegle;

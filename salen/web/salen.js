@@ -1,5 +1,8 @@
-// Nifelt's phone page: joins the room, shows what the board shows, votes "Enig" or "Uenig".
-// Every text from the room is set as text, never as markup.
+// Nifelt's phone page: joins the room, shows what the board shows, votes "Enig" or "Uenig". A
+// contestant's phone also shows the nine squares to choose from and gives the verdict; the host's
+// phone (opened with the host's key after "#vaert=") has the control panel's keys. The room
+// decides what a press does; the page only sends it. Every text from the room is set as text,
+// never as markup.
 'use strict';
 
 (function () {
@@ -16,6 +19,18 @@
   let lås = null;
 
   try { token = localStorage.getItem(nøgle); } catch (e) { token = null; }
+
+  // The host's key: taken from the address once and kept for this tab only, so it is not left
+  // showing in the address bar.
+  let vaertNøgle = null;
+  const m0 = /^#vaert=([0-9a-f]{32})$/.exec(location.hash);
+  if (m0) {
+    vaertNøgle = m0[1];
+    try { sessionStorage.setItem(nøgle + '-vaert', vaertNøgle); } catch (e) { /* kept in memory */ }
+    history.replaceState(null, '', location.pathname + location.search);
+  } else {
+    try { vaertNøgle = sessionStorage.getItem(nøgle + '-vaert'); } catch (e) { vaertNøgle = null; }
+  }
 
   function tekst(id, t) { $(id).textContent = t == null ? '' : String(t); }
   function vis(id, ja) { $(id).hidden = !ja; }
@@ -47,7 +62,8 @@
     s.onopen = () => {
       ventetid = 500;
       status('Forbundet');
-      if (token) send({ type: 'deltag', token: token });
+      if (vaertNøgle) send({ type: 'vaert', noegle: vaertNøgle });
+      else if (token) send({ type: 'deltag', token: token });
       else visDeltag();
       clearInterval(ping);
       ping = setInterval(() => send({ type: 'ping' }), 20000);
@@ -103,6 +119,90 @@
   $('enig').addEventListener('click', () => stem('enig'));
   $('uenig').addEventListener('click', () => stem('uenig'));
 
+  // A key of the game: the room checks whose it is.
+  function tast(t, nr) {
+    const nu = Date.now();
+    while (tryk.length && nu - tryk[0] > 1000) tryk.shift();
+    if (tryk.length >= 5) return;
+    tryk.push(nu);
+    tekst('hvorfor', '');
+    tekst('vHvorfor', '');
+    const o = { type: 'tast', tast: t };
+    if (nr) o.nr = nr;
+    send(o);
+  }
+  $('dEnig').addEventListener('click', () => tast('enig'));
+  $('dUenig').addEventListener('click', () => tast('uenig'));
+  $('vEnig').addEventListener('click', () => tast('enig'));
+  $('vUenig').addEventListener('click', () => tast('uenig'));
+  $('vVis').addEventListener('click', () => tast('vis'));
+  $('vFortryd').addEventListener('click', () => tast('fortryd'));
+  $('vRunde2').addEventListener('click', () => tast('runde2'));
+  $('vLyd').addEventListener('click', () => tast('lyd'));
+
+  // The nine squares, made once; a portrait is asked for by its seat number only.
+  let sidsteTrin = '';
+  let billedeVersion = 0;
+  let sidstePersoner = '';
+  function lavFelter(id) {
+    const f = $(id);
+    if (f.childElementCount) return;
+    for (let n = 1; n <= 9; ++n) {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.className = 'felt';
+      b.id = id + n;
+      const img = document.createElement('img');
+      img.alt = '';
+      img.addEventListener('error', () => { img.hidden = true; });
+      const navn = document.createElement('span');
+      navn.className = 'navn';
+      const mark = document.createElement('span');
+      mark.className = 'mark';
+      mark.hidden = true;
+      b.append(img, navn, mark);
+      b.addEventListener('click', () => tast('person', n));
+      f.appendChild(b);
+    }
+  }
+  function visFelter(id, personer, mark, aktiv) {
+    lavFelter(id);
+    const nyeBilleder = JSON.stringify(personer) !== sidstePersoner;
+    for (let n = 1; n <= 9; ++n) {
+      const b = $(id + n);
+      const [img, navn, m] = b.children;
+      navn.textContent = personer[n - 1] || '';
+      if (nyeBilleder || !img.getAttribute('src')) {
+        img.hidden = false;
+        img.src = 'person/' + n + '?v=' + billedeVersion;
+      }
+      const x = mark[n - 1] || 0;
+      m.hidden = !x;
+      m.textContent = x === 1 ? 'X' : x === 2 ? 'O' : '';
+      b.classList.toggle('taget', !!x);
+      if (aktiv) b.disabled = !aktiv[n - 1];
+    }
+    if (nyeBilleder) { sidstePersoner = JSON.stringify(personer); ++billedeVersion; }
+  }
+
+  function visVaert(p) {
+    vis('deltag', false);
+    vis('spil', false);
+    vis('vaert', true);
+    tekst('vInfo', p.info);
+    tekst('vSpm', p.spm);
+    tekst('vSvar', p.svar);
+    tekst('vRigtigt', p.rigtigt ? 'Rigtigt svar: ' + p.rigtigt : '');
+    visFelter('vFelter', p.personer || [], p.mark || [], p.aktiv || []);
+    const k = p.knapper || {};
+    $('vEnig').disabled = !k.enig;
+    $('vUenig').disabled = !k.uenig;
+    $('vVis').disabled = !k.vis;
+    $('vFortryd').disabled = !k.fortryd;
+    $('vRunde2').disabled = !k.runde2;
+    $('vLyd').disabled = !k.lyd;
+  }
+
   function modtag(m) {
     switch (m.type) {
       case 'velkommen':
@@ -129,6 +229,23 @@
         break;
       case 'spil':
         if (tilsluttet) visSpil(m.vist || {}, m.mig || {});
+        break;
+      case 'vaert':
+        tilsluttet = true;
+        visVaert(m.panel || {});
+        holdVågen();
+        break;
+      case 'nej':
+        tekst(vaertNøgle ? 'vHvorfor' : 'hvorfor', m.tekst);
+        break;
+      case 'overtaget':
+        ude = true;
+        try { sessionStorage.removeItem(nøgle + '-vaert'); } catch (e) { /* gone */ }
+        vis('vaert', false);
+        vis('ude', true);
+        tekst('udeTekst', m.tekst);
+        status('');
+        if (ws) ws.close();
         break;
       default:
         break;
@@ -162,7 +279,17 @@
     tekst('prompt', v.prompt);
 
     const aaben = !!v.aaben;
-    vis('stem', aaben);
+    // A contestant chooses the person and gives the verdict; the room's vote is the guests'.
+    const deltager = mig.rolle === 'deltager1' || mig.rolle === 'deltager2';
+    vis('felter', deltager && !v.spmVist);
+    if (deltager) visFelter('felter', mig.personer || [], v.felter || [], null);
+    vis('dommer', deltager && aaben && !!mig.minTur);
+    if (deltager) tekst('tur', mig.minTur ? 'Din tur' : (v.tur ? 'Tur: ' + v.tur : ''));
+    // Why a tap did nothing holds until the game moves on.
+    const trin = [deltager, !!mig.minTur, aaben, !!v.spmVist, JSON.stringify(v.felter || [])].join('|');
+    if (trin !== sidsteTrin) tekst('hvorfor', '');
+    sidsteTrin = trin;
+    vis('stem', aaben && !deltager);
     const stemme = mig.stemme || '';
     $('enig').classList.toggle('valgt', stemme === 'enig');
     $('uenig').classList.toggle('valgt', stemme === 'uenig');
@@ -177,11 +304,13 @@
     const harDom = !aaben && !!dom && !!v.rigtigtSvar;
     vis('dom', harDom);
     $('dom').classList.remove('rigtig', 'forkert');
+    vis('domTekst', !deltager);
     if (harDom) {
-      if (!dom.stemte) tekst('domTekst', 'Du stemte ikke denne gang.');
+      if (deltager) tekst('domTekst', '');
+      else if (!dom.stemte) tekst('domTekst', 'Du stemte ikke denne gang.');
       else if (dom.rigtig) tekst('domTekst', 'Rigtigt dømt! +1 point');
       else tekst('domTekst', 'Forkert dømt.');
-      if (dom.stemte) $('dom').classList.add(dom.rigtig ? 'rigtig' : 'forkert');
+      if (dom.stemte && !deltager) $('dom').classList.add(dom.rigtig ? 'rigtig' : 'forkert');
       tekst('rigtigt', 'Det rigtige svar: ' + v.rigtigtSvar + ' · Salen: ' + v.enige + ' enige · ' + v.uenige + ' uenige');
     }
     tekst('info', [v.info1, v.info2].filter(Boolean).join(' '));

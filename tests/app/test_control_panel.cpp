@@ -393,7 +393,7 @@ TEST_F(ControlPanel, TheDialogsPanelsHaveTheirBackgroundPictures)
     };
     Act("aOmNifelt")->Execute();
     navne.sort();
-    EXPECT_EQ(navne.join(" ").toStdString(), "deltagerform egenskabsform loadForm makeNameForm makePanelForm makeform omNifelt salDialog");
+    EXPECT_EQ(navne.join(" ").toStdString(), "deltagerform egenskabsform loadForm makeNameForm makePanelForm makeform omNifelt salDialog vaertDialog");
 }
 
 

@@ -211,7 +211,7 @@ TEST_F(Lyde, TheCommandsEndTheMenuAndTheirChoiceIsKeptAndReadAtTheNextStart)
     while (!punkter.isEmpty() && punkter.back() != Act("aVisBraet"))
         punkter.removeLast();
     ASSERT_GE(punkter.size(), 4);
-    EXPECT_EQ(andet->actions().size() - punkter.size(), 3); // a separator, "Salen spiller med", "Salen..."
+    EXPECT_EQ(andet->actions().size() - punkter.size(), 4); // a separator, "Salen spiller med", "Salen...", "Værtens telefon..."
     EXPECT_EQ(punkter.back(), Act("aVisBraet"));
     EXPECT_TRUE(punkter[punkter.size() - 2]->isSeparator());
     EXPECT_EQ(punkter[punkter.size() - 4], Act("aLyd"));

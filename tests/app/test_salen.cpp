@@ -7,12 +7,19 @@
 
 #include "app/salen.h"
 #include "game/gemtspil.h"
+#include "game/windows/deltagerform.h"
 #include "game/windows/saltavle.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "salen/core/salfil.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QJsonArray>
+#include <QLineEdit>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -50,6 +57,10 @@ struct Telefon {
                 sidst = o;
             if (o.value("type") == "velkommen")
                 token = o.value("token").toString();
+            if (o.value("type") == "vaert")
+                panel = o.value("panel").toObject();
+            if (o.value("type") == "nej")
+                nej << o.value("tekst").toString();
             typer << o.value("type").toString();
         });
         QObject::connect(&ws, &QWebSocket::disconnected, [this] { lukket = true; });
@@ -63,6 +74,8 @@ struct Telefon {
     QWebSocket ws;
     QJsonObject sidst;
     QString token;
+    QJsonObject panel; // the host's phone: what the control panel shows
+    QStringList nej; // why a key did nothing
     QStringList typer;
     bool lukket = false;
 };
@@ -117,21 +130,34 @@ protected:
         OnPanel<QPushButton>(enig ? "ButtonEnig" : "ButtonUenig")->click();
     }
     const game::TSalTavle& Tavle() { return Board()->SalOverlay()->Tavle(); }
+    game::TFase Fase() { return forms->Forloeb().Fase(); }
+    // A key pressed on phone t that does nothing: the reason it was told.
+    QString Nej(Telefon& t, const QByteArray& tast)
+    {
+        const qsizetype foer = t.nej.size();
+        t.Send(R"({"type":"tast",)" + tast + '}');
+        EXPECT_TRUE(Vent([&] { return t.nej.size() > foer; })) << tast.toStdString();
+        return t.nej.size() > foer ? t.nej.back() : QString();
+    }
     QString Status() { return OnPanel<QLabel>("salStatus")->text(); }
 };
 
 TEST_F(Salen, TheCommandEndsAndetOpensTheRoomAndClosesItWithEveryConnection)
 {
     const QList<QAction*> andet = Menu("Andet")->actions();
-    ASSERT_GE(andet.size(), 2);
-    EXPECT_EQ(andet[andet.size() - 2], Act("aSalen"));
-    EXPECT_EQ(andet.back(), Act("aSalenDialog"));
+    ASSERT_GE(andet.size(), 3);
+    EXPECT_EQ(andet[andet.size() - 3], Act("aSalen"));
+    EXPECT_EQ(andet[andet.size() - 2], Act("aSalenDialog"));
+    EXPECT_EQ(andet.back(), Act("aVaertTelefon"));
+    EXPECT_EQ(Act("aVaertTelefon")->text(), "Værtens telefon...");
+    EXPECT_EQ(Act("aVaertTelefon")->shortcut(), QKeySequence("Ctrl+Alt+T"));
     EXPECT_EQ(Act("aSalen")->text(), "Salen spiller med");
     EXPECT_EQ(Act("aSalen")->shortcut(), QKeySequence("Ctrl+T"));
     EXPECT_TRUE(Act("aSalen")->isCheckable());
     EXPECT_EQ(Act("aSalenDialog")->text(), "Salen...");
     platform::RunIdleUpdates();
     EXPECT_FALSE(Act("aSalenDialog")->isEnabled());
+    EXPECT_FALSE(Act("aVaertTelefon")->isEnabled());
 
     Aabn();
     const QString kode = S().Sal().Kode;
@@ -300,4 +326,178 @@ TEST_F(Salen, AGamePickedUpAfterACrashKeepsItsRoom)
     ASSERT_TRUE(Act("aFortryd")->Execute());
     EXPECT_EQ(S().Sal().Gaest(0)->point, 0);
     EXPECT_EQ(S().Sal().Stemme(0), salen::TStemme::Enig);
+}
+
+TEST_F(Salen, TwoContestantPhonesAndTheHostsPhonePressTheControlPanelsKeys)
+{
+    using game::TFase;
+    Aabn();
+    auto anna = Gaest("Anna");
+    auto bo = Gaest("Bo");
+    auto kim = Gaest("Kim");
+    ScriptGame("Danmark rundt", "", "");
+    scripts["deltagerform"] = [](QDialog* d) {
+        static_cast<game::Tdeltagerform*>(d)->FormShow();
+        // The host's keys first and chosen; a guest chosen fills the name.
+        for (const char* felt : {"delTelefon1", "delTelefon2"}) {
+            auto* c = Find<QComboBox>(d, felt);
+            EXPECT_TRUE(c->isVisibleTo(d));
+            EXPECT_EQ(c->currentText(), "Værtens taster");
+            const int i = c->findText(felt == std::string("delTelefon1") ? "Anna" : "Bo");
+            ASSERT_GT(i, 0);
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        }
+        EXPECT_EQ(Find<QLineEdit>(d, "delEdit1")->text(), "Anna");
+        EXPECT_EQ(Find<QLineEdit>(d, "delEdit2")->text(), "Bo");
+        Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
+    };
+    {
+        TScriptedRandom coin({0}); // Anna has the cross and begins
+        Act("aSelectQuiz")->Execute();
+    }
+    m->TimerTimer();
+    ASSERT_EQ(Fase(), TFase::VenterValg);
+    ASSERT_TRUE(Vent([&] { return anna->Mig().value("minTur").toBool(); }));
+    EXPECT_EQ(anna->Mig().value("rolle").toString(), "deltager1");
+    ASSERT_TRUE(Vent([&] { return bo->Mig().value("rolle").toString() == "deltager2"; }));
+    EXPECT_FALSE(bo->Mig().value("minTur").toBool());
+    const QString person1 = anna->Mig().value("personer").toArray().at(0).toString();
+    EXPECT_FALSE(person1.isEmpty());
+    EXPECT_FALSE(kim->Mig().contains("personer"));
+
+    // Out of turn, or a guest: nothing happens and the phone says why.
+    EXPECT_EQ(Nej(*bo, R"("tast":"person","nr":1)"), salen::Tekst(salen::TAfslag::IkkeDinTur));
+    EXPECT_EQ(Nej(*kim, R"("tast":"person","nr":1)"), salen::Tekst(salen::TAfslag::IkkeDin));
+    EXPECT_EQ(Fase(), TFase::VenterValg);
+
+    // Anna's tap chooses the person as key 1 would.
+    {
+        TScriptedRandom rnd({0});
+        anna->Send(R"({"type":"tast","tast":"person","nr":1})");
+        ASSERT_TRUE(Vent([&] { return Fase() == TFase::Spoergsmaal; }));
+        for (int i = 0; i < 3; ++i)
+            rnd.Push(i);
+        m->spilTimerTimer();
+        rnd.Push(1);
+        rnd.Push(0);
+        m->spilTimerTimer();
+        m->spilTimerTimer();
+    }
+    EXPECT_EQ(m->InfoLinje().split(" · ").contains("Anna (telefon) valgte " + person1), true) << m->InfoLinje().toStdString();
+    ASSERT_EQ(Fase(), TFase::VenterDom);
+    EXPECT_EQ(Nej(*anna, R"("tast":"person","nr":2)"), salen::Tekst(salen::TAfslag::DomGivet));
+    EXPECT_EQ(Nej(*bo, R"("tast":"enig")"), salen::Tekst(salen::TAfslag::IkkeDinTur));
+    anna->Send(R"({"type":"tast","tast":"uenig"})");
+    ASSERT_TRUE(Vent([&] { return Fase() == TFase::VenterValg; }));
+    EXPECT_TRUE(m->InfoLinje().contains("Anna (telefon) trykkede Uenig"));
+    EXPECT_EQ(Nej(*anna, R"("tast":"enig")"), salen::Tekst(salen::TAfslag::IkkeDinTur));
+
+    // The host's phone: what the control panel shows, and its keys enabled as the panel's are.
+    auto vaert = std::make_unique<Telefon>(S().Server().Port(), S().Sal().Kode);
+    vaert->Send(R"({"type":"vaert","noegle":")" + S().Server().VaertNoegle().toHex() + R"("})");
+    ASSERT_TRUE(Vent([&] { return !vaert->panel.isEmpty(); }));
+    platform::RunIdleUpdates();
+    const QJsonObject knapper = vaert->panel.value("knapper").toObject();
+    EXPECT_EQ(knapper.value("fortryd").toBool(), Act("aFortryd")->isEnabled());
+    EXPECT_TRUE(knapper.value("fortryd").toBool());
+    EXPECT_FALSE(knapper.value("enig").toBool());
+    EXPECT_FALSE(knapper.value("runde2").toBool());
+    EXPECT_FALSE(vaert->panel.value("aktiv").toArray().at(0).toBool()); // square 1 is taken
+    EXPECT_TRUE(vaert->panel.value("aktiv").toArray().at(1).toBool());
+    EXPECT_FALSE(vaert->panel.value("spm").toString().isEmpty());
+    // Ctrl+Z from the host's phone takes back the verdict Anna's phone gave.
+    vaert->Send(R"({"type":"tast","tast":"fortryd"})");
+    ASSERT_TRUE(Vent([&] { return Fase() == TFase::VenterDom; }));
+    EXPECT_TRUE(m->InfoLinje().contains("Værtens telefon fortrød sidste svar"));
+    ASSERT_TRUE(Vent([&] { return vaert->panel.value("knapper").toObject().value("enig").toBool(); }));
+    // And the host's own keys work at every moment.
+    Dom(true);
+    EXPECT_EQ(Fase(), TFase::VenterValg);
+    ASSERT_TRUE(Vent([&] { return bo->Mig().value("minTur").toBool(); }));
+    EXPECT_FALSE(anna->lukket || bo->lukket || kim->lukket || vaert->lukket);
+
+    // "Salen..." gives Bo's role back to the host's keys: his phone is a guest again.
+    app::TSalDialog* d = S().Dialog();
+    d->Fyld();
+    QTableWidget* tabel = d->Tabel();
+    int boRaekke = -1;
+    for (int r = 0; r < tabel->rowCount(); ++r)
+        if (tabel->item(r, 1)->text() == "Bo")
+            boRaekke = r;
+    ASSERT_GE(boRaekke, 0);
+    EXPECT_EQ(tabel->item(boRaekke, 3)->text(), "Deltager 2");
+    tabel->setCurrentCell(boRaekke, 1);
+    d->TilTasterClick();
+    EXPECT_EQ(S().Sal().Holder(salen::TRolle::Deltager2), -1);
+    ASSERT_TRUE(Vent([&] { return bo->Mig().value("rolle").toString() == "gaest"; }));
+    EXPECT_EQ(Nej(*bo, R"("tast":"person","nr":2)"), salen::Tekst(salen::TAfslag::IkkeDin));
+    EXPECT_EQ(Fase(), TFase::VenterValg);
+}
+
+TEST_F(Salen, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
+{
+    Aabn();
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aVaertTelefon")->Execute());
+    app::TVaertDialog* d = S().VaertDialog();
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->parentWidget(), m);
+    const QString url = S().VaertUrl();
+    const QString noegle = S().Server().VaertNoegle().toHex();
+    EXPECT_TRUE(url.endsWith("/" + S().Sal().Kode + "/#vaert=" + noegle)) << url.toStdString();
+    // The board shows the room's address, never the key.
+    EXPECT_FALSE(Tavle().adresse.contains(noegle));
+    EXPECT_FALSE(Tavle().adresse.contains("vaert"));
+    EXPECT_EQ(d->Status()->text(), "Linket virker for én telefon ad gangen.");
+    const QString zbar = QStandardPaths::findExecutable("zbarimg");
+    if (!zbar.isEmpty()) {
+        QTemporaryDir mappe;
+        const QString fil = mappe.filePath("qr.png");
+        ASSERT_TRUE(d->Qr()->pixmap().save(fil));
+        QProcess p;
+        p.start(zbar, {"-q", "--raw", fil});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), url);
+    }
+    // The phone that scans it is told in the dialog.
+    Telefon vaert(S().Server().Port(), S().Sal().Kode);
+    vaert.Send(R"({"type":"vaert","noegle":")" + noegle.toLatin1() + R"("})");
+    EXPECT_TRUE(Vent([&] { return d->Status()->text().startsWith("Værtens telefon er forbundet."); }));
+    // Closing the room closes the dialog; opened again, the old key no longer works.
+    Act("aSalen")->setChecked(false);
+    ASSERT_TRUE(Act("aSalen")->Execute());
+    EXPECT_FALSE(d->isVisible());
+    platform::RunIdleUpdates();
+    EXPECT_FALSE(Act("aVaertTelefon")->isEnabled());
+    Aabn();
+    EXPECT_NE(S().Server().VaertNoegle().toHex(), noegle);
+}
+
+TEST_F(Salen, TheHostsPhoneStartsTheSecondRoundWhenTheControlPanelMay)
+{
+    using game::TFase;
+    Aabn();
+    auto anna = Gaest("Anna");
+    Start();
+    auto vaert = std::make_unique<Telefon>(S().Server().Port(), S().Sal().Kode);
+    vaert->Send(R"({"type":"vaert","noegle":")" + S().Server().VaertNoegle().toHex() + R"("})");
+    ASSERT_TRUE(Vent([&] { return !vaert->panel.isEmpty(); }));
+    // Anna takes 1, Bo 4, Anna 2, Bo 5, Anna 3 on the host's keys: the first round is won.
+    int spm = 0;
+    for (int felt : {1, 4, 2, 5, 3}) {
+        TilPrompt(felt, spm++, 1);
+        Dom(true);
+    }
+    if (!forms->VenterRunde2())
+        GTEST_SKIP() << "the quiz has no second round";
+    ASSERT_TRUE(Vent([&] { return vaert->panel.value("knapper").toObject().value("runde2").toBool(); }));
+    EXPECT_FALSE(vaert->panel.value("knapper").toObject().value("enig").toBool());
+    // Nobody's square can be chosen while the board shows the round won.
+    EXPECT_EQ(Nej(*vaert, R"("tast":"person","nr":6)"), "Det kan ikke trykkes nu.");
+    vaert->Send(R"({"type":"tast","tast":"runde2"})");
+    ASSERT_TRUE(Vent([&] { return !forms->VenterRunde2(); }));
+    EXPECT_TRUE(m->InfoLinje().contains("Værtens telefon startede runde 2")) << m->InfoLinje().toStdString();
+    ASSERT_TRUE(Vent([&] { return !vaert->panel.value("knapper").toObject().value("runde2").toBool(); }));
+    EXPECT_EQ(Nej(*vaert, R"("tast":"runde2")"), "Det kan ikke trykkes nu.");
 }

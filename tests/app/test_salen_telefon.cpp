@@ -5,8 +5,10 @@
 #include "appfixture.h"
 
 #include "app/salen.h"
+#include "game/windows/deltagerform.h"
 #include "platform/core/random.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -73,6 +75,71 @@ TEST_F(SalenTelefon, AGuestJoinsVotesSeesTheVerdictReloadsAndSeesTheRoomClose)
     Sig("LUKKET");
     EXPECT_EQ(Hoer(), "OK");
     EXPECT_TRUE(telefon.waitForFinished(30000));
+    EXPECT_EQ(telefon.exitCode(), 0) << telefon.readAllStandardError().toStdString();
+}
+
+TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver)
+{
+    using game::TFase;
+    platform::RunIdleUpdates();
+    Act("aSalen")->setChecked(true);
+    ASSERT_TRUE(Act("aSalen")->Execute());
+    app::TSalen& salen = forms->Salen();
+    const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(salen.Server().Port()).arg(salen.Sal().Kode);
+    telefon.setProcessChannelMode(QProcess::SeparateChannels);
+    telefon.start("/usr/bin/python3", {NIFELT_ROLLER_PY, url});
+    ASSERT_TRUE(telefon.waitForStarted(10000));
+    ASSERT_EQ(Hoer(), "JOINED");
+    auto fase = [&] { return forms->Forloeb().Fase(); };
+    auto vent = [&](auto ok) {
+        QDeadlineTimer frist(15000);
+        while (!ok() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return ok();
+    };
+
+    ScriptGame("Danmark rundt", "", "");
+    scripts["deltagerform"] = [](QDialog* d) {
+        static_cast<game::Tdeltagerform*>(d)->FormShow();
+        for (const auto& [felt, navn] : {std::pair{"delTelefon1", "Anna"}, std::pair{"delTelefon2", "Bo"}}) {
+            auto* c = Find<QComboBox>(d, felt);
+            const int i = c->findText(navn);
+            ASSERT_GT(i, 0);
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        }
+        Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
+    };
+    {
+        TScriptedRandom coin({0});
+        Act("aSelectQuiz")->Execute();
+    }
+    m->TimerTimer();
+    Sig("VALG");
+    TScriptedRandom rnd({0});
+    ASSERT_EQ(Hoer(), "TAPPED");
+    ASSERT_TRUE(vent([&] { return fase() == TFase::Spoergsmaal; }));
+    EXPECT_TRUE(m->InfoLinje().contains("Anna (telefon) valgte ")) << m->InfoLinje().toStdString();
+    rnd.Push(0);
+    rnd.Push(1);
+    rnd.Push(2);
+    m->spilTimerTimer();
+    rnd.Push(0);
+    m->spilTimerTimer();
+    m->spilTimerTimer();
+    Sig("PROMPT");
+    ASSERT_EQ(Hoer(), "JUDGED");
+    ASSERT_TRUE(vent([&] { return fase() == TFase::VenterValg; }));
+    Sig(("VAERT " + salen.VaertUrl().toUtf8()).constData());
+    ASSERT_EQ(Hoer(), "FORTRUDT");
+    EXPECT_EQ(fase(), TFase::VenterDom);
+    // The host's own keys take over.
+    platform::RunIdleUpdates();
+    OnPanel<QPushButton>("ButtonUenig")->click();
+    EXPECT_EQ(fase(), TFase::VenterValg);
+    Sig("TASTER");
+    EXPECT_EQ(Hoer(), "OK");
+    EXPECT_TRUE(telefon.waitForFinished(60000));
     EXPECT_EQ(telefon.exitCode(), 0) << telefon.readAllStandardError().toStdString();
 }
 

@@ -23,6 +23,7 @@ TSalTilstand EnSal()
     sal.SmidUd(1);
     TSalTilstand t = sal.Tilstand();
     t.gaester[0].point = 7;
+    t.gaester[2].rolle = TRolle::Deltager2; // a contestant keeps the role through a crash
     t.aabenNoegle = QByteArray(32, 'k');
     t.stemmer = {{0, TStemme::Enig}, {2, TStemme::Uenig}};
     t.historik.push_back({QByteArray(32, 'h'), {{0, TStemme::Uenig}}, {0}});

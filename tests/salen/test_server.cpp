@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace salen;
 
@@ -419,6 +420,223 @@ TEST_F(Server, FuzzedRequestsAndHandshakesLeaveItServing)
     }
     aabne.clear();
     EXPECT_EQ(Hent(port, Get("/KAFE/")), 200);
+}
+
+} // namespace
+
+namespace {
+
+// The keys a phone pressed, as the program got them.
+struct Tryk {
+    TRolle rolle;
+    QString navn;
+    TTast tast;
+    int nr;
+    bool operator==(const Tryk&) const = default;
+};
+
+class Roller : public Server {
+protected:
+    Roller()
+    {
+        server.Stand = [this] { return stand; };
+        server.OnTast = [this](TRolle r, const QString& navn, TTast t, int nr) {
+            tryk.push_back({r, navn, t, nr});
+            return kan;
+        };
+        server.PanelVist = [] { return QByteArrayLiteral(R"({"spm":"Hvor bor Havbo?"})"); };
+    }
+    // A guest who joined (and, with rolle, was given a contestant's role).
+    std::unique_ptr<Telefon> Deltager(const QString& navn, TRolle rolle = TRolle::Gaest)
+    {
+        auto t = Ny(navn);
+        const QJsonObject v = t->Vente("velkommen");
+        EXPECT_FALSE(v.isEmpty());
+        t->Vente("spil");
+        if (rolle != TRolle::Gaest)
+            sal.GivRolle(*sal.FindToken(QByteArray::fromHex(v.value("token").toString().toLatin1())), rolle);
+        return t;
+    }
+    std::unique_ptr<Telefon> Vaert(const QByteArray& noegleHex)
+    {
+        auto t = std::make_unique<Telefon>(port, "/KAFE/ws");
+        EXPECT_TRUE(t->Forbundet());
+        t->Send(R"({"type":"vaert","noegle":")" + noegleHex + R"("})");
+        return t;
+    }
+    QByteArray Noegle() const { return server.VaertNoegle().toHex(); }
+
+    TStand stand{game::TFase::VenterValg, TRolle::Deltager1, {}};
+    std::vector<Tryk> tryk;
+    bool kan = true;
+};
+
+QByteArray TastBesked(const char* tast, int nr = 0)
+{
+    return R"({"type":"tast","tast":")" + QByteArray(tast) + '"' + (nr ? ",\"nr\":" + QByteArray::number(nr) : QByteArray()) + '}';
+}
+
+TEST_F(Roller, EachSocketPressesOnlyWhatItsRoleMayAndAHostileGuestNothing)
+{
+    auto gaest = Deltager("Gæst");
+    auto anna = Deltager("Anna", TRolle::Deltager1);
+    auto bo = Deltager("Bo", TRolle::Deltager2);
+    auto vaert = Vaert(Noegle());
+    EXPECT_EQ(vaert->Vente("vaert").value("panel").toObject().value("spm").toString(), "Hvor bor Havbo?");
+    auto ukendt = std::make_unique<Telefon>(port, "/KAFE/ws"); // never joined
+    ASSERT_TRUE(ukendt->Forbundet());
+
+    struct Case {
+        Telefon* fra;
+        QByteArray besked;
+        game::TFase fase;
+        std::optional<Tryk> koert; // nothing: the phone is told why not
+    };
+    using game::TFase;
+    const Case cases[] = {
+        // The hostile guest (and a socket that never joined) sends every key: none runs.
+        {gaest.get(), TastBesked("person", 1), TFase::VenterValg, {}},
+        {gaest.get(), TastBesked("enig"), TFase::VenterDom, {}},
+        {gaest.get(), TastBesked("fortryd"), TFase::VenterValg, {}},
+        {gaest.get(), TastBesked("runde2"), TFase::VenterRunde2, {}},
+        {gaest.get(), TastBesked("vis"), TFase::VenterValg, {}},
+        {ukendt.get(), TastBesked("person", 2), TFase::VenterValg, {}},
+        {ukendt.get(), TastBesked("lyd"), TFase::VenterValg, {}},
+        // The contestant in turn chooses and judges; the other one cannot.
+        {anna.get(), TastBesked("person", 3), TFase::VenterValg, Tryk{TRolle::Deltager1, "Anna", TTast::Person, 3}},
+        {bo.get(), TastBesked("person", 4), TFase::VenterValg, {}},
+        {anna.get(), TastBesked("uenig"), TFase::VenterDom, Tryk{TRolle::Deltager1, "Anna", TTast::Uenig, 0}},
+        {bo.get(), TastBesked("enig"), TFase::VenterDom, {}},
+        {anna.get(), TastBesked("fortryd"), TFase::VenterValg, {}},
+        {anna.get(), TastBesked("enig"), TFase::VenterValg, {}},
+        // The host's phone presses any key.
+        {vaert.get(), TastBesked("fortryd"), TFase::VenterValg, Tryk{TRolle::Vaert, "", TTast::Fortryd, 0}},
+        {vaert.get(), TastBesked("person", 9), TFase::VenterValg, Tryk{TRolle::Vaert, "", TTast::Person, 9}},
+        {vaert.get(), TastBesked("runde2"), TFase::VenterRunde2, Tryk{TRolle::Vaert, "", TTast::Runde2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.besked.toStdString());
+        tryk.clear();
+        stand.fase = c.fase;
+        c.fra->Send(c.besked);
+        if (c.koert) {
+            EXPECT_TRUE(Vent([&] { return !tryk.empty(); }));
+            ASSERT_EQ(tryk.size(), 1u);
+            EXPECT_EQ(tryk[0], *c.koert);
+        } else {
+            EXPECT_FALSE(c.fra->Vente("nej").value("tekst").toString().isEmpty());
+            EXPECT_TRUE(tryk.empty());
+        }
+    }
+    // With the room's votes open, a contestant cannot vote on their own verdict; a guest can.
+    game::TVist prompt;
+    prompt.spmVist = true;
+    prompt.prompt = "Er Anna enig eller uenig i Havbo's svar?";
+    prompt.domAktiv = true;
+    sal.Vis(prompt, true);
+    anna->Send(R"({"type":"stem","stemme":"enig"})");
+    EXPECT_FALSE(anna->Vente("nej").isEmpty());
+    gaest->Send(R"({"type":"stem","stemme":"enig"})");
+    EXPECT_TRUE(Vent([&] { return sal.AntalStemmer() == 1; }));
+    EXPECT_EQ(sal.Stemme(sal.Holder(TRolle::Deltager1)), TStemme::Ingen);
+    // A key the control panel has not enabled runs nothing and the phone is told.
+    kan = false;
+    stand.fase = game::TFase::VenterValg;
+    anna->Send(TastBesked("person", 2));
+    EXPECT_EQ(anna->Vente("nej").value("tekst").toString(), "Det kan ikke trykkes nu.");
+    // The host's phone gets what the control panel shows after every step; the guests do not.
+    server.Skub();
+    EXPECT_FALSE(vaert->Vente("vaert").isEmpty());
+    for (const Telefon* t : {gaest.get(), anna.get(), bo.get(), ukendt.get()})
+        for (const QJsonObject& b : t->beskeder)
+            EXPECT_NE(b.value("type").toString(), "vaert");
+    EXPECT_FALSE(gaest->lukket || anna->lukket || bo->lukket);
+}
+
+TEST_F(Roller, AWrongHostsKeyClosesTheSocket)
+{
+    QByteArray enBitForkert = server.VaertNoegle();
+    enBitForkert[0] = char(enBitForkert[0] ^ 1);
+    const QByteArray forkerte[] = {
+        R"({"type":"vaert","noegle":")" + enBitForkert.toHex() + R"("})",
+        R"({"type":"vaert","noegle":")" + Noegle().left(30) + R"("})",
+        R"({"type":"vaert","noegle":")" + Noegle().toUpper() + R"("})",
+        R"({"type":"vaert"})",
+        R"({"type":"vaert","noegle":1})",
+    };
+    for (const QByteArray& b : forkerte) {
+        SCOPED_TRACE(b.toStdString());
+        Telefon t(port, "/KAFE/ws");
+        ASSERT_TRUE(t.Forbundet());
+        t.Send(b);
+        EXPECT_TRUE(t.Lukkes());
+        EXPECT_FALSE(server.VaertForbundet());
+    }
+}
+
+TEST_F(Roller, ASecondHostsPhoneTakesOverAndAReopenedRoomHasANewKey)
+{
+    const QByteArray noegle = Noegle();
+    EXPECT_EQ(server.VaertNoegle().size(), kTokenBytes);
+    EXPECT_TRUE(server.VaertUrl(QHostAddress(QHostAddress::LocalHost)).endsWith("/KAFE/#vaert=" + noegle));
+    auto foerste = Vaert(noegle);
+    ASSERT_FALSE(foerste->Vente("vaert").isEmpty());
+    auto anden = Vaert(noegle);
+    ASSERT_FALSE(anden->Vente("vaert").isEmpty());
+    EXPECT_FALSE(foerste->Vente("overtaget").value("tekst").toString().isEmpty());
+    EXPECT_TRUE(foerste->Lukkes());
+    anden->Send(TastBesked("lyd"));
+    EXPECT_TRUE(Vent([&] { return !tryk.empty(); }));
+    EXPECT_EQ(tryk.at(0), (Tryk{TRolle::Vaert, "", TTast::Lyd, 0}));
+
+    // Opened again, the room has a new key; the old one closes the socket.
+    server.Luk();
+    EXPECT_TRUE(server.VaertNoegle().isEmpty());
+    ASSERT_TRUE(server.Aabn(kStandardPort, {}));
+    port = server.Port();
+    EXPECT_NE(Noegle(), noegle);
+    auto gammel = Vaert(noegle);
+    EXPECT_TRUE(gammel->Lukkes());
+}
+
+TEST_F(Roller, AContestantWhoLosesTheConnectionGetsTheRoleBackWithTheToken)
+{
+    auto anna = Deltager("Anna", TRolle::Deltager1);
+    const int id = sal.Holder(TRolle::Deltager1);
+    const QString token = TokenTekst(sal.Gaest(id)->token);
+    anna.reset();
+    EXPECT_TRUE(Vent([&] { return server.AntalTelefoner() == 0; }));
+    // Meanwhile the role stays the guest's; the host's keys are the program's and work on.
+    EXPECT_EQ(sal.Holder(TRolle::Deltager1), id);
+    auto igen = std::make_unique<Telefon>(port, "/KAFE/ws");
+    ASSERT_TRUE(igen->Forbundet());
+    igen->Send(R"({"type":"deltag","token":")" + token.toLatin1() + R"("})");
+    const QJsonObject mig = igen->Vente("spil").value("mig").toObject();
+    EXPECT_EQ(mig.value("rolle").toString(), "deltager1");
+    igen->Send(TastBesked("person", 7));
+    EXPECT_TRUE(Vent([&] { return !tryk.empty(); }));
+    EXPECT_EQ(tryk.at(0), (Tryk{TRolle::Deltager1, "Anna", TTast::Person, 7}));
+    // Given back to the keys, the phone is a guest again.
+    sal.GivRolle(id, TRolle::Gaest);
+    tryk.clear();
+    igen->Send(TastBesked("person", 6));
+    EXPECT_EQ(igen->Vente("nej").value("tekst").toString(), Tekst(TAfslag::IkkeDin));
+    EXPECT_TRUE(tryk.empty());
+}
+
+TEST_F(Roller, PortraitsAreServedBySeatNumberOnly)
+{
+    server.Portraet = [](int n) {
+        return n == 3 ? QByteArrayLiteral("\x89PNG\r\n\x1a\nbillede") : n == 4 ? QByteArrayLiteral("<script>") : QByteArray();
+    };
+    QByteArray svar;
+    EXPECT_EQ(Hent(port, Get("/KAFE/person/3"), &svar), 200);
+    EXPECT_TRUE(svar.endsWith("\x89PNG\r\n\x1a\nbillede"));
+    EXPECT_TRUE(svar.contains("Content-Type: image/png"));
+    // Only images leave the computer; a file that is not one is not served.
+    for (const QByteArray sti : {"/KAFE/person/4", "/KAFE/person/0", "/KAFE/person/10", "/KAFE/person/../3", "/KAFE/person/3.jpg", "/KAFE/person/3/",
+                                 "/ANDEN/person/3"})
+        EXPECT_EQ(Hent(port, Get(sti)), 404) << sti.toStdString();
 }
 
 } // namespace
