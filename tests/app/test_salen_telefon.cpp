@@ -1,6 +1,8 @@
 // The phone page in headless Chromium at a phone's size against the real program's room on
 // loopback: a guest joins, votes, sees the verdict with its point, reloads and keeps it, and
-// sees the room close. The browser's side is salen_telefon.py; the two talk a word a line.
+// sees the room close (salen_telefon.py); two contestants and the host play a turn
+// (salen_roller.py) and a whole game of two rounds (salen_spil.py). The two sides talk a word a
+// line.
 
 #include "appfixture.h"
 
@@ -11,8 +13,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 
 using platform::TScriptedRandom;
 
@@ -138,6 +142,133 @@ TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeO
     OnPanel<QPushButton>("ButtonUenig")->click();
     EXPECT_EQ(fase(), TFase::VenterValg);
     Sig("TASTER");
+    EXPECT_EQ(Hoer(), "OK");
+    EXPECT_TRUE(telefon.waitForFinished(60000));
+    EXPECT_EQ(telefon.exitCode(), 0) << telefon.readAllStandardError().toStdString();
+}
+
+TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneKeepsItsRole)
+{
+    using game::TFase;
+    platform::RunIdleUpdates();
+    Act("aSalen")->setChecked(true);
+    ASSERT_TRUE(Act("aSalen")->Execute());
+    app::TSalen& salen = forms->Salen();
+    const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(salen.Server().Port()).arg(salen.Sal().Kode);
+    telefon.setProcessChannelMode(QProcess::SeparateChannels);
+    telefon.start("/usr/bin/python3", {NIFELT_SPIL_PY, url});
+    ASSERT_TRUE(telefon.waitForStarted(10000));
+    for (const char* navn : {"JOIN Anna", "JOIN Bo"}) {
+        Sig(navn);
+        ASSERT_EQ(Hoer(), "JOINED");
+    }
+    auto fase = [&] { return forms->Forloeb().Fase(); };
+    auto vent = [&](auto ok) {
+        QDeadlineTimer frist(15000);
+        while (!ok() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return ok();
+    };
+
+    ScriptGame("Danmark rundt", "", "");
+    scripts["deltagerform"] = [](QDialog* d) {
+        static_cast<game::Tdeltagerform*>(d)->FormShow();
+        for (const auto& [felt, navn] : {std::pair{"delTelefon1", "Anna"}, std::pair{"delTelefon2", "Bo"}}) {
+            auto* c = Find<QComboBox>(d, felt);
+            const int i = c->findText(navn);
+            ASSERT_GT(i, 0);
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        }
+        Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
+    };
+    {
+        TScriptedRandom coin({0}); // Anna gets the cross
+        Act("aSelectQuiz")->Execute();
+    }
+    m->TimerTimer();
+    TScriptedRandom rnd;
+    // The question unfolds on the program's timers; the right formulation is given.
+    auto spoergsmaal = [&] {
+        for (int i = 0; i < 3; ++i)
+            rnd.Push(i);
+        m->spilTimerTimer();
+        rnd.Push(0);
+        m->spilTimerTimer();
+        m->spilTimerTimer();
+    };
+    // A turn played on a contestant's phone: the square chosen, the answer judged.
+    int spm = 0; // the questions drawn in this round
+    auto paaTelefon = [&](const char* navn, int felt, bool enig) {
+        rnd.Push(spm++);
+        platform::RunIdleUpdates(); // the program is idle between two taps
+        Sig(QStringLiteral("TAP %1 %2").arg(navn).arg(felt).toUtf8().constData());
+        ASSERT_EQ(Hoer(), "TAPPED");
+        ASSERT_TRUE(vent([&] { return fase() == TFase::Spoergsmaal; }))
+            << navn << felt << m->InfoLinje().toStdString();
+        spoergsmaal();
+        ASSERT_EQ(fase(), TFase::VenterDom);
+        Sig(QStringLiteral("DOM %1 %2").arg(navn, enig ? "enig" : "uenig").toUtf8().constData());
+        ASSERT_EQ(Hoer(), "JUDGED");
+        ASSERT_TRUE(vent([&] { return fase() != TFase::VenterDom; })) << navn << felt;
+        EXPECT_TRUE(rnd.Empty());
+    };
+    // A turn on the host's keys.
+    auto paaTaster = [&](int felt, bool enig) {
+        rnd.Push(spm++);
+        platform::RunIdleUpdates();
+        OnPanel<QPushButton>(QString("delBut%1").arg(felt))->click();
+        ASSERT_EQ(fase(), TFase::Spoergsmaal);
+        spoergsmaal();
+        platform::RunIdleUpdates();
+        OnPanel<QPushButton>(enig ? "ButtonEnig" : "ButtonUenig")->click();
+        EXPECT_NE(fase(), TFase::VenterDom);
+        EXPECT_TRUE(rnd.Empty());
+    };
+
+    // Round 1: Anna takes 5; Bo disagrees with a right answer on 1, so it is Anna's; Anna's phone
+    // loses its connection, comes back as Anna and completes the diagonal.
+    paaTelefon("Anna", 5, true);
+    paaTelefon("Bo", 1, false);
+    EXPECT_EQ(OnPanel<QLabel>("pan1")->text(), "X");
+    Sig("RELOAD Anna");
+    ASSERT_EQ(Hoer(), "RELOADED");
+    paaTelefon("Anna", 9, true);
+    ASSERT_EQ(fase(), TFase::VenterRunde2);
+    EXPECT_EQ(OnPanel<QLabel>("pan9")->text(), "X");
+
+    // Bo's role goes back to the host's keys; the host's phone starts round 2.
+    scripts["salDialog"] = [](QDialog* d) {
+        auto* dialog = static_cast<app::TSalDialog*>(d);
+        for (int r = 0; r < dialog->Tabel()->rowCount(); ++r)
+            if (dialog->Tabel()->item(r, 1)->text() == "Bo")
+                dialog->Tabel()->setCurrentCell(r, 1);
+        dialog->TilTasterClick();
+        d->accept();
+    };
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aSalenDialog")->Execute());
+    spm = 0;
+    Sig(("VAERT " + salen.VaertUrl().toUtf8()).constData());
+    ASSERT_EQ(Hoer(), "VAERT");
+    Sig("RUNDE2");
+    ASSERT_EQ(Hoer(), "STARTED");
+    ASSERT_TRUE(vent([&] { return fase() != TFase::VenterRunde2; }));
+    EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Danmark rundt");
+    EXPECT_EQ(OnBoard("spilInfo1")->text(), "Bo skal vælge en person.");
+
+    // Round 2: Bo on the keys takes 5, Anna's phone disagrees with a right answer on 1, so it is
+    // Bo's, and Bo completes the diagonal: the game is over.
+    platform::RunIdleUpdates();
+    Sig("NEJ Bo 5");
+    const QString nej = Hoer();
+    EXPECT_EQ(nej, "NEJ -"); // Bo's phone no longer offers a square
+    EXPECT_EQ(fase(), TFase::VenterValg) << nej.toStdString();
+    paaTaster(5, true);
+    paaTelefon("Anna", 1, false);
+    paaTaster(9, true);
+    EXPECT_EQ(fase(), TFase::IngenSpil);
+    Sig("SLUT");
     EXPECT_EQ(Hoer(), "OK");
     EXPECT_TRUE(telefon.waitForFinished(60000));
     EXPECT_EQ(telefon.exitCode(), 0) << telefon.readAllStandardError().toStdString();

@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+# Two contestants' phones and the host's phone in headless Chromium play a whole game against the
+# room of a running program, told what to do by the test program a line at a time:
+#   JOIN name | TAP name square | NEJ name square | DOM name enig|uenig | RELOAD name | VAERT url | RUNDE2 | SLUT
+# Each phone is a browser of its own (its own storage); every wait has a bound.
+import os
+import sys
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions as EC
+from selenium.webdriver.support.ui import WebDriverWait
+
+url = sys.argv[1]
+phones = {}
+
+
+def say(word):
+    print(word, flush=True)
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    options.add_argument("--headless=new")
+    options.add_argument("--no-sandbox")
+    options.add_argument("--disable-gpu")
+    options.add_argument("--window-size=" + os.environ.get("NIFELT_PHONE_SIZE", "390,844"))
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def text(d, id_):
+    return d.find_element(By.ID, id_).text
+
+
+def wait(d):
+    return WebDriverWait(d, 15)
+
+
+try:
+    for line in sys.stdin:
+        word, *args = line.split()
+        if word == "JOIN":
+            d = phones[args[0]] = browser()
+            d.get(url)
+            wait(d).until(EC.visibility_of_element_located((By.ID, "navn")))
+            d.find_element(By.ID, "navn").send_keys(args[0])
+            d.find_element(By.ID, "deltagKnap").click()
+            wait(d).until(lambda x: text(x, "mitNavn") == args[0])
+            say("JOINED")
+        elif word == "TAP":
+            d = phones[args[0]]
+            felt = "felter" + args[1]
+            wait(d).until(lambda x: text(x, "tur") == "Din tur")
+            wait(d).until(EC.element_to_be_clickable((By.ID, felt)))
+            wait(d).until(lambda x: text(x, felt) != "")
+            d.find_element(By.ID, felt).click()
+            say("TAPPED")
+        elif word == "NEJ":
+            # A tap that must do nothing: the phone tells why, or offers no square at all.
+            d = phones[args[0]]
+            felt = d.find_element(By.ID, "felter" + args[1])
+            if not felt.is_displayed() or not felt.is_enabled():
+                say("NEJ -")
+            else:
+                felt.click()
+                wait(d).until(lambda x: text(x, "hvorfor") != "")
+                say("NEJ " + text(d, "hvorfor"))
+        elif word == "DOM":
+            d = phones[args[0]]
+            knap = "dEnig" if args[1] == "enig" else "dUenig"
+            wait(d).until(EC.element_to_be_clickable((By.ID, knap)))
+            d.find_element(By.ID, knap).click()
+            say("JUDGED")
+        elif word == "RELOAD":
+            d = phones[args[0]]
+            d.refresh()
+            # The phone is known again by what it kept, without asking for the name.
+            wait(d).until(lambda x: text(x, "mitNavn") == args[0])
+            assert not d.find_element(By.ID, "navn").is_displayed()
+            say("RELOADED")
+        elif word == "VAERT":
+            d = phones["vaert"] = browser()
+            d.get(args[0])
+            wait(d).until(EC.visibility_of_element_located((By.ID, "vaert")))
+            say("VAERT")
+        elif word == "RUNDE2":
+            d = phones["vaert"]
+            wait(d).until(lambda x: x.find_element(By.ID, "vRunde2").is_enabled())
+            d.find_element(By.ID, "vRunde2").click()
+            say("STARTED")
+        elif word == "SLUT":
+            say("OK")
+            break
+        else:
+            raise SystemExit("unknown word %r" % line)
+finally:
+    for d in phones.values():
+        d.quit()
