@@ -13,6 +13,7 @@ from selenium.webdriver.support import expected_conditions as EC
 from selenium.webdriver.support.ui import WebDriverWait
 
 url = sys.argv[1]
+shots = os.environ.get("NIFELT_SHOTS", "")
 phones = {}
 
 
@@ -33,13 +34,24 @@ def text(d, id_):
     return d.find_element(By.ID, id_).text
 
 
+def shot(step, word):
+    # With NIFELT_SHOTS set to a folder, every phone's page after each step.
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+        for name, d in phones.items():
+            d.save_screenshot(os.path.join(shots, "spil-%02d-%s-%s.png" % (step, word.lower(), name)))
+
+
 def wait(d):
     return WebDriverWait(d, 15)
 
 
 try:
-    for line in sys.stdin:
+    efter = "start"
+    for step, line in enumerate(sys.stdin):
+        shot(step, efter)  # the pages as the last step left them, once the program went on
         word, *args = line.split()
+        efter = word + "".join("-" + a for a in args if not a.startswith("http"))
         if word == "JOIN":
             d = phones[args[0]] = browser()
             d.get(url)
