@@ -10,6 +10,7 @@
 #include "game/windows/quizform.h"
 #include "platform/desktop.h"
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "platform/core/spoerg.h"
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include <unistd.h>
 #include <functional>
 #include <map>
 #include <optional>
@@ -51,6 +54,11 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         dataDir = tmp.path() + "/Nifelt";
         CopyTree(NIFELT_TEST_DATA_DIR, dataDir);
+        // The room of each test process listens on a block of ports of its own, so tests that run
+        // side by side never take each other's port (a room picked up again needs its old one).
+        QDir().mkpath(dataDir + "/Egenskaber");
+        platform::WriteWholeFileAtomic(dataDir + "/Egenskaber/Salen.txt",
+                                       QByteArray::number(20000 + (getpid() % 2000) * 20) + "\r\n");
         platform::SetModalHandler([this](QDialog* d) { return OnModal(d); });
         platform::SetDesktopOpener([this](const QString& s) { opened.push_back(s); });
         platform::SetQuestionHandler([this](const QString& tekst, platform::TStandardSvar standard) {
