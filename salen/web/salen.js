@@ -297,7 +297,8 @@
     $('uenig').classList.toggle('fravalgt', stemme === 'enig');
     $('enig').setAttribute('aria-pressed', stemme === 'enig');
     $('uenig').setAttribute('aria-pressed', stemme === 'uenig');
-    if (aaben) tekst('minStemme', stemme ? 'Du stemte ' + (stemme === 'enig' ? 'Enig' : 'Uenig') + ' – du kan nå at skifte.' : 'Er du enig eller uenig?');
+    // Only a guest votes: a contestant's page has the prompt and, in their turn, the verdict.
+    if (aaben && !deltager) tekst('minStemme', stemme ? 'Du stemte ' + (stemme === 'enig' ? 'Enig' : 'Uenig') + ' – du kan nå at skifte.' : 'Er du enig eller uenig?');
     else tekst('minStemme', '');
 
     const dom = mig.dom;
