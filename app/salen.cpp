@@ -38,6 +38,28 @@ namespace app {
 
 using platform::TAction;
 
+namespace {
+
+// The room's dialogs as the program's other dialogs look: a fixed size, and a framed panel with
+// its background picture filling them; gives the layout the dialog's controls go in.
+QVBoxLayout* RammetDialog(QDialog* d, QWidget* parent, const char* navn, int bredde, int hoejde)
+{
+    d->setFixedSize(bredde, hoejde);
+    platform::SetPixelFont(d, 13);
+    auto* panel = new framed::TPreFelter(d);
+    panel->setObjectName(navn);
+    panel->setGeometry(0, 0, bredde, hoejde);
+    if (auto* m = qobject_cast<Tmainform*>(parent))
+        panel->SetRammeYdre(m->Ramme());
+    const platform::TBitmap baggrund(art::Background(0, bredde, hoejde));
+    panel->SetBitmapGrund(&baggrund);
+    auto* lag = new QVBoxLayout(panel);
+    lag->setContentsMargins(14, 14, 14, 14);
+    return lag;
+}
+
+} // namespace
+
 // --- the dialog --------------------------------------------------------------------------------
 
 TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv,
@@ -49,18 +71,7 @@ TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int
 {
     setObjectName("salDialog");
     setWindowTitle("Salen");
-    setFixedSize(kBredde, kHoejde);
-    platform::SetPixelFont(this, 13);
-    // A framed panel with its background picture, as the program's other dialogs have.
-    auto* panel = new framed::TPreFelter(this);
-    panel->setObjectName("salPanel");
-    panel->setGeometry(0, 0, kBredde, kHoejde);
-    if (auto* m = qobject_cast<Tmainform*>(parent))
-        panel->SetRammeYdre(m->Ramme());
-    const platform::TBitmap baggrund(art::Background(0, kBredde, kHoejde));
-    panel->SetBitmapGrund(&baggrund);
-    auto* lag = new QVBoxLayout(panel);
-    lag->setContentsMargins(14, 14, 14, 14);
+    QVBoxLayout* lag = RammetDialog(this, parent, "salPanel", kBredde, kHoejde);
     tabel_ = new QTableWidget(0, 4, this);
     tabel_->setObjectName("salTabel");
     tabel_->setHorizontalHeaderLabels({"Plads", "Navn", "Point", "Rolle"});
@@ -145,17 +156,7 @@ TVaertDialog::TVaertDialog(QWidget* parent)
 {
     setObjectName("vaertDialog");
     setWindowTitle("Værtens telefon");
-    setFixedSize(kBredde, kHoejde);
-    platform::SetPixelFont(this, 13);
-    auto* panel = new framed::TPreFelter(this);
-    panel->setObjectName("vaertPanel");
-    panel->setGeometry(0, 0, kBredde, kHoejde);
-    if (auto* m = qobject_cast<Tmainform*>(parent))
-        panel->SetRammeYdre(m->Ramme());
-    const platform::TBitmap baggrund(art::Background(0, kBredde, kHoejde));
-    panel->SetBitmapGrund(&baggrund);
-    auto* lag = new QVBoxLayout(panel);
-    lag->setContentsMargins(14, 14, 14, 14);
+    QVBoxLayout* lag = RammetDialog(this, parent, "vaertPanel", kBredde, kHoejde);
     auto* tekst = new QLabel("Scan koden med værtens telefon. Den har så kontrolpanelets taster.", this);
     tekst->setWordWrap(true);
     lag->addWidget(tekst);

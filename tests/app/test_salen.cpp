@@ -12,6 +12,7 @@
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "salen/core/salfil.h"
+#include "tests/vent.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,18 +35,6 @@
 using platform::TScriptedRandom;
 
 namespace {
-
-template <class F>
-bool Vent(F ok)
-{
-    QDeadlineTimer frist(5000);
-    while (!ok()) {
-        if (frist.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // A phone on loopback.
 struct Telefon {
@@ -111,17 +100,8 @@ protected:
     // Person felt up to the prompt, question draw spmDraw, the person's formulation svarNo.
     void TilPrompt(int felt, int spmDraw, int svarNo)
     {
-        TScriptedRandom rnd({spmDraw});
-        platform::RunIdleUpdates();
-        OnPanel<QPushButton>(QString("delBut%1").arg(felt))->click();
-        for (int i = 0; i < 3; ++i)
-            rnd.Push(i);
-        m->spilTimerTimer();
-        rnd.Push(svarNo == 1 ? 0 : 1);
-        if (svarNo != 1)
-            rnd.Push(svarNo - 2);
-        m->spilTimerTimer();
-        m->spilTimerTimer();
+        TScriptedRandom rnd;
+        TilDommen(rnd, felt, spmDraw, svarNo);
         ASSERT_TRUE(rnd.Empty());
     }
     void Dom(bool enig)

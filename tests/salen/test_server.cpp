@@ -6,6 +6,7 @@
 #include "salen/core/graenser.h"
 #include "salen/server.h"
 #include "platform/core/random.h"
+#include "tests/vent.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,19 +24,6 @@
 using namespace salen;
 
 namespace {
-
-// Runs the event loop until ok() holds, for at most five seconds.
-template <class F>
-bool Vent(F ok)
-{
-    QDeadlineTimer frist(5000);
-    while (!ok()) {
-        if (frist.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // A phone of our own: a socket and the messages it got.
 class Telefon {
