@@ -346,41 +346,6 @@ TEST_F(FuldSkaerm, TheFullScreenBoardPaintsEveryPixel)
     EXPECT_EQ(udeladte(), 0) << "question display";
 }
 
-// With NIFELT_SHOTS set to a folder, saves the full-screen board on the HD and the 4K screen with
-// crosses and noughts, and with the question display (for looking at its sharpness).
-TEST_F(FuldSkaerm, ShotsOfTheFullScreenBoard)
-{
-    const QString dir = qEnvironmentVariable("NIFELT_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "NIFELT_SHOTS not set";
-    QDir().mkpath(dir);
-    game::TVist braet = Maerker({{1, 1}, {5, 2}, {9, 1}});
-    braet.spilInfo1 = "Anna skal vælge en person.";
-    braet.quiznavn = "Danmark rundt";
-    braet.braetCeller = {"", "", "Anna", "2", "Bo", "1"};
-    Board()->Vis(braet);
-    ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
-    auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
-    for (int i : {0, 1}) {
-        if (i == 1) {
-            ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
-        }
-        const QString navn = i == 0 ? "1920x1080" : "3840x2160";
-        Board()->Skaleret()->grab().save(dir + "/braet-" + navn + ".png");
-        game::TVist spm;
-        spm.overskrift = "Anna valgte Melva";
-        spm.spm = "Hvilken by ligger ved Limfjorden og er kendt for sin akvavit?";
-        spm.svarmuligheder = {"Aalborg", "Randers", "Viborg"};
-        spm.portraet = "Melva.bmp";
-        spm.svar = "Det må være Aalborg.";
-        spm.prompt = "Er Anna enig eller uenig i Melva's svar?";
-        spm.spmVist = true;
-        visning->Vis(spm);
-        Board()->Skaleret()->grab().save(dir + "/spm-" + navn + ".png");
-        visning->Vis(game::TVist{});
-    }
-}
-
 struct MedFil : FuldSkaerm {
     MedFil(QByteArray fil) { braetFil = std::move(fil); }
 };

@@ -4,9 +4,17 @@
 //   nifelt-helpshots DIR    creates the windows on the data folder DIR, plays the first steps of
 //                           a game of a sample quiz, and writes the pictures as PNG files into
 //                           DIR/Information/Tekstfiler/billeder (created when missing)
+//   nifelt-helpshots skaerme DIR OUT
+//                           plays a game of the same quiz on a copy of DIR and writes into OUT
+//                           both windows in three styles, before and during a turn, and the
+//                           board full screen on a 1920 x 1080 and a 3840 x 2160 screen: the
+//                           pictures to set beside those of another build (identical windows
+//                           give identical files)
 //
 // Runs on Qt's offscreen platform. Nothing else in DIR is written: the windows are destroyed
 // without being closed, so no settings file is saved.
+
+#include "vaert.h"
 
 #include "app/forms.h"
 #include "authoring/namelist.h"
@@ -26,6 +34,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+int Skaerme(int argc, char** argv); // skaerme.cpp
 
 namespace {
 
@@ -47,23 +58,14 @@ void Save(QWidget* w, const QString& name, int maxWidth)
     }
 }
 
-template <class T>
-T* Child(QObject* root, const char* name)
-{
-    T* found = root->findChild<T*>(QString::fromLatin1(name));
-    if (!found) {
-        std::fprintf(stderr, "nifelt-helpshots: no control %s\n", name);
-        std::exit(1);
-    }
-    return found;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "skaerme")
+        return Skaerme(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: nifelt-helpshots DIR\n");
+        std::fprintf(stderr, "usage: nifelt-helpshots DIR\n       nifelt-helpshots skaerme DIR OUT\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -80,33 +82,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The dialogs are answered as a host would: the first sample quiz, two names.
-    const QString quiz = QStringLiteral("Danmark rundt");
-    platform::SetModalHandler([&](QDialog* d) {
-        d->setResult(QDialog::Rejected);
-        auto answer = [d] { return d->result() == QDialog::Accepted ? platform::mrOk : platform::mrCancel; };
-        if (d->objectName() == "loadForm") {
-            auto* f = static_cast<authoring::TloadForm*>(d);
-            f->FormShow();
-            auto* liste = Child<authoring::TNavneListe>(f, "spilnavneListe");
-            const auto items = liste->findItems(quiz, Qt::MatchExactly);
-            if (items.isEmpty())
-                return platform::mrCancel;
-            liste->setCurrentItem(items[0]);
-            f->spilnavneListeClick();
-            Save(f, "hent-quiz.png", 420);
-            f->spilnavneListeDblClick();
-            return answer();
-        }
-        if (d->objectName() == "deltagerform") {
-            static_cast<game::Tdeltagerform*>(d)->FormShow();
-            Child<QLineEdit>(d, "delEdit1")->setText("Anna");
-            Child<QLineEdit>(d, "delEdit2")->setText("Bo");
+    // The dialogs are answered as a host would, each pictured as it is answered.
+    helpshots::SvarSomVaerten([](QDialog* d) {
+        if (d->objectName() == "loadForm")
+            Save(d, "hent-quiz.png", 420);
+        else
             Save(d, "deltagere.png", 420);
-            Child<platform::TAction>(d, "aInsertDeltagere")->Execute();
-            return answer();
-        }
-        return platform::mrCancel;
     });
 
     app::TForms forms(data);
@@ -121,17 +102,17 @@ int main(int argc, char** argv)
     Save(m, "kontrolpanel.png", 500);
     Save(forms.quizform(), "spilleplade.png", 500);
 
-    auto* nameForm = Child<authoring::TmakeNameForm>(m, "makeNameForm");
+    auto* nameForm = helpshots::Child<authoring::TmakeNameForm>(m, "makeNameForm");
     nameForm->FormShow();
-    Child<QLineEdit>(nameForm, "nameEdit")->setText("Min første quiz");
+    helpshots::Child<QLineEdit>(nameForm, "nameEdit")->setText("Min første quiz");
     Save(nameForm, "ny-quiz-navn.png", 420);
 
-    auto* egenskaber = Child<info::Tegenskabsform>(m, "egenskabsform");
+    auto* egenskaber = helpshots::Child<info::Tegenskabsform>(m, "egenskabsform");
     egenskaber->SetVaerdier(forms.Opt.medBaggrund, forms.Opt.timerInterval);
     Save(egenskaber, "egenskaber.png", 464);
 
     // A turn of a game up to the moment the participant gives the verdict.
-    Child<platform::TAction>(m, "aSelectQuiz")->Execute();
+    helpshots::Child<platform::TAction>(m, "aSelectQuiz")->Execute();
     m->spilSpil(5);
     for (int phase = 0; phase < 3; ++phase)
         m->spilTimerTimer();
