@@ -1,7 +1,7 @@
 #include "app/braetskaerm.h"
 
 #include "art/art.h"
-#include "game/windows/quizform.h"
+#include "game/quizform.h"
 #include "platform/core/errors.h"
 #include "platform/imagelist.h"
 

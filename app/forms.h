@@ -7,8 +7,8 @@
 
 #include "app/mainform.h"
 #include "app/skjulvagt.h"
-#include "game/forloeb.h"
-#include "game/timer.h"
+#include "game/core/forloeb.h"
+#include "game/core/timer.h"
 #include "platform/core/webadresser.h"
 #include "quiz/quizstore.h"
 #include "quiz/settings.h"

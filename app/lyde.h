@@ -5,7 +5,7 @@
 // data folder's "Lyde" folder, so a host's own WAV there replaces the program's; a file that
 // cannot be played is named once and the program's own cue sounds instead.
 
-#include "game/lyde.h"
+#include "game/core/lyde.h"
 #include "platform/core/lydudgang.h"
 #include "quiz/lydindstillinger.h"
 

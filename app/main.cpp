@@ -5,7 +5,7 @@
 #include "app/lyde.h"
 #include "app/startupprobe.h"
 #include "art/programicon.h"
-#include "game/windows/quizform.h"
+#include "game/quizform.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/core/datafolder.h"

@@ -8,7 +8,7 @@
 #include "art/programicon.h"
 #include "game/deltagerskema/DeltagerSkema.h"
 #include "game/deltagerskema/markering.h"
-#include "game/windows/rammestil.h"
+#include "game/rammestil.h"
 #include "info/core/placering.h"
 #include "platform/core/errors.h"
 #include "platform/desktop.h"
@@ -124,12 +124,12 @@ void Tmainform::Describe()
     leftPanelet->setGeometry(0, 0, 290, kClientHeight);
     leftPanelet->SetRammeYdre(&RammeGrundX);
     pointTekst = new fieldgrid::TCompoTekst(this);
-    deltagerskema::OpsaetPointTekst(*pointTekst);
+    game::deltagerskema::OpsaetPointTekst(*pointTekst);
     deltagerSkema = new fieldgrid::TSkema(leftPanelet);
-    deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, deltagerskema::TSkemaVindue::Kontrolpanel);
+    game::deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, game::deltagerskema::TSkemaVindue::Kontrolpanel);
     deltagerSkema->move(9, 9);
     deltagerSkema->setObjectName("deltagerSkema");
-    markering = new deltagerskema::TMarkering(deltagerSkema);
+    markering = new game::deltagerskema::TMarkering(deltagerSkema);
     AddDivider(leftPanelet, {12, 126, 266, 3});
     for (int n = 0; n < 9; ++n) {
         auto* b = new QPushButton(QString::number(n + 1), leftPanelet);

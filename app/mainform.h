@@ -5,7 +5,7 @@
 // answer. What the commands do is the program's (forms.h); the window describes itself, shows
 // what the game shows on it and hands its commands on.
 
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 #include "platform/action.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -26,7 +26,7 @@
 class QMenu;
 
 namespace fieldgrid { class TSkema; class TCompoTekst; }
-namespace deltagerskema { class TMarkering; }
+namespace game::deltagerskema { class TMarkering; }
 namespace game { struct TSpil; }
 
 namespace app {
@@ -141,7 +141,7 @@ private:
     QString skaermInfo_;
     QString telefonInfo_;
     QLabel* rollerLabel = nullptr; // who has the cross and who the nought
-    deltagerskema::TMarkering* markering = nullptr; // the turn and the winner in the score table
+    game::deltagerskema::TMarkering* markering = nullptr; // the turn and the winner in the score table
 
     // --- actions ---
     std::array<platform::TAction*, 9> Action{}; // Action1 .. Action9

@@ -44,7 +44,7 @@ QString VaelgPakke(QWidget* parent, TPakkeValg valg, const QString& forslag)
     QString fil = QFileDialog::getSaveFileName(parent, QStringLiteral("Eksportér quizpakke"),
                                                QDir(start).filePath(forslag), kFilter);
     if (!fil.isEmpty() && QFileInfo(fil).suffix().isEmpty())
-        fil += QLatin1Char('.') + pakke::kFilEndelse;
+        fil += QLatin1Char('.') + quiz::pakke::kFilEndelse;
     return fil;
 }
 
@@ -79,17 +79,17 @@ void TForms::aEksportPakkeExecute()
             return;
     }
     const QString quizFil = Store.spilDir + QLatin1Char('/') + navn + QStringLiteral(".opt");
-    pakke::TPakke p;
+    quiz::pakke::TPakke p;
     try {
-        p = pakke::SamlPakke(quizFil, Stier.personDir, pakke::QtBilledTjek);
-    } catch (const pakke::EAfvist& afvist) {
+        p = quiz::pakke::SamlPakke(quizFil, Stier.personDir, quiz::pakke::QtBilledTjek);
+    } catch (const quiz::pakke::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;
     }
-    const QString fil = VaelgPakke(mainform_.get(), TPakkeValg::Gem, navn + QLatin1Char('.') + pakke::kFilEndelse);
+    const QString fil = VaelgPakke(mainform_.get(), TPakkeValg::Gem, navn + QLatin1Char('.') + quiz::pakke::kFilEndelse);
     if (fil.isEmpty())
         return;
-    pakke::SkrivPakke(fil, p);
+    quiz::pakke::SkrivPakke(fil, p);
     platform::info(QStringLiteral("Quizen \"%1\" er gemt i quizpakken \"%2\".").arg(navn, QFileInfo(fil).fileName()));
 }
 
@@ -101,10 +101,10 @@ void TForms::aImportPakkeExecute()
     const QString fil = VaelgPakke(mainform_.get(), TPakkeValg::Aabn);
     if (fil.isEmpty())
         return;
-    pakke::TPakke p;
+    quiz::pakke::TPakke p;
     try {
-        p = pakke::LaesPakke(fil, pakke::QtBilledTjek);
-    } catch (const pakke::EAfvist& afvist) {
+        p = quiz::pakke::LaesPakke(fil, quiz::pakke::QtBilledTjek);
+    } catch (const quiz::pakke::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;
     }
@@ -112,17 +112,17 @@ void TForms::aImportPakkeExecute()
                                + QStringLiteral("\r\rVil du importere quizen?")))
         return;
     QString navn = p.Navn;
-    if (pakke::QuizFindes(DataDir, navn)) {
+    if (quiz::pakke::QuizFindes(DataDir, navn)) {
         platform::info(QStringLiteral("Der findes allerede en quiz med navnet \"%1\".\rGiv den importerede quiz et nyt navn.").arg(navn));
         TSkjulVagt vagt = SkjulTilRedigering();
         if (platform::ShowModal(makeNameForm) != platform::mrOk)
             return;
         navn = makeNameForm->Navn();
     }
-    auto valg = pakke::TPortraetValg::BeholdMine;
-    if (const auto konflikter = pakke::PortraetKonflikter(p, DataDir); !konflikter.empty()) {
+    auto valg = quiz::pakke::TPortraetValg::BeholdMine;
+    if (const auto konflikter = quiz::pakke::PortraetKonflikter(p, DataDir); !konflikter.empty()) {
         QStringList personer;
-        for (const pakke::TPortraet& k : konflikter)
+        for (const quiz::pakke::TPortraet& k : konflikter)
             personer << k.Person;
         const QString spoergsmaal = QStringLiteral("Disse personer har allerede et andet billede i mappen Personer:\r%1\r\r"
                                                    "Et billede deles af alle de quizzer, der bruger personen.\r"
@@ -131,12 +131,12 @@ void TForms::aImportPakkeExecute()
                                         .arg(personer.join(QStringLiteral(", ")));
         // Enter keeps the host's own pictures: replacing them deletes them.
         switch (platform::SpoergJaNejAnnuller(spoergsmaal, platform::TJaNejAnnuller::Nej)) {
-        case platform::TJaNejAnnuller::Ja: valg = pakke::TPortraetValg::BrugPakkens; break;
+        case platform::TJaNejAnnuller::Ja: valg = quiz::pakke::TPortraetValg::BrugPakkens; break;
         case platform::TJaNejAnnuller::Nej: break;
         case platform::TJaNejAnnuller::Annuller: return;
         }
     }
-    pakke::Udpak(p, DataDir, navn, valg);
+    quiz::pakke::Udpak(p, DataDir, navn, valg);
     makeNameForm->LoadFromDir();
     loadForm->LoadFromDir();
     platform::info(p.Runde2 ? QStringLiteral("Quizen \"%1\" er importeret fra quizpakken, med runde 2.").arg(navn)

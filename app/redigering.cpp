@@ -8,7 +8,7 @@
 #include "authoring/editorforms.h"
 #include "authoring/makeform.h"
 #include "authoring/quizdialogs.h"
-#include "game/windows/quizform.h"
+#include "game/quizform.h"
 #include "platform/core/messages.h"
 #include "platform/modal.h"
 

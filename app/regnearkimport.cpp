@@ -46,10 +46,10 @@ void TForms::aImportRegnearkExecute()
     const QString fil = VaelgRegneark(mainform_.get());
     if (fil.isEmpty())
         return;
-    regneark::TQuiz q;
+    quiz::regneark::TQuiz q;
     try {
-        q = regneark::FraCsv(platform::ReadWholeFile(fil, regneark::kStoersteArk));
-    } catch (const regneark::EAfvist& afvist) {
+        q = quiz::regneark::FraCsv(platform::ReadWholeFile(fil, quiz::regneark::kStoersteArk));
+    } catch (const quiz::regneark::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;
     }
@@ -62,7 +62,7 @@ void TForms::aImportRegnearkExecute()
         quiz::QuizStore maal;
         maal.spilDir = Store.spilDir;
         maal.KbFilnavn = navn;
-        regneark::SkrivQuiz(maal.QuizFil(), q);
+        quiz::regneark::SkrivQuiz(maal.QuizFil(), q);
         makeNameForm->LoadFromDir();
         loadForm->LoadFromDir();
     }

@@ -4,7 +4,7 @@
 #include "art/art.h"
 #include "toolkit/framed/PreFelter.h"
 
-#include "game/windows/quizform.h"
+#include "game/quizform.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/messages.h"

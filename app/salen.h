@@ -6,8 +6,8 @@
 // phones and the votes. The room is kept beside the kept game, so a game picked up after a crash
 // keeps it.
 
-#include "game/visninger.h"
-#include "game/windows/saltavle.h"
+#include "game/core/visninger.h"
+#include "game/saltavle.h"
 #include "platform/action.h"
 #include "salen/core/sal.h"
 #include "salen/server.h"

@@ -4,7 +4,7 @@
 #include "app/forms.h"
 #include "app/salen.h"
 
-#include "game/gemtspil.h"
+#include "game/core/gemtspil.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"
 #include "platform/core/spoerg.h"

@@ -47,7 +47,7 @@ QImage DividerV(int length, int thickness = 5);
 QImage Divider(int width, int height);
 
 // A paper texture on the contact sheet of the program's pictures (nifelt-artgen). The score
-// tables draw their own money-green weave (deltagerskema::SkemaBaggrund), not this.
+// tables draw their own money-green weave (game::deltagerskema::SkemaBaggrund), not this.
 QImage ScoreTexture(int size = 170);
 
 // Number of pictures in the command picture list.

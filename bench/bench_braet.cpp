@@ -6,9 +6,9 @@
 
 #include "app/forms.h"
 #include "platform/core/datafolder.h"
-#include "game/windows/skaleretbraet.h"
-#include "game/windows/quizform.h"
-#include "game/windows/showspmform.h"
+#include "game/skaleretbraet.h"
+#include "game/quizform.h"
+#include "game/showspmform.h"
 
 #include <QApplication>
 #include <QFile>

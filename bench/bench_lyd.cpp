@@ -26,7 +26,7 @@
 // Without a sound device the benchmarks say so and skip.
 
 #include "art/lyde.h"
-#include "game/lyde.h"
+#include "game/core/lyde.h"
 #include "platform/lyd/lydafspiller.h"
 
 #include <QAudioSink>

@@ -63,7 +63,7 @@ struct TFixture {
         // The same files as the pack holds, with the same folders, relative to the data folder.
         filer = QStringList {"Spil/Kvarteret.opt", "Spil/Runde2/Kvarteret.opt"} + portraetter;
         pakke = Sti("Kvarteret.nifelt");
-        pakke::SkrivPakke(pakke, pakke::SamlPakke(Sti("A/Spil/Kvarteret.opt"), Sti("A/Personer"), pakke::QtBilledTjek));
+        quiz::pakke::SkrivPakke(pakke, quiz::pakke::SamlPakke(Sti("A/Spil/Kvarteret.opt"), Sti("A/Personer"), quiz::pakke::QtBilledTjek));
         zip = Sti("Kvarteret.zip");
         Koer(QStringLiteral("zip"), QStringList {"-q", zip} + filer, Sti("A"));
     }
@@ -152,34 +152,34 @@ void BM_SamlPakke(benchmark::State& state)
 {
     TFixture& f = Fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), pakke::QtBilledTjek));
+        benchmark::DoNotOptimize(quiz::pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), quiz::pakke::QtBilledTjek));
 }
 
 void BM_TilZip(benchmark::State& state)
 {
     TFixture& f = Fixture();
-    const pakke::TPakke p = pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), pakke::QtBilledTjek);
+    const quiz::pakke::TPakke p = quiz::pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), quiz::pakke::QtBilledTjek);
     for (auto _ : state)
-        benchmark::DoNotOptimize(pakke::TilZip(p));
+        benchmark::DoNotOptimize(quiz::pakke::TilZip(p));
 }
 
 void BM_LaesPakke(benchmark::State& state)
 {
     TFixture& f = Fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(pakke::LaesPakke(f.pakke, pakke::QtBilledTjek));
+        benchmark::DoNotOptimize(quiz::pakke::LaesPakke(f.pakke, quiz::pakke::QtBilledTjek));
 }
 
 void BM_Udpak(benchmark::State& state)
 {
     TFixture& f = Fixture();
-    const pakke::TPakke p = pakke::LaesPakke(f.pakke, pakke::QtBilledTjek);
+    const quiz::pakke::TPakke p = quiz::pakke::LaesPakke(f.pakke, quiz::pakke::QtBilledTjek);
     const QString til = f.Sti("D");
     for (auto _ : state) {
         state.PauseTiming();
         QDir(til).removeRecursively();
         state.ResumeTiming();
-        pakke::Udpak(p, til, p.Navn, pakke::TPortraetValg::BeholdMine);
+        quiz::pakke::Udpak(p, til, p.Navn, quiz::pakke::TPortraetValg::BeholdMine);
     }
 }
 

@@ -9,8 +9,8 @@
 
 #include "app/forms.h"
 #include "app/salen.h"
-#include "game/windows/quizform.h"
-#include "game/windows/skaleretbraet.h"
+#include "game/quizform.h"
+#include "game/skaleretbraet.h"
 #include "platform/core/datafolder.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 #include "app/forms.h"
 #include "platform/core/datafolder.h"
-#include "game/windows/deltagerform.h"
+#include "game/deltagerform.h"
 #include "authoring/namelist.h"
 #include "authoring/quizdialogs.h"
 #include "platform/action.h"

@@ -2,8 +2,8 @@
 // take-back (with stand-in windows), the file image made and read, and the atomic write with its
 // flush to disk that follows every verdict.
 
-#include "game/forloeb.h"
-#include "game/gemtspil.h"
+#include "game/core/forloeb.h"
+#include "game/core/gemtspil.h"
 #include "platform/core/random.h"
 #include "tests/game/optagere.h"
 #include "tests/quiz/quizdata.h"

@@ -13,7 +13,7 @@
 // the time the event loop sleeps in one go: the kernel's slack for a sleeping poll. In a game the
 // ticks wake the loop every second, so a pause's answer is late by little more than 1 ms.
 
-#include "game/timer.h"
+#include "game/core/timer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

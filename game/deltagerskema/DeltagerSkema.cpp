@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace deltagerskema {
+namespace game::deltagerskema {
 
 using namespace fieldgrid;
 using namespace platform;
@@ -193,4 +193,4 @@ void OpsaetDeltagerSkema(TSkema& S, TCompoTekst* PointTekst, TSkemaVindue Vindue
     s.SetRetning(reBegge);
 }
 
-} // namespace deltagerskema
+} // namespace game::deltagerskema

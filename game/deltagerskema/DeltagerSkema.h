@@ -5,13 +5,13 @@
 // text writer PointTekst. The game changes a table only through TekstFelt, in the cells
 // game::kCellNavn and game::kCellPoint give for each participant.
 
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 #include "toolkit/fieldgrid/CompoTekst.h"
 #include "toolkit/fieldgrid/Felter.h"
 
 #include "platform/bitmap.h"
 
-namespace deltagerskema {
+namespace game::deltagerskema {
 
 // The window a table sits in; the board window's table is one pixel wider.
 enum class TSkemaVindue { Kontrolpanel, Quizbord };
@@ -30,4 +30,4 @@ void OpsaetDeltagerSkema(fieldgrid::TSkema& Skema, fieldgrid::TCompoTekst* Point
 // The tables' 170 x 170 background texture in money green.
 platform::TBitmap SkemaBaggrund();
 
-} // namespace deltagerskema
+} // namespace game::deltagerskema

@@ -1,12 +1,12 @@
 #include "game/deltagerskema/markering.h"
 
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 #include "toolkit/fieldgrid/Felter.h"
 
 #include <QEvent>
 #include <QPainter>
 
-namespace deltagerskema {
+namespace game::deltagerskema {
 
 TMarkering::TMarkering(fieldgrid::TSkema* skema)
     : QWidget(skema)
@@ -67,4 +67,4 @@ bool TMarkering::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace deltagerskema
+} // namespace game::deltagerskema

@@ -8,7 +8,7 @@
 
 namespace fieldgrid { class TSkema; }
 
-namespace deltagerskema {
+namespace game::deltagerskema {
 
 class TMarkering : public QWidget {
 public:
@@ -32,4 +32,4 @@ private:
     int vinder_ = 0;
 };
 
-} // namespace deltagerskema
+} // namespace game::deltagerskema

@@ -16,7 +16,7 @@
 #include <QSize>
 #include <QString>
 
-namespace pakke {
+namespace quiz::pakke {
 
 inline TBilledFejl QtBilledTjek(const QByteArray& data, const QString& /*endelse*/)
 {
@@ -32,4 +32,4 @@ inline TBilledFejl QtBilledTjek(const QByteArray& data, const QString& /*endelse
     return reader.read().isNull() ? TBilledFejl::Ulaeselig : TBilledFejl::Ingen;
 }
 
-} // namespace pakke
+} // namespace quiz::pakke

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace pakke {
+namespace quiz::pakke {
 
 namespace {
 
@@ -162,4 +162,4 @@ void TFilSkrivning::Fortryd(const QStringList& nyeMapper)
     trin_.clear();
 }
 
-} // namespace pakke
+} // namespace quiz::pakke

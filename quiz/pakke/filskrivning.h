@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace pakke {
+namespace quiz::pakke {
 
 class TFilSkrivning {
 public:
@@ -38,4 +38,4 @@ private:
     std::vector<TTrin> trin_;
 };
 
-} // namespace pakke
+} // namespace quiz::pakke

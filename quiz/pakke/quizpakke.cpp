@@ -26,7 +26,7 @@
 #include <thread>
 #include <sys/stat.h>
 
-namespace pakke {
+namespace quiz::pakke {
 
 QString ProgramVersion() { return platform::ProgramVersion(); }
 
@@ -590,4 +590,4 @@ TUdpakning Udpak(const TPakke& p, const QString& dataDir, const QString& navn, T
     return u;
 }
 
-} // namespace pakke
+} // namespace quiz::pakke

@@ -30,7 +30,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace pakke {
+namespace quiz::pakke {
 
 inline constexpr int kFormat = 1;
 inline constexpr int kMaksPoster = 64;
@@ -129,4 +129,4 @@ struct TUdpakning {
 // at the end; when anything fails, the data folder is left as it was and EInOutError is thrown.
 TUdpakning Udpak(const TPakke& p, const QString& dataDir, const QString& navn, TPortraetValg valg);
 
-} // namespace pakke
+} // namespace quiz::pakke

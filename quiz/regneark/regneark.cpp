@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace regneark {
+namespace quiz::regneark {
 
 namespace {
 
@@ -387,4 +387,4 @@ void SkrivQuiz(const QString& quizFil, const TQuiz& q)
     }
 }
 
-} // namespace regneark
+} // namespace quiz::regneark

@@ -24,7 +24,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace regneark {
+namespace quiz::regneark {
 
 // The header row's column names, in order.
 const QStringList& Kolonner();
@@ -67,4 +67,4 @@ TQuiz LaesQuiz(const QString& quizFil);
 // as it was. Throws platform::EInOutError.
 void SkrivQuiz(const QString& quizFil, const TQuiz& q);
 
-} // namespace regneark
+} // namespace quiz::regneark

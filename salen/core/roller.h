@@ -8,7 +8,7 @@
 // The host's phone proves itself with the host's key: 128 random bits, new each time the room
 // opens, compared in constant time.
 
-#include "game/forloeb.h"
+#include "game/core/forloeb.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,7 +9,7 @@
 // points. Every guest has a role: a guest, or one of the two contestants, whose role stays with
 // the guest through a lost connection until the host gives it back to the keys.
 
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 #include "salen/core/roller.h"
 #include "salen/core/telefonvist.h"
 

@@ -5,7 +5,7 @@
 // the display covers the board. The right answer is on the board only after the verdict, so it
 // reaches a phone only then.
 
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -5,11 +5,11 @@
 
 #include <QStatusBar>
 
-#include "game/windows/deltagerform.h"
-#include "game/windows/quizform.h"
+#include "game/deltagerform.h"
+#include "game/quizform.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
-#include "game/standardpanel.h"
+#include "game/core/standardpanel.h"
 #include "tests/platform/billedbomber.h"
 #include "toolkit/framed/PreFelter.h"
 

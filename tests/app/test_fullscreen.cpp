@@ -5,10 +5,10 @@
 
 #include "app/braetskaerm.h"
 #include "art/art.h"
-#include "game/standardpanel.h"
+#include "game/core/standardpanel.h"
 #include "game/deltagerskema/DeltagerSkema.h"
-#include "game/windows/skaleretbraet.h"
-#include "game/windows/showspmform.h"
+#include "game/skaleretbraet.h"
+#include "game/showspmform.h"
 #include "info/infoforms.h"
 #include "platform/styles.h"
 #include "platform/webview.h"

@@ -6,7 +6,7 @@
 #include "appfixture.h"
 
 #include "game/deltagerskema/markering.h"
-#include "game/windows/stribe.h"
+#include "game/stribe.h"
 #include "platform/core/random.h"
 #include "toolkit/fieldgrid/Felter.h"
 
@@ -122,8 +122,8 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
     EXPECT_EQ(OnPanel<QLabel>("pan1")->text(), "X");
     Shot("traek");
     EXPECT_EQ(OnPanel<QLabel>("rollerLabel")->text(), "X: Anna\nO: Bo");
-    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Tur(), 1);
-    EXPECT_EQ(OnPanel<deltagerskema::TMarkering>("markering")->Tur(), 1);
+    EXPECT_EQ(OnBoard<game::deltagerskema::TMarkering>("markering")->Tur(), 1);
+    EXPECT_EQ(OnPanel<game::deltagerskema::TMarkering>("markering")->Tur(), 1);
     Turn(rnd, 9, 2, 1, true);
     EXPECT_EQ(Cell(panelSkema, 3), "16");
     // The room sees the round won, with its line, until the host presses Enter.
@@ -134,7 +134,7 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
     EXPECT_EQ(OnBoard("PointLabel")->text(), "Anna fik 8 point");
     EXPECT_EQ(OnBoard("spilInfo1")->text(), "Runde 1 er slut!");
     EXPECT_EQ(OnPanel<QLabel>("infoLinje")->text(), "Tryk Enter for runde 2");
-    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Tur(), 0);
+    EXPECT_EQ(OnBoard<game::deltagerskema::TMarkering>("markering")->Tur(), 0);
     platform::RunIdleUpdates();
     EXPECT_TRUE(Act("aStartRunde2")->isEnabled());
     EXPECT_FALSE(Button("delBut2")->isEnabled()) << "no turn of the first round";
@@ -144,7 +144,7 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
     EXPECT_EQ(OnPanel<QLabel>("infoLinje")->text(), QString());
     platform::RunIdleUpdates();
     EXPECT_FALSE(Act("aStartRunde2")->isEnabled());
-    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Tur(), 2);
+    EXPECT_EQ(OnBoard<game::deltagerskema::TMarkering>("markering")->Tur(), 2);
     EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Danmark rundt");
     EXPECT_EQ(OnBoard("spilInfo1")->text(), "Bo skal vælge en person.");
     for (int n = 1; n <= 9; ++n)
@@ -168,8 +168,8 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
     const int anna = Cell(panelSkema, 3).toInt(), bo = Cell(panelSkema, 5).toInt();
     ASSERT_NE(anna, bo);
     EXPECT_EQ(OnBoard("vinderLabel")->text(), QString("%1 vandt med %2 point!").arg(anna > bo ? "Anna" : "Bo").arg(std::max(anna, bo)));
-    EXPECT_EQ(OnBoard<deltagerskema::TMarkering>("markering")->Vinder(), anna > bo ? 1 : 2);
-    EXPECT_EQ(OnPanel<deltagerskema::TMarkering>("markering")->Vinder(), anna > bo ? 1 : 2);
+    EXPECT_EQ(OnBoard<game::deltagerskema::TMarkering>("markering")->Vinder(), anna > bo ? 1 : 2);
+    EXPECT_EQ(OnPanel<game::deltagerskema::TMarkering>("markering")->Vinder(), anna > bo ? 1 : 2);
     EXPECT_EQ(OnBoard<game::TStribe>("stribe")->Stribe(), (std::array<int, 3>{1, 2, 3}));
     platform::RunIdleUpdates();
     for (int n = 1; n <= 9; ++n)

@@ -3,7 +3,7 @@
 #include "appfixture.h"
 
 #include "app/lydmenu.h"
-#include "game/windows/quizform.h"
+#include "game/quizform.h"
 #include "platform/core/random.h"
 #include "toolkit/framed/PreFelter.h"
 

@@ -3,7 +3,7 @@
 
 #include "appfixture.h"
 
-#include "game/windows/showspmform.h"
+#include "game/showspmform.h"
 #include "info/infoforms.h"
 #include "platform/core/files.h"
 #include "platform/styles.h"

@@ -6,9 +6,9 @@
 #include "appfixture.h"
 
 #include "app/salen.h"
-#include "game/gemtspil.h"
-#include "game/windows/deltagerform.h"
-#include "game/windows/saltavle.h"
+#include "game/core/gemtspil.h"
+#include "game/deltagerform.h"
+#include "game/saltavle.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "salen/core/salfil.h"

@@ -5,8 +5,8 @@
 #include "appfixture.h"
 
 #include "app/salen.h"
-#include "game/windows/saltavle.h"
-#include "game/windows/skaleretbraet.h"
+#include "game/saltavle.h"
+#include "game/skaleretbraet.h"
 #include "salen/qr.h"
 
 #include <QProcess>

@@ -7,7 +7,7 @@
 #include "appfixture.h"
 
 #include "app/salen.h"
-#include "game/windows/deltagerform.h"
+#include "game/deltagerform.h"
 #include "platform/core/random.h"
 
 #include <QComboBox>

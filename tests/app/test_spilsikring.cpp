@@ -5,7 +5,7 @@
 
 #include "appfixture.h"
 
-#include "game/gemtspil.h"
+#include "game/core/gemtspil.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/core/spoerg.h"

@@ -4,8 +4,8 @@
 
 #include "appfixture.h"
 
-#include "game/windows/showspmform.h"
-#include "game/windows/skaleretbraet.h"
+#include "game/showspmform.h"
+#include "game/skaleretbraet.h"
 #include "toolkit/fieldgrid/Felter.h"
 
 #include <QListWidget>

@@ -3,7 +3,7 @@
 // assembled data folder as they are made.
 
 #include "art/lyde.h"
-#include "game/lyde.h"
+#include "game/core/lyde.h"
 #include "platform/core/wav.h"
 
 #include <QDir>

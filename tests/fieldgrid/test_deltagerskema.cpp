@@ -7,7 +7,7 @@
 
 using namespace fieldgrid;
 using namespace platform;
-using namespace deltagerskema;
+using namespace game::deltagerskema;
 using namespace gridtest;
 
 namespace {

@@ -2,8 +2,8 @@
 // Stand-ins for the windows in the game's tests: each keeps what it was last shown, and the parts
 // of it the tests read most under short names.
 
-#include "game/forloeb.h"
-#include "game/visninger.h"
+#include "game/core/forloeb.h"
+#include "game/core/visninger.h"
 #include "platform/core/errors.h"
 #include "platform/core/random.h"
 

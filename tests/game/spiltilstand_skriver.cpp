@@ -4,7 +4,7 @@
 // killed: that many microseconds after its first write starts, a thread of its own sends it
 // SIGKILL, wherever the writing stands.
 
-#include "game/gemtspil.h"
+#include "game/core/gemtspil.h"
 #include "tests/quiz/quizdata.h"
 
 #include <QCoreApplication>

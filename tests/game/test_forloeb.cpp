@@ -2,7 +2,7 @@
 // verdicts, a second round, the end of a game and ending a game early, with every random draw
 // scripted and the timers stepped by hand.
 
-#include "game/forloeb.h"
+#include "game/core/forloeb.h"
 #include "optagere.h"
 #include "platform/core/errors.h"
 #include "platform/core/messages.h"

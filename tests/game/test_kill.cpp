@@ -1,7 +1,7 @@
 // A program killed at random moments while it writes the game's state leaves the kept game either
 // as it was or as the new one, never torn, and the next start offers to continue it.
 
-#include "game/gemtspil.h"
+#include "game/core/gemtspil.h"
 #include "tests/quiz/quizdata.h"
 
 #include "platform/core/files.h"

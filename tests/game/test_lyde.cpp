@@ -2,7 +2,7 @@
 // verdict did, the tick for every second of the pause, and silence on taking back and picking a
 // game up again.
 
-#include "game/forloeb.h"
+#include "game/core/forloeb.h"
 #include "optagere.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"

@@ -1,4 +1,4 @@
-#include "game/spil.h"
+#include "game/core/spil.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "quiz/quizstore.h"

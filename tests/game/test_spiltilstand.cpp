@@ -2,8 +2,8 @@
 // second round and the end of the game; the kept game's file read back as it was written, and
 // files that are damaged, foreign or of a changed quiz refused.
 
-#include "game/forloeb.h"
-#include "game/gemtspil.h"
+#include "game/core/forloeb.h"
+#include "game/core/gemtspil.h"
 #include "optagere.h"
 #include "platform/core/files.h"
 #include "platform/core/messages.h"

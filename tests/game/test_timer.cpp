@@ -1,8 +1,8 @@
 // The game's own timer: every interval the game states runs on a precise timer, also when the
 // question's phases re-time it while it runs.
 
-#include "game/forloeb.h"
-#include "game/timer.h"
+#include "game/core/forloeb.h"
+#include "game/core/timer.h"
 #include "quiz/settings.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // taking it back, the standings, and what a phone may see at every step of a scripted game,
 // played by the real turn flow.
 
-#include "game/forloeb.h"
+#include "game/core/forloeb.h"
 #include "platform/core/random.h"
 #include "salen/core/beskeder.h"
 #include "salen/core/graenser.h"

@@ -38,7 +38,7 @@ QImage Frame(TXRamme& r, int w, int h, TRammeType art, bool standard = false)
 
 QStringList SheetFieldGrids(const QDir& dir)
 {
-    using namespace deltagerskema;
+    using namespace game::deltagerskema;
     QStringList files;
     SheetBuilder sheet(900, "Field grids");
 

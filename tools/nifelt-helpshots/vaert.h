@@ -4,7 +4,7 @@
 
 #include "authoring/namelist.h"
 #include "authoring/quizdialogs.h"
-#include "game/windows/deltagerform.h"
+#include "game/deltagerform.h"
 #include "platform/action.h"
 #include "platform/modal.h"
 

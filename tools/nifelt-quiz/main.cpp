@@ -64,10 +64,10 @@ int Trin(F&& trin, int fejlKode = 2)
     try {
         trin();
         return 0;
-    } catch (const pakke::EAfvist& e) {
+    } catch (const quiz::pakke::EAfvist& e) {
         Print(stderr, e.Besked() + QLatin1Char('\n'));
         return 1;
-    } catch (const regneark::EAfvist& e) {
+    } catch (const quiz::regneark::EAfvist& e) {
         Print(stderr, e.Besked() + QLatin1Char('\n'));
         return 1;
     } catch (const std::exception& e) {
@@ -101,11 +101,11 @@ int Pack(QStringList args)
         || args.size() != 1)
         return Usage();
     if (personer.isEmpty())
-        personer = pakke::PersonDirAf(args[0]);
-    pakke::TPakke p;
-    if (const int r = Trin([&] { p = pakke::SamlPakke(args[0], personer, pakke::QtBilledTjek); }))
+        personer = quiz::pakke::PersonDirAf(args[0]);
+    quiz::pakke::TPakke p;
+    if (const int r = Trin([&] { p = quiz::pakke::SamlPakke(args[0], personer, quiz::pakke::QtBilledTjek); }))
         return r;
-    return Trin([&] { pakke::SkrivPakke(ud, p); });
+    return Trin([&] { quiz::pakke::SkrivPakke(ud, p); });
 }
 
 int Unpack(QStringList args)
@@ -114,16 +114,16 @@ int Unpack(QStringList args)
     const bool brugPakkens = args.removeAll(QStringLiteral("--brug-pakkens-billeder")) > 0;
     if (!Tilvalg(args, QStringLiteral("--til"), til) || til.isEmpty() || args.size() != 1)
         return Usage();
-    pakke::TPakke p;
-    if (const int r = Trin([&] { p = pakke::LaesPakke(args[0], pakke::QtBilledTjek); }))
+    quiz::pakke::TPakke p;
+    if (const int r = Trin([&] { p = quiz::pakke::LaesPakke(args[0], quiz::pakke::QtBilledTjek); }))
         return r;
-    if (pakke::QuizFindes(til, p.Navn)) {
+    if (quiz::pakke::QuizFindes(til, p.Navn)) {
         Print(stderr, QStringLiteral("Der findes allerede en quiz med navnet \"%1\" i \"%2\".\n").arg(p.Navn, til));
         return 1;
     }
     return Trin([&] {
-        const pakke::TUdpakning u = pakke::Udpak(p, til, p.Navn,
-                                                 brugPakkens ? pakke::TPortraetValg::BrugPakkens : pakke::TPortraetValg::BeholdMine);
+        const quiz::pakke::TUdpakning u = quiz::pakke::Udpak(p, til, p.Navn,
+                                                 brugPakkens ? quiz::pakke::TPortraetValg::BrugPakkens : quiz::pakke::TPortraetValg::BeholdMine);
         for (const QString& person : u.Beholdt)
             Print(stderr, QStringLiteral("%1 har allerede et andet billede i Personer/; det beholdes.\n").arg(person));
     });
@@ -180,16 +180,16 @@ int main(int argc, char** argv)
         return Trin([&] { quiz::SkrivQuizFil(args[2], kb); });
     }
     if (cmd == QLatin1String("export") && args.size() == 3 && args[1] == QLatin1String("-o")) {
-        return Trin([&] { platform::WriteWholeFileAtomic(args[2], regneark::TilCsv(regneark::LaesQuiz(args[0]))); });
+        return Trin([&] { platform::WriteWholeFileAtomic(args[2], quiz::regneark::TilCsv(quiz::regneark::LaesQuiz(args[0]))); });
     }
     if (cmd == QLatin1String("import") && args.size() == 3 && args[1] == QLatin1String("-o")) {
         QByteArray csv;
-        if (const int r = Trin([&] { csv = platform::ReadWholeFile(args[0], regneark::kStoersteArk); }))
+        if (const int r = Trin([&] { csv = platform::ReadWholeFile(args[0], quiz::regneark::kStoersteArk); }))
             return r;
-        regneark::TQuiz q;
-        if (const int r = Trin([&] { q = regneark::FraCsv(csv); }))
+        quiz::regneark::TQuiz q;
+        if (const int r = Trin([&] { q = quiz::regneark::FraCsv(csv); }))
             return r;
-        return Trin([&] { regneark::SkrivQuiz(args[2], q); });
+        return Trin([&] { quiz::regneark::SkrivQuiz(args[2], q); });
     }
     if (cmd == QLatin1String("pack"))
         return Pack(args);

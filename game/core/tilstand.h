@@ -4,8 +4,8 @@
 // written (gemtspil.h), and the windows are drawn from it, so a verdict can be taken back and a
 // game picked up again after the program was stopped.
 
-#include "game/spil.h"
-#include "game/visninger.h"
+#include "game/core/spil.h"
+#include "game/core/visninger.h"
 #include "quiz/nifelt.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "game/windows/skaleretbraet.h"
+#include "game/skaleretbraet.h"
 
 #include "art/art.h"
 #include "platform/core/errors.h"

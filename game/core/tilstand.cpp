@@ -1,4 +1,4 @@
-#include "game/tilstand.h"
+#include "game/core/tilstand.h"
 
 namespace game {
 

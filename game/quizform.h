@@ -3,10 +3,10 @@
 // points line, two information lines and the 3 x 3 board of nine persons on which crosses and
 // noughts appear. The question display lies inside its right panel.
 
-#include "game/visninger.h"
-#include "game/windows/saltavle.h"
-#include "game/windows/stribe.h"
-#include "game/windows/skaleretbraet.h"
+#include "game/core/visninger.h"
+#include "game/saltavle.h"
+#include "game/stribe.h"
+#include "game/skaleretbraet.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "toolkit/framed/PreFelter.h"
@@ -22,7 +22,7 @@
 #include <memory>
 
 namespace fieldgrid { class TSkema; class TCompoTekst; }
-namespace deltagerskema { class TMarkering; }
+namespace game::deltagerskema { class TMarkering; }
 
 namespace game {
 

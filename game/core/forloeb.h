@@ -8,11 +8,11 @@
 // A step that the windows cannot show (a cross, nought or portrait picture that cannot be loaded)
 // changes nothing: the game is as it was before the step and the error goes on to the caller.
 
-#include "game/lyde.h"
-#include "game/spil.h"
-#include "game/tilstand.h"
-#include "game/timer.h"
-#include "game/visninger.h"
+#include "game/core/lyde.h"
+#include "game/core/spil.h"
+#include "game/core/tilstand.h"
+#include "game/core/timer.h"
+#include "game/core/visninger.h"
 #include "quiz/quizstore.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // end of the game. No widgets: what they show is written into the game's picture (TVist), which
 // the turn flow hands to the windows.
 
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 #include "quiz/quizstore.h"
 #include "quiz/shortstring.h"
 

@@ -1,8 +1,8 @@
 // The texts of the quiz and the host on the board and the question display show whole in their
 // boxes, whatever their length.
 
-#include "game/windows/quizform.h"
-#include "game/windows/showspmform.h"
+#include "game/quizform.h"
+#include "game/showspmform.h"
 #include "platform/pastekst.h"
 
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "game/windows/deltagerform.h"
+#include "game/deltagerform.h"
 
 #include "art/art.h"
 

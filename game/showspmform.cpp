@@ -1,7 +1,7 @@
-#include "game/windows/showspmform.h"
+#include "game/showspmform.h"
 
-#include "game/windows/skaleretbraet.h"
-#include "game/windows/quizform.h"
+#include "game/skaleretbraet.h"
+#include "game/quizform.h"
 
 #include "art/art.h"
 

@@ -11,7 +11,7 @@
 // file at all is refused as damaged; one whose quiz file is gone or no longer holds the quiz the
 // game was played with is refused too.
 
-#include "game/tilstand.h"
+#include "game/core/tilstand.h"
 
 #include <QByteArray>
 #include <QString>

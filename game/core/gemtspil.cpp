@@ -1,4 +1,4 @@
-#include "game/gemtspil.h"
+#include "game/core/gemtspil.h"
 
 #include "platform/core/errors.h"
 #include "platform/core/files.h"

@@ -1,4 +1,4 @@
-#include "game/windows/rammestil.h"
+#include "game/rammestil.h"
 
 #include "platform/color.h"
 

@@ -1,4 +1,4 @@
-#include "game/windows/saltavle.h"
+#include "game/saltavle.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 // question unfolds: the heading, the question, the three concrete answers, the chosen person's
 // portrait with the person's answer, and the prompt for the verdict.
 
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "toolkit/framed/PreFelter.h"

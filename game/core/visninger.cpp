@@ -1,4 +1,4 @@
-#include "game/visninger.h"
+#include "game/core/visninger.h"
 
 namespace game {
 

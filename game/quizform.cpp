@@ -1,14 +1,14 @@
-#include "game/windows/quizform.h"
+#include "game/quizform.h"
 
 #include "art/art.h"
-#include "game/standardpanel.h"
+#include "game/core/standardpanel.h"
 #include "platform/core/files.h"
 #include "platform/preload.h"
 #include "quiz/portraet.h"
 #include "game/deltagerskema/DeltagerSkema.h"
 #include "game/deltagerskema/markering.h"
-#include "game/windows/skaleretbraet.h"
-#include "game/windows/rammestil.h"
+#include "game/skaleretbraet.h"
+#include "game/rammestil.h"
 #include "toolkit/fieldgrid/Felter.h"
 
 #include <QCloseEvent>

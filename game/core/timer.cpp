@@ -1,4 +1,4 @@
-#include "game/timer.h"
+#include "game/core/timer.h"
 
 #include "platform/core/errors.h"
 

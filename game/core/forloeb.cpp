@@ -1,4 +1,4 @@
-#include "game/forloeb.h"
+#include "game/core/forloeb.h"
 
 #include "platform/core/messages.h"
 #include "quiz/portraet.h"

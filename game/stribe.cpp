@@ -1,4 +1,4 @@
-#include "game/windows/stribe.h"
+#include "game/stribe.h"
 
 #include <QPainter>
 #include <QPainterPath>
