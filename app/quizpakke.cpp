@@ -9,7 +9,7 @@
 #include "platform/core/messages.h"
 #include "platform/core/spoerg.h"
 #include "platform/modal.h"
-#include "quiz/pakke/billedtjek.h"
+#include "art/billedtjek.h"
 #include "quiz/pakke/quizpakke.h"
 
 #include <QDir>
@@ -81,7 +81,7 @@ void TForms::aEksportPakkeExecute()
     const QString quizFil = Store.spilDir + QLatin1Char('/') + navn + QStringLiteral(".opt");
     quiz::pakke::TPakke p;
     try {
-        p = quiz::pakke::SamlPakke(quizFil, Stier.personDir, quiz::pakke::QtBilledTjek);
+        p = quiz::pakke::SamlPakke(quizFil, Stier.personDir, art::QtBilledTjek);
     } catch (const quiz::pakke::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;
@@ -103,7 +103,7 @@ void TForms::aImportPakkeExecute()
         return;
     quiz::pakke::TPakke p;
     try {
-        p = quiz::pakke::LaesPakke(fil, quiz::pakke::QtBilledTjek);
+        p = quiz::pakke::LaesPakke(fil, art::QtBilledTjek);
     } catch (const quiz::pakke::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;

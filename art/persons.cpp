@@ -5,7 +5,7 @@
 #include "art/art.h"
 #include "art/figure.h"
 #include "art/look.h"
-#include "art/standardpersons.h"
+#include "quiz/standardpersons.h"
 
 #include <array>
 #include <map>
@@ -246,7 +246,7 @@ Look LookOf(const QString& name)
 
 QStringList StandardPersons()
 {
-    return QStringList(kStandardPersons.begin(), kStandardPersons.end());
+    return QStringList(quiz::kStandardPersons.begin(), quiz::kStandardPersons.end());
 }
 
 QStringList ExtraPersons()

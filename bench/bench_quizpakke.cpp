@@ -3,7 +3,7 @@
 // and the pack library's own steps in this process (gathering with the pictures checked, the zip
 // image, reading and checking a pack, writing it into a data folder).
 
-#include "quiz/pakke/billedtjek.h"
+#include "art/billedtjek.h"
 #include "quiz/pakke/quizpakke.h"
 #include "tests/quiz/quizdata.h"
 
@@ -63,7 +63,7 @@ struct TFixture {
         // The same files as the pack holds, with the same folders, relative to the data folder.
         filer = QStringList {"Spil/Kvarteret.opt", "Spil/Runde2/Kvarteret.opt"} + portraetter;
         pakke = Sti("Kvarteret.nifelt");
-        quiz::pakke::SkrivPakke(pakke, quiz::pakke::SamlPakke(Sti("A/Spil/Kvarteret.opt"), Sti("A/Personer"), quiz::pakke::QtBilledTjek));
+        quiz::pakke::SkrivPakke(pakke, quiz::pakke::SamlPakke(Sti("A/Spil/Kvarteret.opt"), Sti("A/Personer"), art::QtBilledTjek));
         zip = Sti("Kvarteret.zip");
         Koer(QStringLiteral("zip"), QStringList {"-q", zip} + filer, Sti("A"));
     }
@@ -152,13 +152,13 @@ void BM_SamlPakke(benchmark::State& state)
 {
     TFixture& f = Fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(quiz::pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), quiz::pakke::QtBilledTjek));
+        benchmark::DoNotOptimize(quiz::pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), art::QtBilledTjek));
 }
 
 void BM_TilZip(benchmark::State& state)
 {
     TFixture& f = Fixture();
-    const quiz::pakke::TPakke p = quiz::pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), quiz::pakke::QtBilledTjek);
+    const quiz::pakke::TPakke p = quiz::pakke::SamlPakke(f.Sti("A/Spil/Kvarteret.opt"), f.Sti("A/Personer"), art::QtBilledTjek);
     for (auto _ : state)
         benchmark::DoNotOptimize(quiz::pakke::TilZip(p));
 }
@@ -167,13 +167,13 @@ void BM_LaesPakke(benchmark::State& state)
 {
     TFixture& f = Fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(quiz::pakke::LaesPakke(f.pakke, quiz::pakke::QtBilledTjek));
+        benchmark::DoNotOptimize(quiz::pakke::LaesPakke(f.pakke, art::QtBilledTjek));
 }
 
 void BM_Udpak(benchmark::State& state)
 {
     TFixture& f = Fixture();
-    const quiz::pakke::TPakke p = quiz::pakke::LaesPakke(f.pakke, quiz::pakke::QtBilledTjek);
+    const quiz::pakke::TPakke p = quiz::pakke::LaesPakke(f.pakke, art::QtBilledTjek);
     const QString til = f.Sti("D");
     for (auto _ : state) {
         state.PauseTiming();

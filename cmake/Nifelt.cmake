@@ -38,6 +38,15 @@ function(nifelt_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  nifelt_record_links(${name})
+endfunction()
+
+# nifelt_record_links(name): writes the folder of target name and what it links, a line each, to
+# links/name.txt in the build folder, for the test of what each folder may use.
+function(nifelt_record_links name)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/links/${name}.txt
+    CONTENT "${folder}\n$<JOIN:$<TARGET_PROPERTY:${name},LINK_LIBRARIES>,\n>\n")
 endfunction()
 
 # nifelt_program(name DEPS ...): the program of one folder.
@@ -48,6 +57,7 @@ function(nifelt_program name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  nifelt_record_links(${name})
 endfunction()
 
 # nifelt_sanitized_library(name): name_asan, the same library built with AddressSanitizer and

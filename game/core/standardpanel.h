@@ -1,9 +1,8 @@
 #pragma once
 // The nine persons of the standard panel, in square order: on the board until a quiz is loaded
-// and again after a game is ended early. The names are the ones the program's portraits are
-// drawn for (art/standardpersons.h, a header without the drawing library).
+// and again after a game is ended early: the persons the program's portraits are drawn for.
 
-#include "art/standardpersons.h"
+#include "quiz/standardpersons.h"
 
 #include <QString>
 
@@ -11,6 +10,6 @@
 
 namespace game {
 
-inline const std::array<QString, 9>& kStandardPanel = art::kStandardPersons;
+inline const std::array<QString, 9>& kStandardPanel = quiz::kStandardPersons;
 
 } // namespace game

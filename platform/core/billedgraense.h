@@ -13,6 +13,9 @@
 
 namespace platform {
 
+// Why a picture from outside cannot be used.
+enum class TBilledFejl { Ingen, Ulaeselig, ForStor };
+
 inline constexpr int kStoersteBilledside = 8192;
 inline constexpr std::int64_t kStoersteBilledareal = 4LL * 3840 * 2160;
 // A picture file is read whole before it is decoded; none larger than this is read.

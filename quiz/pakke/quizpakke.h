@@ -18,6 +18,7 @@
 // writes every file to a temporary file first and renames them all at the end; when anything
 // fails, the data folder is left exactly as it was.
 
+#include "platform/core/billedgraense.h"
 #include "quiz/nifelt.h"
 
 #include <QByteArray>
@@ -50,10 +51,11 @@ public:
 };
 
 // Whether the picture decodes; endelse is the file's extension ("jpg", "png", ...). The program
-// and the tool check with the same image readers the board uses; a picture larger than the
-// program's bound (platform/core/billedgraense.h) is refused by its header, undecoded. The
-// pictures of a pack are checked on several threads at once, so the check must allow that.
-enum class TBilledFejl { Ingen, Ulaeselig, ForStor };
+// and the tool hand in art::QtBilledTjek, which reads with the image readers the board uses; a
+// picture larger than the program's bound (platform/core/billedgraense.h) is refused by its
+// header, undecoded. The pictures of a pack are checked on several threads at once, so the check
+// must allow that.
+using TBilledFejl = platform::TBilledFejl;
 using TBilledTjek = std::function<TBilledFejl(const QByteArray& data, const QString& endelse)>;
 
 struct TPortraet {

@@ -22,7 +22,7 @@
 #include "platform/core/files.h"
 #include "platform/core/version.h"
 #include "quiz/nifelt.h"
-#include "quiz/pakke/billedtjek.h"
+#include "art/billedtjek.h"
 #include "quiz/pakke/quizpakke.h"
 #include "quiz/regneark/regneark.h"
 #include "tools/nifelt-quiz/quizjson.h"
@@ -103,7 +103,7 @@ int Pack(QStringList args)
     if (personer.isEmpty())
         personer = quiz::pakke::PersonDirAf(args[0]);
     quiz::pakke::TPakke p;
-    if (const int r = Trin([&] { p = quiz::pakke::SamlPakke(args[0], personer, quiz::pakke::QtBilledTjek); }))
+    if (const int r = Trin([&] { p = quiz::pakke::SamlPakke(args[0], personer, art::QtBilledTjek); }))
         return r;
     return Trin([&] { quiz::pakke::SkrivPakke(ud, p); });
 }
@@ -115,7 +115,7 @@ int Unpack(QStringList args)
     if (!Tilvalg(args, QStringLiteral("--til"), til) || til.isEmpty() || args.size() != 1)
         return Usage();
     quiz::pakke::TPakke p;
-    if (const int r = Trin([&] { p = quiz::pakke::LaesPakke(args[0], quiz::pakke::QtBilledTjek); }))
+    if (const int r = Trin([&] { p = quiz::pakke::LaesPakke(args[0], art::QtBilledTjek); }))
         return r;
     if (quiz::pakke::QuizFindes(til, p.Navn)) {
         Print(stderr, QStringLiteral("Der findes allerede en quiz med navnet \"%1\" i \"%2\".\n").arg(p.Navn, til));
