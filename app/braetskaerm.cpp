@@ -12,8 +12,6 @@
 
 namespace app {
 
-using platform::TAction;
-
 QScreen* SkaermEfter(QScreen* skaerm)
 {
     const QList<QScreen*> alle = QGuiApplication::screens();

@@ -42,7 +42,7 @@ class Tmainform : public QMainWindow, public game::PanelVisning {
 public:
     // What the control panel calls on the program.
     struct TKald {
-        // The program's part of the state the commands' rules look at (the rest is the window's).
+        // What the program knows of the state the commands' rules look at (the window adds its own).
         std::function<TPanelTilstand()> Tilstand;
         // The turn flow, which the person buttons, the verdict, "Vis svar", the timers,
         // "Fortryd sidste svar" and "Start runde 2" drive.
