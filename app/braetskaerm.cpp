@@ -12,8 +12,6 @@
 
 namespace app {
 
-using platform::TAction;
-
 QScreen* SkaermEfter(QScreen* skaerm)
 {
     const QList<QScreen*> alle = QGuiApplication::screens();
@@ -24,7 +22,8 @@ QScreen* SkaermEfter(QScreen* skaerm)
 }
 
 TBraetSkaerm::TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet, QString filnavn,
-                           platform::TImageList& billeder, std::function<void(const QString&)> info)
+                           platform::TImageList& billeder, const TTilstandKilde& tilstand,
+                           std::function<void(const QString&)> info)
     : QObject(panel)
     , braet_(braet)
     , filnavn_(std::move(filnavn))
@@ -36,15 +35,14 @@ TBraetSkaerm::TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet,
          billeder.AddLater([] { return art::FullScreenIcon(32); }), QKeySequence(Qt::Key_F11), "Egenskaber"},
         &billeder);
     aFuldSkaerm->OnExecute = [this] { SkiftFuldSkaerm(); };
-    // While an authoring command keeps the board hidden, it stays hidden.
-    aFuldSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible()); };
+    FoelgRegel(aFuldSkaerm, tilstand);
 
     aNaesteSkaerm = platform::NyKommando(panel,
         {"aNaesteSkaerm", "Flyt quizbord til næste skærm", "Flyt quizbordet til den næste skærm: Ctrl+F11",
          billeder.AddLater([] { return art::NextScreenIcon(32); }), QKeySequence("Ctrl+F11"), "Egenskaber"},
         &billeder);
     aNaesteSkaerm->OnExecute = [this] { NaesteSkaerm(); };
-    aNaesteSkaerm->OnUpdate = [this](TAction& a) { a.SetEnabled(braet_.isVisible() && QGuiApplication::screens().size() > 1); };
+    FoelgRegel(aNaesteSkaerm, tilstand);
 
     andet->addSeparator();
     andet->addAction(aFuldSkaerm);

@@ -6,6 +6,7 @@
 // full-screen board leaves full screen, as in a presentation or a video player; it does not reach
 // the control panel's command that ends the game.
 
+#include "app/kommandoregel.h"
 #include "platform/action.h"
 #include "quiz/braetindstillinger.h"
 
@@ -27,10 +28,10 @@ class TBraetSkaerm : public QObject {
 public:
     // Adds the commands to the control panel's menu "Andet" and puts the board where the settings
     // file (filnavn) says, when that screen is there.
-    // info shows a line on the control panel while the board covers the panel's screen ("" when
-    // it no longer does).
+    // tilstand is the state the commands' rules look at; info shows a line on the control panel
+    // while the board covers the panel's screen ("" when it no longer does).
     TBraetSkaerm(QWidget* panel, QMenu* andet, game::Tquizform& braet, QString filnavn, platform::TImageList& billeder,
-                 std::function<void(const QString&)> info = {});
+                 const TTilstandKilde& tilstand, std::function<void(const QString&)> info = {});
 
     static inline const QString kDaekkerPanelet
         = QStringLiteral("Quizbordet dækker kontrolpanelet: tryk F11 for at se det igen");

@@ -58,7 +58,7 @@ TForms::TForms(const QString& dataDir)
     // The settings come before the control panel: their style is in force when its controls are
     // made, so they are styled once instead of again when the style changes.
     ReadSettings(dataDir);
-    mainform_ = std::make_unique<Tmainform>(*this);
+    mainform_ = std::make_unique<Tmainform>(PanelKald());
     mainform_->FormCreate();
     CreateForms();
     // The window takes its fixed size now rather than when it is first shown, so it is made on
@@ -81,6 +81,48 @@ TForms::~TForms()
     mainform_.reset();
 }
 
+// What the control panel calls on the program.
+Tmainform::TKald TForms::PanelKald()
+{
+    Tmainform::TKald k;
+    k.Tilstand = [this] { return Tilstand(); };
+    k.Forloeb = [this]() -> game::TSpilForloeb& { return Forloeb(); };
+    k.SelectQuiz = [this] { aSelectQuizExecute(); };
+    k.EndQuiz = [this] { aEndQuizExecute(); };
+    k.NewQuiz = [this] { aNewQuizExecute(); };
+    k.RedigerSpm = [this] { aRedigerSpmExecute(); };
+    k.RedigerPanel = [this] { aRedigerPanelExecute(); };
+    k.InsRunde = [this] { aInsRundeExecute(); };
+    k.RedigerRunde = [this] { aRedigerRundeExecute(); };
+    k.ImportRegneark = [this] { aImportRegnearkExecute(); };
+    k.EksportPakke = [this] { aEksportPakkeExecute(); };
+    k.ImportPakke = [this] { aImportPakkeExecute(); };
+    k.Egenskaber = [this] { aEgenskaberExecute(); };
+    k.OpenQuizMappe = [this] { mOpenQuizMappeClick(); };
+    k.Hjaelp = [this](const QString& side) { HelpInfoNew(side); };
+    k.FoersteVisning = [this] { FoersteVisning(); };
+    k.GemIndstillinger = [this] { GemIndstillinger(); };
+    k.Web = [this]() -> const platform::TWebAdresser& { return web_; };
+    k.DataDir = [this] { return dataDir_; };
+    k.Sted = [this] { return QPoint(opt_.Left, opt_.Top); };
+    return k;
+}
+
+TPanelTilstand TForms::Tilstand() const
+{
+    TPanelTilstand s;
+    s.quizOn = quizOn();
+    s.newOn = newOn_;
+    s.redigerOn = redigerOn_;
+    for (int n = 1; n <= 9; ++n)
+        s.feltFrit[std::size_t(n - 1)] = forloeb_ && forloeb_->Spil().FeltValue[n] == 0 && !forloeb_->PersonLaast(n);
+    s.venterRunde2 = VenterRunde2();
+    s.kanFortryde = forloeb_ && forloeb_->KanFortryde();
+    s.braetVist = quizform_ && quizform_->isVisible();
+    s.salAaben = salen_ && salen_->Aaben();
+    return s;
+}
+
 // The other nine windows, in their order; each gets the neighbours it uses.
 void TForms::CreateForms()
 {
@@ -88,27 +130,28 @@ void TForms::CreateForms()
     framed::TRammeGrundX* ramme = panel->Ramme();
     platform::TImageList* billeder = &panel->Billeder();
     authoring::Tmakeform::TKald kald;
-    kald.SoegeSide = [this] { return Web.soegeSide; };
+    kald.SoegeSide = [this] { return web_.soegeSide; };
     kald.Lukket = [this] { makeformClose(); };
     kald.AddRunde2 = [this] { return AddRunde2(); };
     kald.ChangeRunde2 = [this] { return ChangeRunde2(); };
-    makeform_ = std::make_unique<authoring::Tmakeform>(Store, ramme, billeder, std::move(kald));
-    quizform_ = std::make_unique<game::Tquizform>(nullptr, Stier.personDir, Stier.billedDir, panel->PointTekst());
+    makeform_ = std::make_unique<authoring::Tmakeform>(store_, ramme, billeder, std::move(kald));
+    quizform_ = std::make_unique<game::Tquizform>(nullptr, stier_.personDir, stier_.billedDir, panel->PointTekst());
     PlacerBraet();
     quizform_->show();
-    loadForm = new authoring::TloadForm(panel, Store, ramme, billeder, [this] { return redigerOn; });
-    makeNameForm = new authoring::TmakeNameForm(panel, Store, ramme, billeder);
-    Store.OnGemKb = [this] { makeNameForm->LoadFromDir(); };
-    makePanelForm = new authoring::TmakePanelForm(panel, ramme, billeder, Stier.personDir);
+    loadForm = new authoring::TloadForm(panel, store_, ramme, billeder, [this] { return redigerOn_; });
+    makeNameForm = new authoring::TmakeNameForm(panel, store_, ramme, billeder);
+    store_.OnGemKb = [this] { makeNameForm->LoadFromDir(); };
+    makePanelForm = new authoring::TmakePanelForm(panel, ramme, billeder, stier_.personDir);
     deltagerform = new game::Tdeltagerform(panel, ramme, billeder);
-    showSpmForm = new game::TshowSpmForm(quizform_.get(), Stier.personDir);
-    informationsForm_ = std::make_unique<info::TinformationsForm>(Stier.infoDir, Stier.optDir, billeder);
+    showSpmForm = new game::TshowSpmForm(quizform_.get(), stier_.personDir);
+    informationsForm_ = std::make_unique<info::TinformationsForm>(stier_.infoDir, stier_.optDir, billeder);
     egenskabsform = new info::Tegenskabsform(panel, ramme, billeder,
                                              [this](const QString& navn) { SetNewDesign(navn); },
                                              [this](bool medImage) { setBaggrunde(medImage); });
 
+    const TTilstandKilde tilstand = [panel] { return panel->Tilstand(); };
     // The room is shown what the board shows.
-    salen_ = std::make_unique<TSalen>(panel, *quizform_, Stier.optDir,
+    salen_ = std::make_unique<TSalen>(panel, *quizform_, stier_.optDir,
         TSalen::TKald{[this] { return quizOn(); }, [this] { return forloeb_ && forloeb_->Spil().svarNo == 1; },
                       [this] { return VenterRunde2(); },
                       [this] { return forloeb_ ? forloeb_->Fase() : game::TFase::IngenSpil; },
@@ -119,13 +162,14 @@ void TForms::CreateForms()
                       [this](const QString& tekst) { mainform_->SetTelefonInfo(tekst); },
                       [this](int n) {
                           const QString navn = salen_ ? salen_->Sal().Personer[std::size_t(n - 1)] : QString();
-                          return navn.isEmpty() || !quiz::HarPortraet(Stier.personDir, navn) ? QString()
-                                                                                             : quiz::PortraetFil(Stier.personDir, navn);
-                      }});
-    forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{salen_->Braet(), *panel, *showSpmForm},
-                                                     Timer, spilTimer, Stier.personDir,
-                                                     [this] { return Opt.timerInterval; });
-    lyde_ = std::make_unique<TLyde>(DataDir + QStringLiteral("/Lyde"), Stier.optDir + quiz::kLydFilnavn);
+                          return navn.isEmpty() || !quiz::HarPortraet(stier_.personDir, navn) ? QString()
+                                                                                             : quiz::PortraetFil(stier_.personDir, navn);
+                      },
+                      tilstand});
+    forloeb_ = std::make_unique<game::TSpilForloeb>(store_, game::TSpilForloeb::Visninger{salen_->Braet(), *panel, *showSpmForm},
+                                                     Timer, spilTimer, stier_.personDir,
+                                                     [this] { return opt_.timerInterval; });
+    lyde_ = std::make_unique<TLyde>(dataDir_ + QStringLiteral("/Lyde"), stier_.optDir + quiz::kLydFilnavn);
     forloeb_->SetLyde(lyde_.get());
     Timer.OnTimer = [panel] { panel->TimerTimer(); };
     spilTimer.OnTimer = [panel] { panel->spilTimerTimer(); };
@@ -135,14 +179,14 @@ void TForms::CreateForms()
                                                       makePanelForm, deltagerform, informationsForm_.get(), egenskabsform})
         w->addAction(panel->HjaelpKommando());
     // The board's screen commands and the panel's keys.
-    new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, Stier.optDir + quiz::kBraetFilnavn, *billeder,
+    new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, stier_.optDir + quiz::kBraetFilnavn, *billeder, tilstand,
                      [panel](const QString& info) { panel->SetSkaermInfo(info); });
-    new TLydMenu(panel, panel->AndetMenu(), *lyde_, [panel](const QString& besked) { panel->VisStatus(besked); });
+    new TLydMenu(panel, panel->AndetMenu(), *lyde_, tilstand, [panel](const QString& besked) { panel->VisStatus(besked); });
     // The board cannot be closed by the host; should it be hidden or covered, this brings it back.
     platform::TAction* aVisBraet = platform::NyKommando(panel,
         {"aVisBraet", "Vis brættet", "Vis quizbordet foran de andre vinduer", -1, {}, "Egenskaber"}, billeder);
     aVisBraet->OnExecute = [this] { quizform_->VisIgen(); };
-    aVisBraet->OnUpdate = [](platform::TAction& a) { a.SetEnabled(true); };
+    FoelgRegel(aVisBraet, tilstand);
     panel->AndetMenu()->addSeparator();
     panel->AndetMenu()->addAction(aVisBraet);
     salen_->TilfoejMenu(panel->AndetMenu());
@@ -172,13 +216,13 @@ void TForms::PlacerBraet()
 void TForms::ReadSettings(const QString& dataDir)
 {
     platform::Randomize();
-    DataDir = dataDir;
-    Stier = quiz::DannStier(dataDir);
-    Store.spilDir = Stier.spilDir;
+    dataDir_ = dataDir;
+    stier_ = quiz::DannStier(dataDir);
+    store_.spilDir = stier_.spilDir;
     // A save that was cut off (a crash, a power cut) leaves its hidden temporary file behind.
-    quiz::FjernEfterladteTempFiler(Stier.spilDir);
-    quiz::hentOpt(Stier.optFilnavn, Opt, [](const QString& navn) { platform::ApplyStyle(navn); });
-    Web = platform::LaesWebAdresser(Stier.optDir);
+    quiz::FjernEfterladteTempFiler(stier_.spilDir);
+    quiz::hentOpt(stier_.optFilnavn, opt_, [](const QString& navn) { platform::ApplyStyle(navn); });
+    web_ = platform::LaesWebAdresser(stier_.optDir);
 }
 
 // --- start and stop ----------------------------------------------------------------------------
@@ -186,22 +230,22 @@ void TForms::ReadSettings(const QString& dataDir)
 void TForms::FoersteVisning()
 {
     loadDesign();
-    if (!QFileInfo(DataDir).isDir()) {
+    if (!QFileInfo(dataDir_).isDir()) {
         // Nothing can be read without the data folder; say so once instead of failing per file.
-        platform::info("Nifelts datamappe findes ikke:\r" + DataDir + "\rInstallér den med ./run.sh og start Nifelt igen.");
+        platform::info("Nifelts datamappe findes ikke:\r" + dataDir_ + "\rInstallér den med ./run.sh og start Nifelt igen.");
         return;
     }
-    setBaggrunde(Opt.medBaggrund);
+    setBaggrunde(opt_.medBaggrund);
     // A game cut off last time is offered once both windows are on the screen.
     QTimer::singleShot(0, mainform_.get(), platform::Guarded([this] { TilbydGenoptagelse(); }));
 }
 
 void TForms::GemIndstillinger()
 {
-    Opt.Left = mainform_->x();
-    Opt.Top = mainform_->y();
+    opt_.Left = mainform_->x();
+    opt_.Top = mainform_->y();
     try {
-        quiz::gemOpt(Stier.optFilnavn, Opt);
+        quiz::gemOpt(stier_.optFilnavn, opt_);
     } catch (const std::exception& error) {
         platform::HandleException(error);
     }
@@ -213,9 +257,9 @@ void TForms::setBaggrunde(bool medImage)
 {
     platform::TBitmap b06, b03, b05;
     if (medImage) {
-        b06.LoadFromFile(Stier.billedDir + "/Baggrund06.bmp");
-        b03.LoadFromFile(Stier.billedDir + "/Baggrund03.bmp");
-        b05.LoadFromFile(Stier.billedDir + "/Baggrund05.bmp");
+        b06.LoadFromFile(stier_.billedDir + "/Baggrund06.bmp");
+        b03.LoadFromFile(stier_.billedDir + "/Baggrund03.bmp");
+        b05.LoadFromFile(stier_.billedDir + "/Baggrund05.bmp");
     }
     mainform_->SetBaggrund(b06);
     quizform_->SetBaggrundHojre(b03);
@@ -230,30 +274,30 @@ void TForms::HelpInfoNew(const QString& side)
 
 void TForms::SetNewDesign(const QString& aDesignNavn)
 {
-    if (aDesignNavn.compare(Opt.designName, Qt::CaseInsensitive) == 0)
+    if (aDesignNavn.compare(opt_.designName, Qt::CaseInsensitive) == 0)
         return;
-    Opt.designName = aDesignNavn;
+    opt_.designName = aDesignNavn;
     platform::ApplyStyle(aDesignNavn);
 }
 
 void TForms::loadDesign()
 {
-    if (Opt.designName.isEmpty())
-        Opt.designName = QStringLiteral("Sky");
-    egenskabsform->loadDesign(platform::StyleNames(), Opt.designName);
+    if (opt_.designName.isEmpty())
+        opt_.designName = QStringLiteral("Sky");
+    egenskabsform->loadDesign(platform::StyleNames(), opt_.designName);
 }
 
 void TForms::aEgenskaberExecute()
 {
-    oldDesignName = Opt.designName;
-    oldMedBaggrund = Opt.medBaggrund;
+    oldDesignName = opt_.designName;
+    oldMedBaggrund = opt_.medBaggrund;
     const QString oldStyle = platform::ActiveStyle();
     // The list shows the style in force, also after a style was tried and cancelled last time.
     loadDesign();
-    egenskabsform->SetVaerdier(Opt.medBaggrund, Opt.timerInterval);
+    egenskabsform->SetVaerdier(opt_.medBaggrund, opt_.timerInterval);
     if (platform::ShowModal(egenskabsform) == platform::mrOk) {
-        Opt.timerInterval = quiz::PauseFraDialog(egenskabsform->PenTekst(), Opt.timerInterval);
-        Opt.medBaggrund = egenskabsform->MedBaggrund();
+        opt_.timerInterval = quiz::PauseFraDialog(egenskabsform->PenTekst(), opt_.timerInterval);
+        opt_.medBaggrund = egenskabsform->MedBaggrund();
         // A settings file that cannot be written is reported; the choices stay in force.
         GemIndstillinger();
         return;
@@ -264,7 +308,7 @@ void TForms::aEgenskaberExecute()
     // and leave the tried style on.
     platform::RunGuarded([this] { setBaggrunde(oldMedBaggrund); });
     platform::RunGuarded([this, oldStyle] {
-        Opt.designName = oldDesignName;
+        opt_.designName = oldDesignName;
         if (platform::ActiveStyle() != oldStyle)
             platform::ApplyStyle(oldStyle);
     });
@@ -272,7 +316,7 @@ void TForms::aEgenskaberExecute()
 
 void TForms::mOpenQuizMappeClick()
 {
-    platform::OpenFolder(Stier.spilDir);
+    platform::OpenFolder(stier_.spilDir);
 }
 
 // --- persons on the board ----------------------------------------------------------------------
@@ -290,7 +334,7 @@ void TForms::LoadPanel(bool udenManglende)
 {
     std::array<QString, 9> navne;
     for (int n = 1; n <= 9; ++n)
-        navne[std::size_t(n - 1)] = Store.Kb.Personer[n].Str();
+        navne[std::size_t(n - 1)] = store_.Kb.Personer[n].Str();
     SetPersoner(navne, udenManglende);
 }
 
@@ -321,8 +365,8 @@ void TForms::aEndQuizExecute()
         return;
     makeform_->clearAll();
     forloeb_->AfslutSpil();
-    newOn = false;
-    redigerOn = false;
+    newOn_ = false;
+    redigerOn_ = false;
     loadStandardPanel();
 }
 

@@ -38,13 +38,17 @@ public:
     TForms& operator=(const TForms&) = delete;
 
     // --- the program's data ---
-    QString DataDir;
-    quiz::TStier Stier;
-    quiz::QuizStore Store; // Kb, Kb2, KbFilnavn, the quiz folder
-    quiz::TIndstillinger Opt; // designName, position, timerInterval, medBaggrund
-    platform::TWebAdresser Web;
-    bool newOn = false; // a new quiz or second round is being created
-    bool redigerOn = false; // an existing quiz is being edited
+    const QString& DataDir() const { return dataDir_; }
+    const quiz::TStier& Stier() const { return stier_; }
+    quiz::QuizStore& Store() { return store_; } // Kb, Kb2, KbFilnavn, the quiz folder
+    const quiz::TIndstillinger& Opt() const { return opt_; } // designName, position, timerInterval, medBaggrund
+    // The pause before the person's answer, in milliseconds, as the properties dialog sets it.
+    void SetTimerInterval(int ms) { opt_.timerInterval = ms; }
+    const platform::TWebAdresser& Web() const { return web_; }
+    bool newOn() const { return newOn_; } // a new quiz or second round is being created
+    bool redigerOn() const { return redigerOn_; } // an existing quiz is being edited
+    void SetNewOn(bool on) { newOn_ = on; }
+    void SetRedigerOn(bool on) { redigerOn_ = on; }
 
     // --- the windows ---
     Tmainform* mainform() const { return mainform_.get(); }
@@ -55,12 +59,11 @@ public:
     // --- the game ---
     game::TSpilForloeb& Forloeb() const { return *forloeb_; }
     bool quizOn() const { return forloeb_ && forloeb_->quizOn(); }
-    // True when person n can be chosen: the square holds neither cross nor nought, and the
-    // person is not locked (the question on its way, the board waiting for the second round).
-    bool FeltFrit(int n) const { return forloeb_ && forloeb_->Spil().FeltValue[n] == 0 && !forloeb_->PersonLaast(n); }
     // The board waits for the host to start the second round.
     bool VenterRunde2() const { return forloeb_ && forloeb_->Fase() == game::TFase::VenterRunde2; }
-    bool KanFortryde() const { return forloeb_ && forloeb_->KanFortryde(); }
+    // What the enable rules of the commands look at, as far as the program knows it: the game,
+    // the authoring, the squares, the take-back, the second round, the board and the room.
+    TPanelTilstand Tilstand() const;
     // The game's sound cues (silent until main gives them the sound system).
     TLyde& Lyde() const { return *lyde_; }
     // The room: guests judging from their phones.
@@ -110,6 +113,7 @@ public:
 
 private:
     void ReadSettings(const QString& dataDir);
+    Tmainform::TKald PanelKald();
     void CreateForms();
     void PlacerBraet(); // the board beside the control panel
     void SetPersoner(const std::array<QString, 9>& navne, bool udenManglende = false);
@@ -126,6 +130,13 @@ private:
     void ForbindSpilSikring();
     void Genoptag(game::TSpilTilstand t);
 
+    QString dataDir_;
+    quiz::TStier stier_;
+    quiz::QuizStore store_;
+    quiz::TIndstillinger opt_;
+    platform::TWebAdresser web_;
+    bool newOn_ = false;
+    bool redigerOn_ = false;
     bool genoptagTilbudt = false;
     // The style and background choice when the properties dialog opened, for its cancel.
     QString oldDesignName;

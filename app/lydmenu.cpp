@@ -10,7 +10,8 @@ namespace app {
 using platform::TAction;
 using quiz::TLydstyrke;
 
-TLydMenu::TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde, std::function<void(const QString&)> besked)
+TLydMenu::TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde, const TTilstandKilde& tilstand,
+                   std::function<void(const QString&)> besked)
     : QObject(panel)
 {
     aLyd = platform::NyKommando(panel, {"aLyd", "Lyd", "Slå spillets lyde til eller fra: M", -1, QKeySequence(Qt::Key_M), "Egenskaber"},
@@ -22,10 +23,7 @@ TLydMenu::TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde, std::function<void
         if (besked)
             besked(lyde.Indstillinger().Til ? kLydTil : kLydFra);
     };
-    aLyd->OnUpdate = [&lyde](TAction& a) {
-        a.SetEnabled(true);
-        a.setChecked(lyde.Indstillinger().Til);
-    };
+    FoelgRegel(aLyd, tilstand, [&lyde](TAction& a) { a.setChecked(lyde.Indstillinger().Til); });
 
     auto* gruppe = new QActionGroup(this);
     auto styrke = [&](const char* navn, const QString& caption, const QString& hint, TLydstyrke s) {
@@ -34,10 +32,7 @@ TLydMenu::TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde, std::function<void
         a->setChecked(lyde.Indstillinger().Styrke == s);
         a->setActionGroup(gruppe);
         a->OnExecute = [&lyde, s] { lyde.SetStyrke(s); };
-        a->OnUpdate = [&lyde, s](TAction& self) {
-            self.SetEnabled(true);
-            self.setChecked(lyde.Indstillinger().Styrke == s);
-        };
+        FoelgRegel(a, tilstand, [&lyde, s](TAction& self) { self.setChecked(lyde.Indstillinger().Styrke == s); });
         return a;
     };
     aLydLav = styrke("aLydLav", "Lav", "Spil lydene svagt", TLydstyrke::Lav);

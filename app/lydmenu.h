@@ -3,6 +3,7 @@
 // game's cues on and off and says so in the status bar, "Lydstyrke" chooses low, middle or high
 // volume. Both are kept at once.
 
+#include "app/kommandoregel.h"
 #include "platform/action.h"
 
 #include <QObject>
@@ -19,8 +20,9 @@ class TLyde;
 
 class TLydMenu : public QObject {
 public:
-    // besked shows a short message to the host.
-    TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde, std::function<void(const QString&)> besked);
+    // tilstand is the state the commands' rules look at; besked shows a short message to the host.
+    TLydMenu(QWidget* panel, QMenu* andet, TLyde& lyde, const TTilstandKilde& tilstand,
+             std::function<void(const QString&)> besked);
 
     static inline const QString kLydFra = QStringLiteral("Lyden er slået fra");
     static inline const QString kLydTil = QStringLiteral("Lyden er slået til");

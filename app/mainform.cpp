@@ -1,6 +1,6 @@
 #include "app/mainform.h"
 
-#include "app/forms.h"
+#include "app/kommandoregel.h"
 #include "app/omnifelt.h"
 #include "app/paneltaster.h"
 
@@ -8,12 +8,14 @@
 #include "art/programicon.h"
 #include "game/deltagerskema/DeltagerSkema.h"
 #include "game/deltagerskema/markering.h"
+#include "game/core/forloeb.h"
 #include "game/rammestil.h"
 #include "info/core/placering.h"
 #include "platform/core/errors.h"
 #include "platform/desktop.h"
 #include "platform/modal.h"
 #include "platform/core/webadresser.h"
+#include "quiz/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +24,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace app {
@@ -42,9 +45,9 @@ void AddDivider(QWidget* parent, QRect r)
 
 } // namespace
 
-Tmainform::Tmainform(TForms& p)
+Tmainform::Tmainform(TKald kald)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , program_(p)
+    , kald_(std::move(kald))
 {
     // The command pictures are drawn when a menu, button or dialog first shows one.
     for (int i = 0; i < art::ActionIconCount; ++i)
@@ -62,9 +65,9 @@ Tmainform::~Tmainform()
 void Tmainform::FormCreate()
 {
     setWindowTitle(quiz::MainCaption(quiz::GetUserFromWindows()));
-    HjemmesideURL->SetHint("Gå til " + QUrl(program_.Web.hjemmeside).host());
+    HjemmesideURL->SetHint("Gå til " + QUrl(kald_.Web().hjemmeside).host());
     layout()->activate(); // the window's own size, not the default one
-    PaaSkaermen({program_.Opt.Left, program_.Opt.Top});
+    PaaSkaermen(kald_.Sted());
 }
 
 // A position saved on another screen layout (a wider desktop, a projector no longer there) is
@@ -90,17 +93,22 @@ void Tmainform::InstallerTaster(std::vector<const QWidget*> andreVinduer)
 
 bool Tmainform::quizOn() const
 {
-    return program_.quizOn();
+    return kald_.Tilstand().quizOn;
 }
 
 const game::TSpil& Tmainform::Spil() const
 {
-    return program_.Forloeb().Spil();
+    return kald_.Forloeb().Spil();
 }
 
-bool Tmainform::IngenSpilIngenRedigering() const
+TPanelTilstand Tmainform::Tilstand() const
 {
-    return !quizOn() && !program_.newOn && !program_.redigerOn;
+    TPanelTilstand s = kald_.Tilstand();
+    s.dialogAaben = QApplication::activeModalWidget() != nullptr;
+    s.spmVist = !spmMemo->document()->isEmpty();
+    s.domAktiv = vist_.domAktiv;
+    s.flereSkaerme = QGuiApplication::screens().size() > 1;
+    return s;
 }
 
 // --- window description ------------------------------------------------------------------------
@@ -231,6 +239,8 @@ void Tmainform::Describe()
 
 void Tmainform::DescribeActions()
 {
+    // Each command is enabled by its rule in the table (app/core/kommandoregler.h).
+    const TTilstandKilde tilstand = [this] { return Tilstand(); };
     for (int n = 1; n <= 9; ++n) {
         TAction* a = platform::NyKommando(this,
             {QStringLiteral("Action%1").arg(n), QString::number(n), QString(), -1, {}, "Spm"}, &ImageList);
@@ -238,116 +248,112 @@ void Tmainform::DescribeActions()
             spilSpil(n);
             a->SetEnabled(false);
         };
-        a->OnUpdate = [this, n](TAction& self) { self.SetEnabled(program_.FeltFrit(n)); };
+        FoelgRegel(a, tilstand);
         Action[std::size_t(n - 1)] = a;
         platform::BindButton(delBut[std::size_t(n - 1)], a);
     }
 
     aSelectQuiz = platform::NyKommando(this,
         {"aSelectQuiz", "Start ny quiz", "Vælg hvilken quiz der skal anvendes: Ctrl+N", 8, QKeySequence("Ctrl+N"), "Quiz"}, &ImageList);
-    aSelectQuiz->OnExecute = [this] { program_.aSelectQuizExecute(); };
-    aSelectQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+    aSelectQuiz->OnExecute = [this] { kald_.SelectQuiz(); };
+    FoelgRegel(aSelectQuiz, tilstand);
 
     aEndQuiz = platform::NyKommando(this,
         {"aEndQuiz", "Afslut igangværende quiz", "Afslut igangværende quiz: Esc", 7, QKeySequence(Qt::Key_Escape), "Quiz"}, &ImageList);
-    aEndQuiz->OnExecute = [this] { program_.aEndQuizExecute(); };
-    aEndQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(quizOn()); };
+    aEndQuiz->OnExecute = [this] { kald_.EndQuiz(); };
+    FoelgRegel(aEndQuiz, tilstand);
 
     aLukProgram = platform::NyKommando(this,
         {"aLukProgram", "Luk programmet", "Genvej: Ctrl+Q", 25, QKeySequence("Ctrl+Q"), "Quiz"}, &ImageList);
     aLukProgram->OnExecute = [this] { close(); };
-    aLukProgram->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+    FoelgRegel(aLukProgram, tilstand);
 
     aNewQuiz = platform::NyKommando(this,
         {"aNewQuiz", "Opret ny quiz", "Opret helt ny quiz: Ctrl+Alt+N", 5, QKeySequence("Ctrl+Alt+N"), "Creativ"}, &ImageList);
-    aNewQuiz->OnExecute = [this] { program_.aNewQuizExecute(); };
-    aNewQuiz->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
+    aNewQuiz->OnExecute = [this] { kald_.NewQuiz(); };
+    FoelgRegel(aNewQuiz, tilstand);
 
     aRedigerSpm = platform::NyKommando(this,
         {"aRedigerSpm", "Rediger quiz spørgsmål", "Rediger eksisterende quiz spørgsmål: Ctrl+Alt+S", 6, QKeySequence("Ctrl+Alt+S"), "Creativ"}, &ImageList);
-    aRedigerSpm->OnExecute = [this] { program_.aRedigerSpmExecute(); };
-    aRedigerSpm->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.newOn); };
+    aRedigerSpm->OnExecute = [this] { kald_.RedigerSpm(); };
+    FoelgRegel(aRedigerSpm, tilstand);
 
     aRedigerPanel = platform::NyKommando(this,
         {"aRedigerPanel", "Rediger panel", "Rediger eksisterende panel: Ctrl+Alt+P", 2, QKeySequence("Ctrl+Alt+P"), "Creativ"}, &ImageList);
-    aRedigerPanel->OnExecute = [this] { program_.aRedigerPanelExecute(); };
-    aRedigerPanel->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+    aRedigerPanel->OnExecute = [this] { kald_.RedigerPanel(); };
+    FoelgRegel(aRedigerPanel, tilstand);
 
     aInsRunde = platform::NyKommando(this,
         {"aInsRunde", "Indsæt runde 2", "Opret en runde 2 til en eksisterende quiz: Ctrl+Alt+I", -1, QKeySequence("Ctrl+Alt+I"), "Creativ"}, &ImageList);
-    aInsRunde->OnExecute = [this] { program_.aInsRundeExecute(); };
-    aInsRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+    aInsRunde->OnExecute = [this] { kald_.InsRunde(); };
+    FoelgRegel(aInsRunde, tilstand);
 
     aRedigerRunde = platform::NyKommando(this,
         {"aRedigerRunde", "Rediger runde 2", "Rediger en eksisterende runde 2: Ctrl+Alt+R", -1, QKeySequence("Ctrl+Alt+R"), "Creativ"}, &ImageList);
-    aRedigerRunde->OnExecute = [this] { program_.aRedigerRundeExecute(); };
-    aRedigerRunde->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.newOn); };
+    aRedigerRunde->OnExecute = [this] { kald_.RedigerRunde(); };
+    FoelgRegel(aRedigerRunde, tilstand);
 
     aImportRegneark = platform::NyKommando(this,
         {"aImportRegneark", "Importér quiz fra regneark...", "Opret en quiz fra et regneark (CSV-fil)", ImageList.AddLater([] { return art::RegnearkIkon(32); }), {}, "Creativ"}, &ImageList);
-    aImportRegneark->OnExecute = [this] { program_.aImportRegnearkExecute(); };
-    aImportRegneark->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
+    aImportRegneark->OnExecute = [this] { kald_.ImportRegneark(); };
+    FoelgRegel(aImportRegneark, tilstand);
 
     aEksportPakke = platform::NyKommando(this,
         {"aEksportPakke", "Eksportér quizpakke...", "Gem en quiz med runde 2 og personernes billeder i én fil", -1, {}, "Creativ"}, &ImageList);
-    aEksportPakke->OnExecute = [this] { program_.aEksportPakkeExecute(); };
-    aEksportPakke->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
+    aEksportPakke->OnExecute = [this] { kald_.EksportPakke(); };
+    FoelgRegel(aEksportPakke, tilstand);
 
     aImportPakke = platform::NyKommando(this,
         {"aImportPakke", "Importér quizpakke...", "Hent en quiz med runde 2 og personernes billeder fra en quizpakke", -1, {}, "Creativ"}, &ImageList);
-    aImportPakke->OnExecute = [this] { program_.aImportPakkeExecute(); };
-    aImportPakke->OnUpdate = [this](TAction& a) { a.SetEnabled(!quizOn() && !program_.redigerOn); };
+    aImportPakke->OnExecute = [this] { kald_.ImportPakke(); };
+    FoelgRegel(aImportPakke, tilstand);
 
     aVelkommen = platform::NyKommando(this,
         {"aVelkommen", "Velkommen", "Velkommen til Nifelt", 21, QKeySequence(Qt::Key_F1), "Information"}, &ImageList);
-    aVelkommen->OnExecute = [this] { program_.HelpInfoNew("Velkommen"); };
-    aVelkommen->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+    aVelkommen->OnExecute = [this] { kald_.Hjaelp("Velkommen"); };
+    FoelgRegel(aVelkommen, tilstand);
 
     aEgenskaber = platform::NyKommando(this,
         {"aEgenskaber", "Egenskaber...", "Bestem egenskaber: Ctrl+E", 23, QKeySequence("Ctrl+E"), "Egenskaber"}, &ImageList);
-    aEgenskaber->OnExecute = [this] { program_.aEgenskaberExecute(); };
-    aEgenskaber->OnUpdate = [this](TAction& a) { a.SetEnabled(IngenSpilIngenRedigering()); };
+    aEgenskaber->OnExecute = [this] { kald_.Egenskaber(); };
+    FoelgRegel(aEgenskaber, tilstand);
 
     URLspm = platform::NyKommando(this,
         {"URLspm", "Google", "Søg i Google", 15, QKeySequence("Ctrl+G"), "Internet"}, &ImageList);
     URLspm->OnExecute = [this] { URLspmExecute(); };
-    URLspm->OnUpdate = [this](TAction& a) { a.SetEnabled(!spmMemo->toPlainText().isEmpty()); };
+    FoelgRegel(URLspm, tilstand);
     platform::BindButton(googleButton, URLspm);
 
     HjemmesideURL = platform::NyKommando(this,
-        {"HjemmesideURL", "Hjemmeside", "Gå til " + QUrl(program_.Web.hjemmeside).host(), 24, {}, "Internet"}, &ImageList);
-    HjemmesideURL->OnExecute = [this] { platform::OpenUrl(program_.Web.hjemmeside); };
-    HjemmesideURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+        {"HjemmesideURL", "Hjemmeside", "Gå til " + QUrl(kald_.Web().hjemmeside).host(), 24, {}, "Internet"}, &ImageList);
+    HjemmesideURL->OnExecute = [this] { platform::OpenUrl(kald_.Web().hjemmeside); };
+    FoelgRegel(HjemmesideURL, tilstand);
 
     kritikURL = platform::NyKommando(this,
         {"kritikURL", "Kritik af Nifelt", "Send ros og kritik af programmet", 24, {}, "Internet"}, &ImageList);
-    kritikURL->OnExecute = [this] { platform::OpenUrl(program_.Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt"); };
-    kritikURL->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+    kritikURL->OnExecute = [this] { platform::OpenUrl(kald_.Web().hjemmeside + "/sendmail.asp?strEmne=Nifelt"); };
+    FoelgRegel(kritikURL, tilstand);
 
     aOmNifelt = platform::NyKommando(this,
         {"aOmNifelt", "Om Nifelt...", "Version, licens, datamappe og hjemmeside",
          ImageList.AddLater([] { return art::ProgramIcon(32); }), {}, "Information"}, &ImageList);
     aOmNifelt->OnExecute = [this] {
-        TOmNifelt om(this, &RammeGrundX, program_.DataDir, program_.Web.hjemmeside);
+        TOmNifelt om(this, &RammeGrundX, kald_.DataDir(), kald_.Web().hjemmeside);
         platform::ShowModal(&om);
     };
-    aOmNifelt->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+    FoelgRegel(aOmNifelt, tilstand);
 
     const int fortrydBillede = ImageList.AddLater([] { return art::FortrydIkon(32); });
     aFortryd = platform::NyKommando(this,
         {"aFortryd", "Fortryd sidste svar", "Fortryd sidste svar: Ctrl+Z", fortrydBillede, QKeySequence("Ctrl+Z"), "Quiz"}, &ImageList);
-    aFortryd->OnExecute = [this] { program_.Forloeb().Fortryd(); };
-    // Not while a quiz is authored, nor under a dialog, where Ctrl+Z belongs to the text fields.
-    aFortryd->OnUpdate = [this](TAction& a) {
-        a.SetEnabled(program_.KanFortryde() && !program_.newOn && !program_.redigerOn && !QApplication::activeModalWidget());
-    };
+    aFortryd->OnExecute = [this] { kald_.Forloeb().Fortryd(); };
+    FoelgRegel(aFortryd, tilstand);
 
     aStartRunde2 = platform::NyKommando(this,
         {"aStartRunde2", "Start runde 2", "Start runde 2: Enter", -1, QKeySequence(Qt::Key_Enter), "Quiz"}, &ImageList);
     aStartRunde2->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
-    aStartRunde2->OnExecute = [this] { program_.Forloeb().StartRunde2(); };
-    // Only while the board waits with the first round won; Enter in a dialog is the dialog's.
-    aStartRunde2->OnUpdate = [this](TAction& a) { a.SetEnabled(program_.VenterRunde2() && !QApplication::activeModalWidget()); };
+    aStartRunde2->OnExecute = [this] { kald_.Forloeb().StartRunde2(); };
+    FoelgRegel(aStartRunde2, tilstand);
 }
 
 void Tmainform::DescribeMenus()
@@ -359,7 +365,7 @@ void Tmainform::DescribeMenus()
     quiz->addSeparator();
     mOpenQuizMappe = quiz->addAction(ImageList.Icon(16), "Åben quiz-mappen");
     mOpenQuizMappe->setObjectName("mOpenQuizMappe");
-    connect(mOpenQuizMappe, &QAction::triggered, this, platform::Guarded([this] { program_.mOpenQuizMappeClick(); }));
+    connect(mOpenQuizMappe, &QAction::triggered, this, platform::Guarded([this] { kald_.OpenQuizMappe(); }));
     quiz->addSeparator();
     quiz->addAction(aLukProgram);
     quiz->addSeparator();
@@ -385,7 +391,7 @@ void Tmainform::DescribeMenus()
         item->setObjectName(QString::fromLatin1(name));
         if (picture >= 0)
             item->setIcon(ImageList.Icon(picture));
-        connect(item, &QAction::triggered, this, platform::Guarded([this, side] { program_.HelpInfoNew(side); }));
+        connect(item, &QAction::triggered, this, platform::Guarded([this, side] { kald_.Hjaelp(side); }));
     };
     QMenu* information = menuBar()->addMenu("Information");
     information->addAction(aVelkommen);
@@ -429,13 +435,13 @@ void Tmainform::FormShow()
     opstart = false;
     // Shown, the window has its final size and frame.
     PaaSkaermen(frameGeometry().topLeft());
-    program_.FoersteVisning();
+    kald_.FoersteVisning();
 }
 
 void Tmainform::closeEvent(QCloseEvent* e)
 {
     // A settings file that cannot be written is reported, and the program still ends.
-    program_.GemIndstillinger();
+    kald_.GemIndstillinger();
     e->accept();
     QApplication::quit();
 }
@@ -554,17 +560,17 @@ void Tmainform::SetPersonKnapper(const std::array<QString, 9>& navne)
 
 // --- the game: the turn flow does the work -----------------------------------------------------
 
-void Tmainform::TimerTimer() { program_.Forloeb().TimerTimer(); }
-void Tmainform::spilSpil(int personNummer) { program_.Forloeb().spilSpil(personNummer); }
-void Tmainform::spilTimerTimer() { program_.Forloeb().spilTimerTimer(); }
-void Tmainform::ButtonEnigClick() { program_.Forloeb().Dom(true); }
-void Tmainform::ButtonUenigClick() { program_.Forloeb().Dom(false); }
+void Tmainform::TimerTimer() { kald_.Forloeb().TimerTimer(); }
+void Tmainform::spilSpil(int personNummer) { kald_.Forloeb().spilSpil(personNummer); }
+void Tmainform::spilTimerTimer() { kald_.Forloeb().spilTimerTimer(); }
+void Tmainform::ButtonEnigClick() { kald_.Forloeb().Dom(true); }
+void Tmainform::ButtonUenigClick() { kald_.Forloeb().Dom(false); }
 
-void Tmainform::visButtonClick() { program_.Forloeb().VisRigtigtSvar(); }
+void Tmainform::visButtonClick() { kald_.Forloeb().VisRigtigtSvar(); }
 
 void Tmainform::URLspmExecute()
 {
-    platform::OpenUrl(platform::SoegeAdresse(program_.Web.soegeSide, spmMemo->toPlainText()));
+    platform::OpenUrl(platform::SoegeAdresse(kald_.Web().soegeSide, spmMemo->toPlainText()));
 }
 
 // --- what the game shows on the control panel ---------------------------------------------------
@@ -584,8 +590,10 @@ void Tmainform::Vis(const game::TVist& v)
     if (v.panelRigtigt != vist_.panelRigtigt)
         svarLabel->setText(v.panelRigtigt);
     if (v.domAktiv != vist_.domAktiv) {
-        ButtonEnig->setEnabled(v.domAktiv);
-        ButtonUenig->setEnabled(v.domAktiv);
+        TPanelTilstand s = Tilstand();
+        s.domAktiv = v.domAktiv;
+        for (QPushButton* b : {ButtonEnig, ButtonUenig})
+            b->setEnabled(KommandoAktiv(b->objectName(), s));
     }
     markering->Vis(v.tur, v.vinder);
     if (v.roller != vist_.roller)

@@ -5,6 +5,7 @@
 // answer. What the commands do is the program's (forms.h); the window describes itself, shows
 // what the game shows on it and hands its commands on.
 
+#include "app/core/kommandoregler.h"
 #include "game/core/visninger.h"
 #include "platform/action.h"
 #include "platform/bitmap.h"
@@ -21,17 +22,17 @@
 #include <QStatusBar>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QMenu;
 
 namespace fieldgrid { class TSkema; class TCompoTekst; }
 namespace game::deltagerskema { class TMarkering; }
-namespace game { struct TSpil; }
+namespace game { struct TSpil; class TSpilForloeb; }
+namespace platform { struct TWebAdresser; }
 
 namespace app {
-
-class TForms;
 
 // What "Afslut igangværende quiz" asks while a game runs.
 inline const QString kAfslutSpoergsmaal = QStringLiteral("Vil du afslutte den igangværende quiz?");
@@ -39,8 +40,28 @@ inline const QString kAfslutSpoergsmaal = QStringLiteral("Vil du afslutte den ig
 class Tmainform : public QMainWindow, public game::PanelVisning {
     Q_OBJECT
 public:
-    // The window of the program p, described at once; its commands run p's operations.
-    explicit Tmainform(TForms& p);
+    // What the control panel calls on the program.
+    struct TKald {
+        // What the program knows of the state the commands' rules look at (the window adds its own).
+        std::function<TPanelTilstand()> Tilstand;
+        // The turn flow, which the person buttons, the verdict, "Vis svar", the timers,
+        // "Fortryd sidste svar" and "Start runde 2" drive.
+        std::function<game::TSpilForloeb&()> Forloeb;
+        // The commands that span several windows.
+        std::function<void()> SelectQuiz, EndQuiz, NewQuiz, RedigerSpm, RedigerPanel, InsRunde, RedigerRunde,
+            ImportRegneark, EksportPakke, ImportPakke, Egenskaber, OpenQuizMappe;
+        std::function<void(const QString&)> Hjaelp; // shows a help page
+        std::function<void()> FoersteVisning;   // the first show's work (the design list, a kept game)
+        std::function<void()> GemIndstillinger; // on closing
+        // The web addresses, the data folder (shown by "Om Nifelt") and the window's place in the
+        // settings.
+        std::function<const platform::TWebAdresser&()> Web;
+        std::function<QString()> DataDir;
+        std::function<QPoint()> Sted;
+    };
+
+    // The window, described at once; its commands call the program through kald.
+    explicit Tmainform(TKald kald);
     ~Tmainform() override;
 
     static constexpr int kClientWidth = 673;
@@ -82,6 +103,9 @@ public:
     // --- the game as the control panel sees it ---
     bool quizOn() const;
     const game::TSpil& Spil() const;
+    // The state the commands' rules look at now: the program's, the open dialog, the question
+    // box, the verdict and the screens.
+    TPanelTilstand Tilstand() const;
 
     // --- handlers ---
     void FormShow();
@@ -111,10 +135,9 @@ private:
     void DescribeMenus();
     void HoldTeksterInde(); // pastekster.cpp
     void PlacerStatuslinje(); // pastekster.cpp
-    bool IngenSpilIngenRedigering() const;
     void OpdaterInfoLinje();
 
-    TForms& program_;
+    TKald kald_;
     bool opstart = true;
     game::TVist vist_; // what the window shows of the game
 

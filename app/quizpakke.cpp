@@ -65,7 +65,7 @@ void TForms::aEksportPakkeExecute()
     QString navn;
     {
         TSkjulVagt vagt = SkjulTilRedigering();
-        const QString foer = Store.KbFilnavn;
+        const QString foer = store_.KbFilnavn;
         // The picker says what it chooses for, and is itself again afterwards.
         struct Eksport {
             authoring::TloadForm* f;
@@ -73,15 +73,15 @@ void TForms::aEksportPakkeExecute()
         } eksport{loadForm};
         loadForm->SetEksport(true);
         const bool valgt = platform::ShowModal(loadForm) == platform::mrOk;
-        navn = Store.KbFilnavn;
-        Store.KbFilnavn = foer;
+        navn = store_.KbFilnavn;
+        store_.KbFilnavn = foer;
         if (!valgt || navn.isEmpty())
             return;
     }
-    const QString quizFil = Store.spilDir + QLatin1Char('/') + navn + QStringLiteral(".opt");
+    const QString quizFil = store_.spilDir + QLatin1Char('/') + navn + QStringLiteral(".opt");
     quiz::pakke::TPakke p;
     try {
-        p = quiz::pakke::SamlPakke(quizFil, Stier.personDir, art::QtBilledTjek);
+        p = quiz::pakke::SamlPakke(quizFil, stier_.personDir, art::QtBilledTjek);
     } catch (const quiz::pakke::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;
@@ -112,7 +112,7 @@ void TForms::aImportPakkeExecute()
                                + QStringLiteral("\r\rVil du importere quizen?")))
         return;
     QString navn = p.Navn;
-    if (quiz::pakke::QuizFindes(DataDir, navn)) {
+    if (quiz::pakke::QuizFindes(dataDir_, navn)) {
         platform::info(QStringLiteral("Der findes allerede en quiz med navnet \"%1\".\rGiv den importerede quiz et nyt navn.").arg(navn));
         TSkjulVagt vagt = SkjulTilRedigering();
         if (platform::ShowModal(makeNameForm) != platform::mrOk)
@@ -120,7 +120,7 @@ void TForms::aImportPakkeExecute()
         navn = makeNameForm->Navn();
     }
     auto valg = quiz::pakke::TPortraetValg::BeholdMine;
-    if (const auto konflikter = quiz::pakke::PortraetKonflikter(p, DataDir); !konflikter.empty()) {
+    if (const auto konflikter = quiz::pakke::PortraetKonflikter(p, dataDir_); !konflikter.empty()) {
         QStringList personer;
         for (const quiz::pakke::TPortraet& k : konflikter)
             personer << k.Person;
@@ -136,7 +136,7 @@ void TForms::aImportPakkeExecute()
         case platform::TJaNejAnnuller::Annuller: return;
         }
     }
-    quiz::pakke::Udpak(p, DataDir, navn, valg);
+    quiz::pakke::Udpak(p, dataDir_, navn, valg);
     makeNameForm->LoadFromDir();
     loadForm->LoadFromDir();
     platform::info(p.Runde2 ? QStringLiteral("Quizen \"%1\" er importeret fra quizpakken, med runde 2.").arg(navn)

@@ -17,9 +17,9 @@ namespace app {
 // The persons go into the quiz and its second round; editing a panel ends with it.
 void TForms::NytPersonpanel(const QStringList& aListe)
 {
-    authoring::GemPersonpanel(Store, aListe);
-    if (redigerOn)
-        redigerOn = false;
+    authoring::GemPersonpanel(store_, aListe);
+    if (redigerOn_)
+        redigerOn_ = false;
 }
 
 // "Opret ny quiz": the name creates the quiz file at once; the persons chosen in the panel editor
@@ -30,7 +30,7 @@ void TForms::aNewQuizExecute()
     TSkjulVagt vagt = SkjulTilRedigering();
     if (platform::ShowModal(makeNameForm) != platform::mrOk)
         return;
-    vagt.Saet(newOn);
+    vagt.Saet(newOn_);
     NytQuizNavn(makeNameForm->Navn());
     // A new quiz starts on an empty panel, whatever the editor showed when it was last closed.
     makePanelForm->NytPanel();
@@ -48,9 +48,9 @@ void TForms::aRedigerPanelExecute()
     TSkjulVagt vagt = SkjulTilRedigering();
     if (!VaelgQuizTilRedigering(vagt))
         return;
-    if (!Store.hentKb(Store.Kb))
+    if (!store_.hentKb(store_.Kb))
         return;
-    makePanelForm->loadPersonListe(Store.Kb);
+    makePanelForm->loadPersonListe(store_.Kb);
     if (platform::ShowModal(makePanelForm) != platform::mrOk)
         return;
     NytPersonpanel(makePanelForm->PersonListe());
@@ -60,9 +60,9 @@ void TForms::aRedigerPanelExecute()
 
 void TForms::NytQuizNavn(const QString& aName)
 {
-    Store.KbFilnavn = aName;
-    Store.InitialiserKb();
-    Store.gemKb(Store.Kb);
+    store_.KbFilnavn = aName;
+    store_.InitialiserKb();
+    store_.gemKb(store_.Kb);
     makeNameForm->LoadFromDir();
     loadForm->LoadFromDir();
 }
@@ -74,7 +74,7 @@ void TForms::VisIEditor(TEditorStart start)
         makeform_->StartForfra();
     else
         makeform_->VisSkrevne();
-    makeform_->SetQuiznavn(Store.KbFilnavn);
+    makeform_->SetQuiznavn(store_.KbFilnavn);
 }
 
 // The editor opens, and its closing brings the windows back.
@@ -92,7 +92,7 @@ TSkjulVagt TForms::SkjulTilRedigering()
 
 bool TForms::VaelgQuizTilRedigering(TSkjulVagt& vagt)
 {
-    vagt.Saet(redigerOn);
+    vagt.Saet(redigerOn_);
     makeform_->clearAll();
     return platform::ShowModal(loadForm) == platform::mrOk;
 }
@@ -104,9 +104,9 @@ void TForms::aRedigerSpmExecute()
     TSkjulVagt vagt = SkjulTilRedigering();
     if (!VaelgQuizTilRedigering(vagt))
         return;
-    if (!Store.hentKb(Store.Kb))
+    if (!store_.hentKb(store_.Kb))
         return;
-    if (!quiz::RedigerSpmKontrol(Store.Kb)) {
+    if (!quiz::RedigerSpmKontrol(store_.Kb)) {
         platform::info(authoring::kIkkePanelBesked);
         return;
     }
@@ -116,8 +116,8 @@ void TForms::aRedigerSpmExecute()
 // The question editor was closed: nothing is authored any more, and the windows come back.
 void TForms::makeformClose()
 {
-    redigerOn = false;
-    newOn = false;
+    redigerOn_ = false;
+    newOn_ = false;
     quizform_->show();
     mainform_->show();
 }
@@ -129,8 +129,8 @@ void TForms::aInsRundeExecute()
     TSkjulVagt vagt = SkjulTilRedigering();
     if (platform::ShowModal(loadForm) != platform::mrOk)
         return;
-    vagt.Saet(newOn);
-    if (!authoring::IndsaetRunde2(Store))
+    vagt.Saet(newOn_);
+    if (!authoring::IndsaetRunde2(store_))
         return;
     AabnEditor(vagt, TEditorStart::ForfraSide);
 }
@@ -142,7 +142,7 @@ void TForms::aRedigerRundeExecute()
     TSkjulVagt vagt = SkjulTilRedigering();
     if (!VaelgQuizTilRedigering(vagt))
         return;
-    if (!authoring::RedigerRunde2(Store))
+    if (!authoring::RedigerRunde2(store_))
         return;
     AabnEditor(vagt, TEditorStart::SidstSkrevne);
 }
@@ -150,7 +150,7 @@ void TForms::aRedigerRundeExecute()
 // The editor's "Opret runde 2".
 bool TForms::AddRunde2()
 {
-    if (!authoring::TilfoejRunde2(Store))
+    if (!authoring::TilfoejRunde2(store_))
         return false;
     VisIEditor(TEditorStart::ForfraSide);
     return true;
@@ -159,7 +159,7 @@ bool TForms::AddRunde2()
 // The editor's "Rediger runde 2".
 bool TForms::ChangeRunde2()
 {
-    if (!authoring::SkiftTilRunde2(Store))
+    if (!authoring::SkiftTilRunde2(store_))
         return false;
     makeform_->clearAll();
     VisIEditor(TEditorStart::SidstSkrevne);

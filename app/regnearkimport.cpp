@@ -60,7 +60,7 @@ void TForms::aImportRegnearkExecute()
             return;
         navn = makeNameForm->Navn();
         quiz::QuizStore maal;
-        maal.spilDir = Store.spilDir;
+        maal.spilDir = store_.spilDir;
         maal.KbFilnavn = navn;
         quiz::regneark::SkrivQuiz(maal.QuizFil(), q);
         makeNameForm->LoadFromDir();

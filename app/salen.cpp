@@ -211,14 +211,11 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
             Luk();
         aSalen->setChecked(Aaben());
     };
-    aSalen->OnUpdate = [this](TAction& a) {
-        a.SetEnabled(true);
-        a.setChecked(Aaben());
-    };
+    FoelgRegel(aSalen, kald_.tilstand, [this](TAction& a) { a.setChecked(Aaben()); });
     aSalenDialog = platform::NyKommando(panel, {"aSalenDialog", "Salen...",
         "Gæsterne i salen og deres point", -1, {}, "Egenskaber"}, nullptr);
     aSalenDialog->OnExecute = [this] { aSalenDialogExecute(); };
-    aSalenDialog->OnUpdate = [this](TAction& a) { a.SetEnabled(Aaben()); };
+    FoelgRegel(aSalenDialog, kald_.tilstand);
     aVaertTelefon = platform::NyKommando(panel, {"aVaertTelefon", "Værtens telefon...",
         "Værtens telefon får kontrolpanelets taster: Ctrl+Alt+T", -1, QKeySequence("Ctrl+Alt+T"), "Egenskaber"}, nullptr);
     aVaertTelefon->OnExecute = [this] {
@@ -226,7 +223,7 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
         vaertDialog_->show();
         vaertDialog_->raise();
     };
-    aVaertTelefon->OnUpdate = [this](TAction& a) { a.SetEnabled(Aaben()); };
+    FoelgRegel(aVaertTelefon, kald_.tilstand);
     vaertDialog_ = new TVaertDialog(panel);
 
     dialog_ = new TSalDialog(panel, sal_, [this](int id) { server_.SmidUd(id); },

@@ -6,6 +6,7 @@
 // phones and the votes. The room is kept beside the kept game, so a game picked up after a crash
 // keeps it.
 
+#include "app/kommandoregel.h"
 #include "game/core/visninger.h"
 #include "game/saltavle.h"
 #include "platform/action.h"
@@ -84,6 +85,7 @@ public:
         std::function<bool(salen::TTast, int)> tryk; // runs it as the host's key; false when not enabled
         std::function<void(const QString&)> info; // what a phone did, on the information line
         std::function<QString(int)> portraetFil; // the portrait file of seat n (1..9); "" for none
+        TTilstandKilde tilstand; // the state the room's commands' rules look at
     };
     TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald kald);
     // The two commands at the end of the menu "Andet".

@@ -21,7 +21,7 @@ void TForms::ForbindSpilSikring()
     auto fejlVist = std::make_shared<bool>(false);
     forloeb_->OnGem = [this, fejlVist](const game::TSpilTilstand& t) {
         try {
-            game::GemSpilTilstand(Stier.optDir, t);
+            game::GemSpilTilstand(stier_.optDir, t);
             *fejlVist = false;
         } catch (const std::exception& e) {
             if (*fejlVist)
@@ -31,7 +31,7 @@ void TForms::ForbindSpilSikring()
                            + platform::ExceptionText(e));
         }
     };
-    forloeb_->OnSlut = [this] { platform::RunGuarded([this] { game::FjernSpilTilstand(Stier.optDir); }); };
+    forloeb_->OnSlut = [this] { platform::RunGuarded([this] { game::FjernSpilTilstand(stier_.optDir); }); };
 }
 
 // The quiz's persons go on the squares and the buttons first; the game then draws both windows.
@@ -39,24 +39,24 @@ void TForms::ForbindSpilSikring()
 // and a person without one is shown without a picture, told once.
 void TForms::Genoptag(game::TSpilTilstand t)
 {
-    const QStringList uden = game::GenfindPortraetter(t, Stier.personDir);
-    Store.KbFilnavn = t.KbFilnavn;
-    Store.Kb = t.Kb;
+    const QStringList uden = game::GenfindPortraetter(t, stier_.personDir);
+    store_.KbFilnavn = t.KbFilnavn;
+    store_.Kb = t.Kb;
     LoadPanel(true);
     // A room kept with the game opens again first, so it sees the game's picture as it was.
     salen_->Genoptag();
     forloeb_->Gendan(t);
     if (!uden.isEmpty())
         platform::info(QStringLiteral("%1 har ikke længere et billede i mappen \"%2\", så spillet fortsætter uden billedet.")
-                           .arg(uden.join(QStringLiteral(", ")), Stier.personDir));
+                           .arg(uden.join(QStringLiteral(", ")), stier_.personDir));
 }
 
 void TForms::TilbydGenoptagelse()
 {
-    if (genoptagTilbudt || quizOn() || newOn || redigerOn)
+    if (genoptagTilbudt || quizOn() || newOn_ || redigerOn_)
         return;
     genoptagTilbudt = true;
-    const game::TGemtSpil fund = game::FindGemtSpil(Stier.optDir, Stier.spilDir);
+    const game::TGemtSpil fund = game::FindGemtSpil(stier_.optDir, stier_.spilDir);
     switch (fund.Art) {
     case game::TGemtSpil::TArt::Intet:
         salen_->Glem();
@@ -64,14 +64,14 @@ void TForms::TilbydGenoptagelse()
     case game::TGemtSpil::TArt::Afvist:
         // It can never be used: it goes, so the host is told once.
         platform::info(fund.Tekst);
-        game::FjernSpilTilstand(Stier.optDir);
+        game::FjernSpilTilstand(stier_.optDir);
         salen_->Glem();
         return;
     case game::TGemtSpil::TArt::Tilbud:
         if (platform::SpoergJaNej(fund.Tekst))
             Genoptag(fund.Tilstand);
         else {
-            game::FjernSpilTilstand(Stier.optDir);
+            game::FjernSpilTilstand(stier_.optDir);
             salen_->Glem();
         }
         return;

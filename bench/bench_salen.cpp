@@ -258,7 +258,7 @@ int main(int argc, char** argv)
     // (a phone sends at most ten messages a second).
     v = {};
     salen.Braet().Vis(v);
-    forms->Store.KbFilnavn = QStringLiteral("Danmark rundt");
+    forms->Store().KbFilnavn = QStringLiteral("Danmark rundt");
     if (!forms->Forloeb().HentQuiz())
         return std::printf("the quiz did not load\n"), 1;
     forms->LoadPanel();

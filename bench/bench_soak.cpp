@@ -113,7 +113,7 @@ public:
                 m_->spilTimerTimer();
             Child<QPushButton>(m_, rnd() % 2 ? "ButtonEnig" : "ButtonUenig")->click();
         }
-        if (forms_.Store.KbFilnavn.startsWith("Runde2\\"))
+        if (forms_.Store().KbFilnavn.startsWith("Runde2\\"))
             ++rounds2;
         if (m_->quizOn()) // a round that would not end (every free square blocked) is ended
             Child<platform::TAction>(m_, "aEndQuiz")->Execute();

@@ -74,8 +74,8 @@ public:
         EXPECT_TRUE(m->isVisible()) << what;
         EXPECT_TRUE(Board()->isVisible()) << what;
         EXPECT_FALSE(Editor()->isVisible()) << what;
-        EXPECT_FALSE(forms->newOn) << what;
-        EXPECT_FALSE(forms->redigerOn) << what;
+        EXPECT_FALSE(forms->newOn()) << what;
+        EXPECT_FALSE(forms->redigerOn()) << what;
     }
     void ExpectEditorOpen(const std::string& what)
     {
@@ -96,7 +96,7 @@ TEST_F(Authoring, ANewQuizsTwelveQuestionsAreWrittenFromItsPanelAndTheFileCanBeP
     Pick("Ny quiz");
     ASSERT_TRUE(Run("aRedigerSpm"));
     ExpectEditorOpen("opened");
-    EXPECT_TRUE(forms->redigerOn);
+    EXPECT_TRUE(forms->redigerOn());
     EXPECT_EQ(Text("quiznavnLabel"), "Ny quiz");
     EXPECT_EQ(Text("spmLabel"), "Spørgsmål nummer 1");
     EXPECT_EQ(Text("labelSpm"), "Spørgsmål");
@@ -139,15 +139,15 @@ TEST_F(Authoring, RevisingQuestion5OfASampleQuizRewritesOnlyQuestion5)
     Pick("Danmark rundt");
     ASSERT_TRUE(Run("aRedigerSpm"));
     EXPECT_EQ(Text("spmLabel"), "Der er lavet 12 spørgsmål");
-    EXPECT_EQ(InEditor("spmEdit")->text(), forms->Store.Kb.Spm[12].Str()); // the last question fills the fields
+    EXPECT_EQ(InEditor("spmEdit")->text(), forms->Store().Kb.Spm[12].Str()); // the last question fills the fields
     EXPECT_FALSE(Enabled("opretRundeTo")); // the sample quiz has its second round
     EXPECT_TRUE(Enabled("redigerRundeTo"));
     EXPECT_TRUE(Enabled("aNext"));
 
     ASSERT_TRUE(RunInEditor("Action5"));
     EXPECT_EQ(Text("spmLabel"), "Spørgsmål nummer 5");
-    EXPECT_EQ(InEditor("spmEdit")->text(), forms->Store.Kb.Spm[5].Str());
-    EXPECT_EQ(InEditor("EditB")->text(), forms->Store.Kb.Formulering[5][2].Str());
+    EXPECT_EQ(InEditor("spmEdit")->text(), forms->Store().Kb.Spm[5].Str());
+    EXPECT_EQ(InEditor("EditB")->text(), forms->Store().Kb.Formulering[5][2].Str());
     InEditor("EditB")->setText("Det er vist et helt andet sted.");
     ASSERT_TRUE(RunInEditor("aGem"));
     EXPECT_EQ(Text("spmLabel"), "Der er lavet 12 spørgsmål");
@@ -223,7 +223,7 @@ TEST_P(LeavingChangedFields, AskFirstAndSaveLeaveOrStayAsTheHostAnswers)
     ASSERT_TRUE(RunInEditor("Action5")); // the fields show question 12 as stored: nothing to ask
     ASSERT_TRUE(questionsJaNejAnnuller.empty());
     const QByteArray foer = platform::ReadWholeFile(QuizFil("Danmark rundt"));
-    ASSERT_NE(forms->Store.Kb.Formulering[5][2].Str(), kNyFormulering);
+    ASSERT_NE(forms->Store().Kb.Formulering[5][2].Str(), kNyFormulering);
     const QString skrevet = svar == Svar::JaMenTomtFelt ? QString() : kNyFormulering;
     if (svar != Svar::Uaendret)
         InEditor("EditB")->setText(skrevet);
@@ -246,7 +246,7 @@ TEST_P(LeavingChangedFields, AskFirstAndSaveLeaveOrStayAsTheHostAnswers)
     if (svar == Svar::Annuller || svar == Svar::JaMenTomtFelt) {
         ExpectEditorOpen("stayed");
         EXPECT_EQ(Text("spmLabel"), "Spørgsmål nummer 5");
-        EXPECT_EQ(forms->Store.KbFilnavn, "Danmark rundt");
+        EXPECT_EQ(forms->Store().KbFilnavn, "Danmark rundt");
         EXPECT_EQ(InEditor("EditB")->text(), skrevet);
         if (svar == Svar::JaMenTomtFelt) {
             EXPECT_EQ(InEditor<QStatusBar>("infobar")->currentMessage(),
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
             Vej{"Action3",
                 [](Authoring& t) {
                     EXPECT_EQ(t.Text("spmLabel"), "Spørgsmål nummer 3");
-                    EXPECT_EQ(t.InEditor("EditB")->text(), t.forms->Store.Kb.Formulering[3][2].Str());
+                    EXPECT_EQ(t.InEditor("EditB")->text(), t.forms->Store().Kb.Formulering[3][2].Str());
                 }},
             Vej{"aNext",
                 [](Authoring& t) {
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
             Vej{"redigerRundeTo",
                 [](Authoring& t) {
-                    EXPECT_EQ(t.forms->Store.KbFilnavn, "Runde2\\Danmark rundt");
+                    EXPECT_EQ(t.forms->Store().KbFilnavn, "Runde2\\Danmark rundt");
                     EXPECT_EQ(t.Text("spmLabel"), "Påstand nummer 12");
                 }},
             Vej{"aAfslut", [](Authoring& t) { t.ExpectWindowsBack("Afslut det kreative"); }},
@@ -306,7 +306,7 @@ TEST_P(Refusals, AreToldWordForWordAndLeaveEverythingAsItWas)
     const Refusal& r = GetParam();
     r.setUp(*this);
     const QStringList runde2Foer = Runde2Filer();
-    const QString navnFoer = forms->Store.KbFilnavn;
+    const QString navnFoer = forms->Store().KbFilnavn;
     const QString labelFoer = r.inEditor ? Text("spmLabel") : QString();
     messages.Shown.clear();
 
@@ -315,8 +315,8 @@ TEST_P(Refusals, AreToldWordForWordAndLeaveEverythingAsItWas)
     EXPECT_EQ(Runde2Filer(), runde2Foer); // nothing created
     if (r.inEditor) {
         ExpectEditorOpen(r.what);
-        EXPECT_EQ(forms->Store.KbFilnavn, navnFoer);
-        EXPECT_EQ(forms->Store.Kb.Runde, 1);
+        EXPECT_EQ(forms->Store().KbFilnavn, navnFoer);
+        EXPECT_EQ(forms->Store().Kb.Runde, 1);
         EXPECT_EQ(Text("spmLabel"), labelFoer);
         EXPECT_EQ(Text("quiznavnLabel"), navnFoer);
     } else {
@@ -470,9 +470,9 @@ TEST_F(Authoring, AnOpretRunde2ThatCannotBeWrittenLeavesTheFirstRoundInTheEditor
     RenameRunde2Away();
     ASSERT_TRUE(RunInEditor("opretRundeTo"));
     EXPECT_EQ(messages.Errors().size(), 1u);
-    EXPECT_EQ(forms->Store.KbFilnavn, "Kopi");
-    EXPECT_EQ(forms->Store.Kb.Runde, 1);
-    EXPECT_TRUE(quiz::quizKontrol(forms->Store.Kb));
+    EXPECT_EQ(forms->Store().KbFilnavn, "Kopi");
+    EXPECT_EQ(forms->Store().Kb.Runde, 1);
+    EXPECT_TRUE(quiz::quizKontrol(forms->Store().Kb));
     EXPECT_EQ(Text("quiznavnLabel"), "Kopi");
     EXPECT_EQ(Text("spmLabel"), "Der er lavet 12 spørgsmål");
     EXPECT_FALSE(InEditor("Aedit")->isReadOnly());
@@ -487,7 +487,7 @@ TEST_F(Authoring, AnOpretRunde2ThatCannotBeWrittenLeavesTheFirstRoundInTheEditor
     // With the folder back, the second round is created and the editor turns to statements.
     RenameRunde2Back();
     ASSERT_TRUE(RunInEditor("opretRundeTo"));
-    EXPECT_EQ(forms->Store.KbFilnavn, "Runde2\\Kopi");
+    EXPECT_EQ(forms->Store().KbFilnavn, "Runde2\\Kopi");
     EXPECT_EQ(Text("quiznavnLabel"), "Runde2\\Kopi");
     EXPECT_EQ(Text("spmLabel"), "Påstand nummer 1");
     EXPECT_EQ(InEditor<QPushButton>("gemKnap")->text(), "Gem påstand 1");
@@ -511,8 +511,8 @@ TEST_F(Authoring, ARedigerRunde2ThatCannotReadNeverSavesTheFirstRoundOverTheSeco
     ASSERT_TRUE(Run("aRedigerSpm"));
     ASSERT_TRUE(RunInEditor("redigerRundeTo"));
     EXPECT_EQ(messages.Errors().size(), 1u);
-    EXPECT_EQ(forms->Store.KbFilnavn, "Kopi");
-    EXPECT_EQ(forms->Store.Kb.Runde, 1);
+    EXPECT_EQ(forms->Store().KbFilnavn, "Kopi");
+    EXPECT_EQ(forms->Store().Kb.Runde, 1);
     EXPECT_EQ(Text("quiznavnLabel"), "Kopi");
 
     ASSERT_TRUE(RunInEditor("Action12"));
@@ -524,11 +524,11 @@ TEST_F(Authoring, ARedigerRunde2ThatCannotReadNeverSavesTheFirstRoundOverTheSeco
     QFile::remove(QuizFil("Runde2/Kopi"));
     QFile::copy(QuizFil("Runde2/Danmark rundt"), QuizFil("Runde2/Kopi"));
     ASSERT_TRUE(RunInEditor("redigerRundeTo"));
-    EXPECT_EQ(forms->Store.KbFilnavn, "Runde2\\Kopi");
+    EXPECT_EQ(forms->Store().KbFilnavn, "Runde2\\Kopi");
     EXPECT_EQ(Text("quiznavnLabel"), "Runde2\\Kopi");
     EXPECT_EQ(Text("labelSpm"), "Påstand");
     EXPECT_EQ(Text("spmLabel"), "Påstand nummer 12");
-    EXPECT_EQ(InEditor("spmEdit")->text(), forms->Store.Kb.Spm[12].Str());
+    EXPECT_EQ(InEditor("spmEdit")->text(), forms->Store().Kb.Spm[12].Str());
     EXPECT_FALSE(Enabled("redigerRundeTo"));
 }
 
@@ -537,13 +537,13 @@ TEST_F(Authoring, RedigerRunde2OpensTheSecondRoundOnItsLastStatement)
     Pick("Danmark rundt");
     ASSERT_TRUE(Run("aRedigerRunde"));
     ExpectEditorOpen("opened");
-    EXPECT_TRUE(forms->redigerOn);
-    EXPECT_EQ(forms->Store.KbFilnavn, "Runde2\\Danmark rundt");
+    EXPECT_TRUE(forms->redigerOn());
+    EXPECT_EQ(forms->Store().KbFilnavn, "Runde2\\Danmark rundt");
     EXPECT_EQ(Text("quiznavnLabel"), "Runde2\\Danmark rundt");
     EXPECT_EQ(Text("spmLabel"), "Der er lavet 12 påstande");
     EXPECT_EQ(Text("labelSpm"), "Påstand");
     EXPECT_TRUE(InEditor("Aedit")->isReadOnly());
-    EXPECT_EQ(InEditor("Aedit")->text(), forms->Store.Kb.Svar[12][1].Str());
+    EXPECT_EQ(InEditor("Aedit")->text(), forms->Store().Kb.Svar[12][1].Str());
     EXPECT_FALSE(Enabled("opretRundeTo"));
     EXPECT_FALSE(Enabled("redigerRundeTo"));
     ASSERT_TRUE(RunInEditor("aAfslut"));

@@ -65,18 +65,19 @@ TEST_F(ControlPanel, CommandsAreEnabledByTheGameAndAuthoringFlags)
          {{"Start ny quiz", false}, {"Afslut igangværende quiz", true}, {"Luk programmet", true}, {"Opret ny quiz", false},
           {"Rediger quiz spørgsmål", false}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", false},
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", true}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
-        {"new quiz authored", [](app::TForms& f) { f.newOn = true; },
+        {"new quiz authored", [](app::TForms& f) { f.SetNewOn(true); },
          {{"Start ny quiz", false}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", true},
           {"Rediger quiz spørgsmål", false}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", false},
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
-        {"quiz edited", [](app::TForms& f) { f.redigerOn = true; },
+        {"quiz edited", [](app::TForms& f) { f.SetRedigerOn(true); },
          {{"Start ny quiz", false}, {"Afslut igangværende quiz", false}, {"Luk programmet", true}, {"Opret ny quiz", false},
           {"Rediger quiz spørgsmål", true}, {"Rediger panel", false}, {"Indsæt runde 2", false}, {"Rediger runde 2", true},
           {"Velkommen", true}, {"Egenskaber...", false}, {"Google", false}, {"Hjemmeside", true}, {"Kritik af Nifelt", true}}},
     };
     for (const Enabling& row : table) {
         forms->Forloeb().Regler().quizOn = false;
-        forms->newOn = forms->redigerOn = false;
+        forms->SetNewOn(false);
+        forms->SetRedigerOn(false);
         OnPanel<QPlainTextEdit>("spmMemo")->clear();
         row.setUp(*forms);
         EXPECT_EQ(EnabledStates(), row.expected) << row.state;
@@ -94,7 +95,7 @@ TEST_F(ControlPanel, PersonButtonsFollowTheirSquares)
 TEST_F(ControlPanel, ThePickerShowsOneButtonForItsMode)
 {
     for (bool rediger : {false, true}) {
-        forms->redigerOn = rediger;
+        forms->SetRedigerOn(rediger);
         auto* f = LoadForm();
         f->FormShow();
         auto* hent = Find<QWidget>(f, "Button1");
@@ -165,7 +166,7 @@ TEST_F(ControlPanel, ANewQuizNameCreatesItsFileAndTheWindowsComeBack)
     EXPECT_TRUE(Find<authoring::TNavneListe>(LoadForm(), "spilnavneListe")->Indeholder("Ny quiz"));
     EXPECT_TRUE(m->isVisible());
     EXPECT_TRUE(Board()->isVisible());
-    EXPECT_FALSE(forms->newOn);
+    EXPECT_FALSE(forms->newOn());
 }
 
 TEST_F(ControlPanel, WebSearchEncodesTheQuestionIntoTheQueryKey)
@@ -175,14 +176,14 @@ TEST_F(ControlPanel, WebSearchEncodesTheQuestionIntoTheQueryKey)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://www.google.com/search?q=Hvad%20er%202%20%26%203%3F%20%23svar");
     Act("kritikURL")->Execute();
-    EXPECT_EQ(opened[1], forms->Web.hjemmeside + "/sendmail.asp?strEmne=Nifelt");
+    EXPECT_EQ(opened[1], forms->Web().hjemmeside + "/sendmail.asp?strEmne=Nifelt");
     Find<QAction>(m, "mOpenQuizMappe")->trigger();
-    EXPECT_EQ(opened[2], forms->Stier.spilDir);
+    EXPECT_EQ(opened[2], forms->Stier().spilDir);
 }
 
 TEST_F(ControlPanel, ClosingWritesTheSettingsFile)
 {
-    forms->Opt.timerInterval = 3000;
+    forms->SetTimerInterval(3000);
     m->close();
     QFile f(dataDir + "/Egenskaber/MainEgenskaber.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

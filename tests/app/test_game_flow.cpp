@@ -30,7 +30,7 @@ QString Cell(fieldgrid::TSkema* s, int nr)
 
 class GameFlow : public AppFixture {
 protected:
-    const quiz::TNifelt& Kb() { return forms->Store.Kb; }
+    const quiz::TNifelt& Kb() { return forms->Store().Kb; }
     QString Person(int n) { return Kb().Personer[n].Str(); }
     QPushButton* Button(const QString& name) { return OnPanel<QPushButton>(name); }
     QWidget* Display() { return OnBoard<QWidget>("showSpmForm"); }
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
 {
-    forms->Opt.timerInterval = 3000;
+    forms->SetTimerInterval(3000);
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0}); // the coin flip: the first name gets the cross
     Act("aSelectQuiz")->Execute();
@@ -264,11 +264,11 @@ TEST_F(GameFlow, AListedFileThatIsNotAQuizStopsTheStart)
 
 TEST_F(GameFlow, AQuizWhosePersonHasNoPortraitCannotBeStarted)
 {
-    forms->Store.KbFilnavn = "Danmark rundt";
-    forms->Store.hentKb(forms->Store.Kb);
-    forms->Store.Kb.Personer[5] = QString("Ukendt");
-    forms->Store.KbFilnavn = "Uden billede";
-    forms->Store.gemKb(forms->Store.Kb);
+    forms->Store().KbFilnavn = "Danmark rundt";
+    forms->Store().hentKb(forms->Store().Kb);
+    forms->Store().Kb.Personer[5] = QString("Ukendt");
+    forms->Store().KbFilnavn = "Uden billede";
+    forms->Store().gemKb(forms->Store().Kb);
     ScriptGame("Uden billede", "Anna", "Bo");
     Act("aSelectQuiz")->Execute(); // the error stops at the action: shown, and the program goes on
     EXPECT_EQ(messages.Errors().size(), 1u);
@@ -305,7 +305,7 @@ TEST_F(GameFlow, ASecondRoundWrittenInTheEditorIsPlayedAfterTheFirst)
     ScriptPicker("Kopi");
     ASSERT_TRUE(Act("aInsRunde")->Execute());
     ASSERT_TRUE(QFile::exists(dataDir + "/Spil/Runde2/Kopi.opt")); // created before any statement
-    EXPECT_TRUE(forms->newOn);
+    EXPECT_TRUE(forms->newOn());
     EXPECT_EQ(Find<QLabel>(Editor(), "quiznavnLabel")->text(), "Runde2\\Kopi");
     EXPECT_EQ(Find<QLabel>(Editor(), "spmLabel")->text(), "Påstand nummer 1");
 
@@ -318,7 +318,7 @@ TEST_F(GameFlow, ASecondRoundWrittenInTheEditorIsPlayedAfterTheFirst)
     }
     EXPECT_EQ(Find<QLabel>(Editor(), "spmLabel")->text(), "Der er lavet 12 påstande");
     ASSERT_TRUE(EditorAct("aAfslut")->Execute());
-    EXPECT_FALSE(forms->newOn);
+    EXPECT_FALSE(forms->newOn());
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(Check("Runde2/Kopi"), 0);
     quiz::TNifelt runde2{};

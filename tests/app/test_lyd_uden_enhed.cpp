@@ -30,7 +30,7 @@ protected:
 TEST_F(UdenLydenhed, AGameRunsSilentlyWithoutAMessage)
 {
     ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull());
-    forms->Opt.timerInterval = 2000;
+    forms->SetTimerInterval(2000);
     ScriptGame("Danmark rundt", "Anna", "Bo");
     platform::TScriptedRandom rnd({0, 0, 0, 1, 2, 0});
     Act("aSelectQuiz")->Execute();

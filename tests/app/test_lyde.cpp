@@ -88,7 +88,7 @@ protected:
 
 TEST_F(Lyde, AWholeGameSoundsItsCuesInOrderSilencedByTheKeyAndNotByATakeBack)
 {
-    forms->Opt.timerInterval = 3000;
+    forms->SetTimerInterval(3000);
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0}); // Anna gets the cross
     int spm = 0;
@@ -179,7 +179,7 @@ TEST_F(Lyde, TheTicksKeepInStepWithTheAnswerOnAPreciseSecond)
     int spm = 0;
     for (int pause : {2000, 5000, 9000}) {
         SCOPED_TRACE(pause);
-        forms->Opt.timerInterval = pause;
+        forms->SetTimerInterval(pause);
         rnd.Push(spm++);
         platform::RunIdleUpdates();
         Button(QString("delBut%1").arg(pause / 1000))->click();

@@ -89,8 +89,8 @@ public:
         EXPECT_TRUE(m->isVisible()) << what;
         EXPECT_TRUE(Board()->isVisible()) << what;
         EXPECT_FALSE(Editor()->isVisible()) << what;
-        EXPECT_FALSE(forms->newOn) << what;
-        EXPECT_FALSE(forms->redigerOn) << what;
+        EXPECT_FALSE(forms->newOn()) << what;
+        EXPECT_FALSE(forms->redigerOn()) << what;
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(Panel, ANewQuizGoesFromItsNameThroughItsPanelAndQuestionsToAGame)
     EXPECT_TRUE(Editor()->isVisible());
     EXPECT_FALSE(m->isVisible());
     EXPECT_FALSE(Board()->isVisible());
-    EXPECT_TRUE(forms->newOn);
+    EXPECT_TRUE(forms->newOn());
     EXPECT_EQ(InEditor<QLabel>("quiznavnLabel")->text(), "Min quiz");
     EXPECT_EQ(InEditor<QLabel>("spmLabel")->text(), "Spørgsmål nummer 1");
     EXPECT_EQ(InEditor<QPushButton>("gemKnap")->text(), "Gem spørgsmål 1");

@@ -80,14 +80,14 @@ protected:
 
 TEST_F(Properties, OkKeepsTheChoicesAndWritesThePauseAndTheBackgroundsToTheSettingsFile)
 {
-    ASSERT_EQ(forms->Opt.timerInterval, 5000);
+    ASSERT_EQ(forms->Opt().timerInterval, 5000);
     Aabn({"Jet", false, 7, true});
     EXPECT_EQ(seenStyle, "Jet"); // restyled while the dialog was open
     EXPECT_EQ(seenBaggrund, false);
     EXPECT_EQ(platform::ActiveStyle(), "Jet");
-    EXPECT_EQ(forms->Opt.designName, "Jet");
-    EXPECT_EQ(forms->Opt.timerInterval, 7000);
-    EXPECT_FALSE(forms->Opt.medBaggrund);
+    EXPECT_EQ(forms->Opt().designName, "Jet");
+    EXPECT_EQ(forms->Opt().timerInterval, 7000);
+    EXPECT_FALSE(forms->Opt().medBaggrund);
     EXPECT_EQ(MedBaggrunde(), false);
     EXPECT_EQ(SettingsFile(), QByteArray("Jet\r\n") + QByteArray::number(m->x()) + "\r\n" + QByteArray::number(m->y())
                                   + "\r\n7000\r\n0\r\n");
@@ -112,10 +112,10 @@ TEST_F(Properties, CancelBringsBackTheStyleAndTheBackgroundsAndKeepsThePause)
     EXPECT_EQ(seenStyle, "Iceberg Classico");
     EXPECT_EQ(seenBaggrund, false);
     EXPECT_EQ(platform::ActiveStyle(), "Sky");
-    EXPECT_EQ(forms->Opt.designName, "Sky");
+    EXPECT_EQ(forms->Opt().designName, "Sky");
     EXPECT_EQ(MedBaggrunde(), true);
-    EXPECT_EQ(forms->Opt.timerInterval, 5000);
-    EXPECT_TRUE(forms->Opt.medBaggrund);
+    EXPECT_EQ(forms->Opt().timerInterval, 5000);
+    EXPECT_TRUE(forms->Opt().medBaggrund);
     EXPECT_FALSE(QFile::exists(dataDir + "/Egenskaber/MainEgenskaber.txt")); // nothing saved
     EXPECT_TRUE(messages.Shown.empty());
 
@@ -162,7 +162,7 @@ TEST_F(Properties, CancelAfterAnUnknownStyleNameRestoresTheBackgroundsAndTheStyl
     EXPECT_EQ(seenStyle, "Jet");
     EXPECT_EQ(MedBaggrunde(), true);
     EXPECT_EQ(platform::ActiveStyle(), "Aqua Light Slate");
-    EXPECT_EQ(forms->Opt.designName, "Neon");
+    EXPECT_EQ(forms->Opt().designName, "Neon");
     EXPECT_TRUE(messages.Shown.empty());
 }
 
@@ -171,8 +171,8 @@ TEST_F(Properties, ASettingsFileThatCannotBeWrittenOnOkIsReportedAndTheChoicesSt
     QDir(dataDir).rename("Egenskaber", "Egenskaber.flyttet");
     Aabn({"Jet", false, 9, true});
     EXPECT_EQ(messages.Errors().size(), 1u);
-    EXPECT_EQ(forms->Opt.timerInterval, 9000);
-    EXPECT_FALSE(forms->Opt.medBaggrund);
+    EXPECT_EQ(forms->Opt().timerInterval, 9000);
+    EXPECT_FALSE(forms->Opt().medBaggrund);
     EXPECT_EQ(platform::ActiveStyle(), "Jet");
 }
 

@@ -138,12 +138,12 @@ TEST_F(PackCommands, TheExportsPickerHasItsOwnCaptionAndButton)
 
 TEST_F(PackCommands, AnExportedQuizComesBackByteForByteUnderANewNameWhenItsNameIsTaken)
 {
-    forms->Store.KbFilnavn = "Natur og viden";
+    forms->Store().KbFilnavn = "Natur og viden";
     const QString pakke = Export("Danmark rundt");
     ASSERT_EQ(messages.Errors(), std::vector<QString> {});
     EXPECT_EQ(messages.Infos(), std::vector<QString> {"Quizen \"Danmark rundt\" er gemt i quizpakken \"Danmark rundt.nifelt\"."});
     EXPECT_EQ(choosers, (std::vector<std::pair<app::TPakkeValg, QString>> {{app::TPakkeValg::Gem, "Danmark rundt.nifelt"}}));
-    EXPECT_EQ(forms->Store.KbFilnavn, "Natur og viden") << "the current quiz stays";
+    EXPECT_EQ(forms->Store().KbFilnavn, "Natur og viden") << "the current quiz stays";
     ASSERT_TRUE(QFileInfo(pakke).isFile());
 
     // The portraits go, so the pack's are written.

@@ -179,9 +179,9 @@ TEST_F(SpilSikring, TakingBackIsEnabledOnlyWhenAVerdictOfThisGameCanBeTakenBack)
     EXPECT_FALSE(enabled()) << "a new game, nothing judged";
     Traek(0);
     EXPECT_TRUE(enabled()) << "after a verdict";
-    forms->newOn = true;
+    forms->SetNewOn(true);
     EXPECT_FALSE(enabled()) << "while a quiz is authored";
-    forms->newOn = false;
+    forms->SetNewOn(false);
     TScriptedRandom rnd({1});
     Button("delBut4")->click();
     EXPECT_FALSE(enabled()) << "while the question unfolds";

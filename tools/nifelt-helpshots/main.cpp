@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     Save(nameForm, "ny-quiz-navn.png", 420);
 
     auto* egenskaber = helpshots::Child<info::Tegenskabsform>(m, "egenskabsform");
-    egenskaber->SetVaerdier(forms.Opt.medBaggrund, forms.Opt.timerInterval);
+    egenskaber->SetVaerdier(forms.Opt().medBaggrund, forms.Opt().timerInterval);
     Save(egenskaber, "egenskaber.png", 464);
 
     // A turn of a game up to the moment the participant gives the verdict.
