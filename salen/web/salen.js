@@ -201,6 +201,12 @@
     $('vFortryd').disabled = !k.fortryd;
     $('vRunde2').disabled = !k.runde2;
     $('vLyd').disabled = !k.lyd;
+    // The sound as the program has it; an older program does not say.
+    const lyd = typeof p.lyd === 'boolean' ? p.lyd : null;
+    tekst('vLyd', lyd === null ? 'Lyd' : lyd ? 'Lyd: til' : 'Lyd: fra');
+    $('vLyd').classList.toggle('til', lyd === true);
+    if (lyd === null) $('vLyd').removeAttribute('aria-pressed');
+    else $('vLyd').setAttribute('aria-pressed', lyd);
   }
 
   function modtag(m) {
@@ -253,12 +259,17 @@
   }
 
   function visSpil(v, mig) {
-    tekst('mitNavn', mig.navn);
-    tekst('mitPoint', mig.point);
-    tekst('minPlads', mig.plads);
-    tekst('quiz', v.quiz);
+    // A contestant chooses the person and gives the verdict; the room's vote is the guests'.
+    const deltager = mig.rolle === 'deltager1' || mig.rolle === 'deltager2';
     const navne = v.navne || ['', ''];
     const point = v.point || ['', ''];
+    // The header: a guest's points and place in the room; a contestant's score in the game, as
+    // the board's score table shows it.
+    tekst('mitNavn', mig.navn);
+    tekst('mitPoint', deltager ? point[mig.rolle === 'deltager1' ? 0 : 1] || '0' : mig.point);
+    tekst('minPlads', mig.plads);
+    vis('pladsDel', !deltager);
+    tekst('quiz', v.quiz);
     tekst('navn1', navne[0]); tekst('point1', point[0]);
     tekst('navn2', navne[1]); tekst('point2', point[1]);
     vis('stilling', !!(point[0] || point[1]));
@@ -279,8 +290,6 @@
     tekst('prompt', v.prompt);
 
     const aaben = !!v.aaben;
-    // A contestant chooses the person and gives the verdict; the room's vote is the guests'.
-    const deltager = mig.rolle === 'deltager1' || mig.rolle === 'deltager2';
     vis('felter', deltager && !v.spmVist);
     if (deltager) visFelter('felter', mig.personer || [], v.felter || [], null);
     vis('dommer', deltager && aaben && !!mig.minTur);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Two contestants' phones and the host's phone in headless Chromium play a whole game against the
 # room of a running program, told what to do by the test program a line at a time:
-#   JOIN name | TAP name square | NEJ name square | DOM name enig|uenig | RELOAD name | VAERT url | RUNDE2 | SLUT
+#   JOIN name | TAP name square | NEJ name square | DOM name enig|uenig | RELOAD name | POINT name n |
+#   VAERT url | RUNDE2 | SLUT
 # Each phone is a browser of its own (its own storage); every wait has a bound.
 import os
 import sys
@@ -91,6 +92,12 @@ try:
             wait(d).until(lambda x: text(x, "mitNavn") == args[0])
             assert not d.find_element(By.ID, "navn").is_displayed()
             say("RELOADED")
+        elif word == "POINT":
+            # A contestant's header has their score in the game, not the room's points and place.
+            d = phones[args[0]]
+            wait(d).until(lambda x: text(x, "mitPoint") == args[1])
+            assert not d.find_element(By.ID, "pladsDel").is_displayed()
+            say("POINT")
         elif word == "VAERT":
             d = phones["vaert"] = browser()
             d.get(args[0])

@@ -236,6 +236,12 @@ TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneK
     paaTelefon("Anna", 9, true);
     ASSERT_EQ(fase(), TFase::VenterRunde2);
     EXPECT_EQ(OnPanel<QLabel>("pan9")->text(), "X");
+    // Each contestant's phone shows their own score of the game in its header (the two differ).
+    EXPECT_NE(forms->Forloeb().Spil().Point[1], forms->Forloeb().Spil().Point[2]);
+    for (const auto& [navn, plads] : {std::pair{"Anna", 1}, std::pair{"Bo", 2}}) {
+        Sig(QStringLiteral("POINT %1 %2").arg(navn).arg(forms->Forloeb().Spil().Point[plads]).toUtf8().constData());
+        EXPECT_EQ(Hoer(), "POINT");
+    }
 
     // Bo's role goes back to the host's keys; the host's phone starts round 2.
     scripts["salDialog"] = [](QDialog* d) {
