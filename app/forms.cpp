@@ -121,7 +121,8 @@ void TForms::CreateForms()
                           const QString navn = salen_ ? salen_->Sal().Personer[std::size_t(n - 1)] : QString();
                           return navn.isEmpty() || !quiz::HarPortraet(Stier.personDir, navn) ? QString()
                                                                                              : quiz::PortraetFil(Stier.personDir, navn);
-                      }});
+                      },
+                      [this] { return lyde_ && lyde_->Indstillinger().Til; }});
     forloeb_ = std::make_unique<game::TSpilForloeb>(Store, game::TSpilForloeb::Visninger{salen_->Braet(), *panel, *showSpmForm},
                                                      Timer, spilTimer, Stier.personDir,
                                                      [this] { return Opt.timerInterval; });
@@ -137,7 +138,10 @@ void TForms::CreateForms()
     // The board's screen commands and the panel's keys.
     new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, Stier.optDir + quiz::kBraetFilnavn, *billeder,
                      [panel](const QString& info) { panel->SetSkaermInfo(info); });
-    new TLydMenu(panel, panel->AndetMenu(), *lyde_, [panel](const QString& besked) { panel->VisStatus(besked); });
+    new TLydMenu(panel, panel->AndetMenu(), *lyde_, [this, panel](const QString& besked) {
+        panel->VisStatus(besked);
+        salen_->PanelAendret(); // the host's phone shows the sound's state
+    });
     // The board cannot be closed by the host; should it be hidden or covered, this brings it back.
     platform::TAction* aVisBraet = platform::NyKommando(panel,
         {"aVisBraet", "Vis brættet", "Vis quizbordet foran de andre vinduer", -1, {}, "Egenskaber"}, billeder);

@@ -414,7 +414,15 @@ QByteArray TSalen::PanelJson()
     for (TTast t : {TTast::Enig, TTast::Uenig, TTast::VisSvar, TTast::Fortryd, TTast::Lyd, TTast::Runde2})
         knapper.insert(QLatin1String(salen::TastNavn(t)), kald_.kanTrykke && kald_.kanTrykke(t, 0));
     o.insert("knapper", knapper);
+    if (kald_.lydTil)
+        o.insert("lyd", kald_.lydTil());
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+void TSalen::PanelAendret()
+{
+    if (Aaben() && !vaert_.isActive())
+        vaert_.start();
 }
 
 void TSalen::TilfoejMenu(QMenu* andet)

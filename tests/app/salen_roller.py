@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Two contestants' phones and the host's phone in headless Chromium at a phone's size, against the
 # room of a running program: the contestants choose and judge in their own turns only and are
-# told why a tap does nothing; the host's phone takes the verdict back; the host's keys go on.
+# told why a tap does nothing; the host's phone takes the verdict back and shows the sound's state
+# as the program has it; the host's keys go on.
 # Each phone is a browser of its own (its own storage). It talks with the test program over stdin
 # and stdout, one line at a time; every wait has a bound.
 import os
@@ -103,6 +104,15 @@ try:
     assert text(vaert, "vSvar") != ""
     shot("vaert-dom", vaert)
     say("FORTRUDT")
+
+    # "Lyd" shows the sound as the program has it, whichever side turns it.
+    assert text(vaert, "vLyd") == "Lyd: til", text(vaert, "vLyd")
+    vaert.find_element(By.ID, "vLyd").click()
+    wv.until(lambda x: text(x, "vLyd") == "Lyd: fra")
+    say("LYD fra")
+    hear("LYD")
+    wv.until(lambda x: text(x, "vLyd") == "Lyd: til")
+    say("LYD til")
 
     hear("TASTER")
     wv.until(lambda x: not x.find_element(By.ID, "vEnig").is_enabled())

@@ -137,6 +137,13 @@ TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeO
     Sig(("VAERT " + salen.VaertUrl().toUtf8()).constData());
     ASSERT_EQ(Hoer(), "FORTRUDT");
     EXPECT_EQ(fase(), TFase::VenterDom);
+    // The host's phone turned the sound off and shows it; the panel's "Lyd" turns it on again and
+    // the phone follows.
+    ASSERT_EQ(Hoer(), "LYD fra");
+    EXPECT_FALSE(Act("aLyd")->isChecked());
+    ASSERT_TRUE(Act("aLyd")->Execute()); // M on the control panel
+    Sig("LYD");
+    ASSERT_EQ(Hoer(), "LYD til");
     // The host's own keys take over.
     platform::RunIdleUpdates();
     OnPanel<QPushButton>("ButtonUenig")->click();
