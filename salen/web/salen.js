@@ -293,7 +293,8 @@
     vis('felter', deltager && !v.spmVist);
     if (deltager) visFelter('felter', mig.personer || [], v.felter || [], null);
     vis('dommer', deltager && aaben && !!mig.minTur);
-    if (deltager) tekst('tur', mig.minTur ? 'Din tur' : (v.tur ? 'Tur: ' + v.tur : ''));
+    // "Din tur" only while the board marks a turn: not between the rounds nor after the game.
+    if (deltager) tekst('tur', v.tur ? (mig.minTur ? 'Din tur' : 'Tur: ' + v.tur) : '');
     // Why a tap did nothing holds until the game moves on.
     const trin = [deltager, !!mig.minTur, aaben, !!v.spmVist, JSON.stringify(v.felter || [])].join('|');
     if (trin !== sidsteTrin) tekst('hvorfor', '');
@@ -323,8 +324,9 @@
       if (dom.stemte && !deltager) $('dom').classList.add(dom.rigtig ? 'rigtig' : 'forkert');
       tekst('rigtigt', 'Det rigtige svar: ' + v.rigtigtSvar + ' · Salen: ' + v.enige + ' enige · ' + v.uenige + ' uenige');
     }
-    tekst('info', [v.info1, v.info2].filter(Boolean).join(' '));
-    tekst('pointLinje', v.pointLinje ? v.pointLinje.trim() : '');
+    // The board's lines under the question display are covered by it while it shows.
+    tekst('info', v.spmVist ? '' : [v.info1, v.info2].filter(Boolean).join(' '));
+    tekst('pointLinje', v.pointLinje && !v.spmVist ? v.pointLinje.trim() : '');
     tekst('vinder', v.vinder);
     const stille = !v.spmVist && !harDom && !v.info1 && !v.vinder;
     tekst('venter', stille ? 'Venter på, at spillet begynder …' : '');

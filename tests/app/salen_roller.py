@@ -8,11 +8,11 @@
 import os
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions as EC
 from selenium.webdriver.support.ui import WebDriverWait
+
+import salen_browser
 
 url = sys.argv[1]
 shots = os.environ.get("NIFELT_SHOTS", "")
@@ -30,12 +30,7 @@ def hear(word):
 
 
 def browser():
-    options = webdriver.ChromeOptions()
-    options.add_argument("--headless=new")
-    options.add_argument("--no-sandbox")
-    options.add_argument("--disable-gpu")
-    options.add_argument("--window-size=" + os.environ.get("NIFELT_PHONE_SIZE", "390,844"))
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return salen_browser.phone()
 
 
 phones = {}
@@ -109,6 +104,7 @@ try:
     assert text(vaert, "vLyd") == "Lyd: til", text(vaert, "vLyd")
     vaert.find_element(By.ID, "vLyd").click()
     wv.until(lambda x: text(x, "vLyd") == "Lyd: fra")
+    shot("vaert-lyd-fra", vaert)
     say("LYD fra")
     hear("LYD")
     wv.until(lambda x: text(x, "vLyd") == "Lyd: til")

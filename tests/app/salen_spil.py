@@ -7,11 +7,11 @@
 import os
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions as EC
 from selenium.webdriver.support.ui import WebDriverWait
+
+import salen_browser
 
 url = sys.argv[1]
 shots = os.environ.get("NIFELT_SHOTS", "")
@@ -23,12 +23,7 @@ def say(word):
 
 
 def browser():
-    options = webdriver.ChromeOptions()
-    options.add_argument("--headless=new")
-    options.add_argument("--no-sandbox")
-    options.add_argument("--disable-gpu")
-    options.add_argument("--window-size=" + os.environ.get("NIFELT_PHONE_SIZE", "390,844"))
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return salen_browser.phone()
 
 
 def text(d, id_):
