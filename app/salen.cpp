@@ -314,6 +314,7 @@ void TSalen::GivRoller(int telefon1, int telefon2, const QString& navn1, const Q
     if (telefon2 >= 0 && telefon2 != telefon1)
         sal_.GivRolle(telefon2, salen::TRolle::Deltager2);
     sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    sal_.Saeder = {RolleIPlads(1), RolleIPlads(2)};
     server_.Skub();
 }
 
@@ -501,6 +502,7 @@ void TSalen::Vist(const game::TVist& v)
         return;
     }
     sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    sal_.Saeder = {RolleIPlads(1), RolleIPlads(2)};
     const bool varAaben = sal_.StemmerAabne();
     bool aendret = false;
     auto foer = std::move(sal_.OnAendring);

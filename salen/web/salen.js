@@ -264,9 +264,10 @@
     const navne = v.navne || ['', ''];
     const point = v.point || ['', ''];
     // The header: a guest's points and place in the room; a contestant's score in the game, as
-    // the board's score table shows it.
+    // the board's score table shows it for their seat.
+    const sæde = mig.saede === 1 || mig.saede === 2 ? mig.saede : 0;
     tekst('mitNavn', mig.navn);
-    tekst('mitPoint', deltager ? point[mig.rolle === 'deltager1' ? 0 : 1] || '0' : mig.point);
+    tekst('mitPoint', deltager ? (sæde && point[sæde - 1]) || '0' : mig.point);
     tekst('minPlads', mig.plads);
     vis('pladsDel', !deltager);
     tekst('quiz', v.quiz);
