@@ -165,7 +165,8 @@ void TForms::CreateForms()
                           return navn.isEmpty() || !quiz::HarPortraet(stier_.personDir, navn) ? QString()
                                                                                              : quiz::PortraetFil(stier_.personDir, navn);
                       },
-                      tilstand});
+                      tilstand,
+                      [this] { return lyde_ && lyde_->Indstillinger().Til; }});
     forloeb_ = std::make_unique<game::TSpilForloeb>(store_, game::TSpilForloeb::Visninger{salen_->Braet(), *panel, *showSpmForm},
                                                      Timer, spilTimer, stier_.personDir,
                                                      [this] { return opt_.timerInterval; });
@@ -181,7 +182,10 @@ void TForms::CreateForms()
     // The board's screen commands and the panel's keys.
     new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, stier_.optDir + quiz::kBraetFilnavn, *billeder, tilstand,
                      [panel](const QString& info) { panel->SetSkaermInfo(info); });
-    new TLydMenu(panel, panel->AndetMenu(), *lyde_, tilstand, [panel](const QString& besked) { panel->VisStatus(besked); });
+    new TLydMenu(panel, panel->AndetMenu(), *lyde_, tilstand, [this, panel](const QString& besked) {
+        panel->VisStatus(besked);
+        salen_->PanelAendret(); // the host's phone shows the sound's state
+    });
     // The board cannot be closed by the host; should it be hidden or covered, this brings it back.
     platform::TAction* aVisBraet = platform::NyKommando(panel,
         {"aVisBraet", "Vis brættet", "Vis quizbordet foran de andre vinduer", -1, {}, "Egenskaber"}, billeder);

@@ -311,6 +311,7 @@ void TSalen::GivRoller(int telefon1, int telefon2, const QString& navn1, const Q
     if (telefon2 >= 0 && telefon2 != telefon1)
         sal_.GivRolle(telefon2, salen::TRolle::Deltager2);
     sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    sal_.Saeder = {RolleIPlads(1), RolleIPlads(2)};
     server_.Skub();
 }
 
@@ -411,7 +412,15 @@ QByteArray TSalen::PanelJson()
     for (TTast t : {TTast::Enig, TTast::Uenig, TTast::VisSvar, TTast::Fortryd, TTast::Lyd, TTast::Runde2})
         knapper.insert(QLatin1String(salen::TastNavn(t)), kald_.kanTrykke && kald_.kanTrykke(t, 0));
     o.insert("knapper", knapper);
+    if (kald_.lydTil)
+        o.insert("lyd", kald_.lydTil());
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+void TSalen::PanelAendret()
+{
+    if (Aaben() && !vaert_.isActive())
+        vaert_.start();
 }
 
 void TSalen::TilfoejMenu(QMenu* andet)
@@ -490,6 +499,7 @@ void TSalen::Vist(const game::TVist& v)
         return;
     }
     sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
+    sal_.Saeder = {RolleIPlads(1), RolleIPlads(2)};
     const bool varAaben = sal_.StemmerAabne();
     bool aendret = false;
     auto foer = std::move(sal_.OnAendring);

@@ -86,6 +86,7 @@ public:
         std::function<void(const QString&)> info; // what a phone did, on the information line
         std::function<QString(int)> portraetFil; // the portrait file of seat n (1..9); "" for none
         TTilstandKilde tilstand; // the state the room's commands' rules look at
+        std::function<bool()> lydTil; // the game's sounds are on ("Lyd" checked)
     };
     TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald kald);
     // The two commands at the end of the menu "Andet".
@@ -124,6 +125,8 @@ public:
     QString VaertUrl() const;
     // What the host's phone shows, as JSON.
     QByteArray PanelJson();
+    // Something the host's phone shows changed without a new picture of the game (the sound).
+    void PanelAendret();
     salen::TSalServer& Server() { return server_; }
     const game::TSalTavle& Tavle() const { return tavle_; }
     QString StatusTekst() const;

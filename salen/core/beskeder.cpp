@@ -168,6 +168,10 @@ QByteArray SpilBesked(const TSal& sal, int id, const QByteArray& faellesVist)
             personer.append(p);
         mig.insert("personer", personer);
         mig.insert("minTur", sal.Tur == g->rolle);
+        // The seat whose score on the board is the contestant's own.
+        for (int s = 1; s <= 2; ++s)
+            if (sal.Saeder[std::size_t(s - 1)] == g->rolle)
+                mig.insert("saede", s);
     }
     if (const auto u = sal.Udfald(id))
         mig.insert("dom", QJsonObject{{"stemte", StemmeTekst(u->stemme)}, {"rigtig", u->rigtig}});

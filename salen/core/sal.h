@@ -139,9 +139,12 @@ public:
     int GaestIder() const { return int(gaester_.size()); }
 
     // The persons on the nine squares of the quiz being played, shown on the contestants'
-    // phones; and whose turn the board marks (Gaest for none). The program keeps them current.
+    // phones; whose turn the board marks (Gaest for none); and which role plays seat 1 and seat 2
+    // of the board (the coin decides, so a contestant's seat is not their role's number). The
+    // program keeps them current.
     std::array<QString, 9> Personer{};
     TRolle Tur = TRolle::Gaest;
+    std::array<TRolle, 2> Saeder{TRolle::Gaest, TRolle::Gaest};
 
     // --- kept and brought back ---
     QString Kode;

@@ -201,6 +201,12 @@
     $('vFortryd').disabled = !k.fortryd;
     $('vRunde2').disabled = !k.runde2;
     $('vLyd').disabled = !k.lyd;
+    // The sound as the program has it; an older program does not say.
+    const lyd = typeof p.lyd === 'boolean' ? p.lyd : null;
+    tekst('vLyd', lyd === null ? 'Lyd' : lyd ? 'Lyd: til' : 'Lyd: fra');
+    $('vLyd').classList.toggle('til', lyd === true);
+    if (lyd === null) $('vLyd').removeAttribute('aria-pressed');
+    else $('vLyd').setAttribute('aria-pressed', lyd);
   }
 
   function modtag(m) {
@@ -253,12 +259,18 @@
   }
 
   function visSpil(v, mig) {
-    tekst('mitNavn', mig.navn);
-    tekst('mitPoint', mig.point);
-    tekst('minPlads', mig.plads);
-    tekst('quiz', v.quiz);
+    // A contestant chooses the person and gives the verdict; the room's vote is the guests'.
+    const deltager = mig.rolle === 'deltager1' || mig.rolle === 'deltager2';
     const navne = v.navne || ['', ''];
     const point = v.point || ['', ''];
+    // The header: a guest's points and place in the room; a contestant's score in the game, as
+    // the board's score table shows it for their seat.
+    const sæde = mig.saede === 1 || mig.saede === 2 ? mig.saede : 0;
+    tekst('mitNavn', mig.navn);
+    tekst('mitPoint', deltager ? (sæde && point[sæde - 1]) || '0' : mig.point);
+    tekst('minPlads', mig.plads);
+    vis('pladsDel', !deltager);
+    tekst('quiz', v.quiz);
     tekst('navn1', navne[0]); tekst('point1', point[0]);
     tekst('navn2', navne[1]); tekst('point2', point[1]);
     vis('stilling', !!(point[0] || point[1]));
@@ -279,12 +291,11 @@
     tekst('prompt', v.prompt);
 
     const aaben = !!v.aaben;
-    // A contestant chooses the person and gives the verdict; the room's vote is the guests'.
-    const deltager = mig.rolle === 'deltager1' || mig.rolle === 'deltager2';
     vis('felter', deltager && !v.spmVist);
     if (deltager) visFelter('felter', mig.personer || [], v.felter || [], null);
     vis('dommer', deltager && aaben && !!mig.minTur);
-    if (deltager) tekst('tur', mig.minTur ? 'Din tur' : (v.tur ? 'Tur: ' + v.tur : ''));
+    // "Din tur" only while the board marks a turn: not between the rounds nor after the game.
+    if (deltager) tekst('tur', v.tur ? (mig.minTur ? 'Din tur' : 'Tur: ' + v.tur) : '');
     // Why a tap did nothing holds until the game moves on.
     const trin = [deltager, !!mig.minTur, aaben, !!v.spmVist, JSON.stringify(v.felter || [])].join('|');
     if (trin !== sidsteTrin) tekst('hvorfor', '');
@@ -314,8 +325,9 @@
       if (dom.stemte && !deltager) $('dom').classList.add(dom.rigtig ? 'rigtig' : 'forkert');
       tekst('rigtigt', 'Det rigtige svar: ' + v.rigtigtSvar + ' · Salen: ' + v.enige + ' enige · ' + v.uenige + ' uenige');
     }
-    tekst('info', [v.info1, v.info2].filter(Boolean).join(' '));
-    tekst('pointLinje', v.pointLinje ? v.pointLinje.trim() : '');
+    // The board's lines under the question display are covered by it while it shows.
+    tekst('info', v.spmVist ? '' : [v.info1, v.info2].filter(Boolean).join(' '));
+    tekst('pointLinje', v.pointLinje && !v.spmVist ? v.pointLinje.trim() : '');
     tekst('vinder', v.vinder);
     const stille = !v.spmVist && !harDom && !v.info1 && !v.vinder;
     tekst('venter', stille ? 'Venter på, at spillet begynder …' : '');

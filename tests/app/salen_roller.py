@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 # Two contestants' phones and the host's phone in headless Chromium at a phone's size, against the
 # room of a running program: the contestants choose and judge in their own turns only and are
-# told why a tap does nothing; the host's phone takes the verdict back; the host's keys go on.
+# told why a tap does nothing; the host's phone takes the verdict back and shows the sound's state
+# as the program has it; the host's keys go on.
 # Each phone is a browser of its own (its own storage). It talks with the test program over stdin
 # and stdout, one line at a time; every wait has a bound.
 import os
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions as EC
 from selenium.webdriver.support.ui import WebDriverWait
+
+import salen_browser
 
 url = sys.argv[1]
 shots = os.environ.get("NIFELT_SHOTS", "")
@@ -29,12 +30,7 @@ def hear(word):
 
 
 def browser():
-    options = webdriver.ChromeOptions()
-    options.add_argument("--headless=new")
-    options.add_argument("--no-sandbox")
-    options.add_argument("--disable-gpu")
-    options.add_argument("--window-size=" + os.environ.get("NIFELT_PHONE_SIZE", "390,844"))
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return salen_browser.phone()
 
 
 phones = {}
@@ -103,6 +99,16 @@ try:
     assert text(vaert, "vSvar") != ""
     shot("vaert-dom", vaert)
     say("FORTRUDT")
+
+    # "Lyd" shows the sound as the program has it, whichever side turns it.
+    assert text(vaert, "vLyd") == "Lyd: til", text(vaert, "vLyd")
+    vaert.find_element(By.ID, "vLyd").click()
+    wv.until(lambda x: text(x, "vLyd") == "Lyd: fra")
+    shot("vaert-lyd-fra", vaert)
+    say("LYD fra")
+    hear("LYD")
+    wv.until(lambda x: text(x, "vLyd") == "Lyd: til")
+    say("LYD til")
 
     hear("TASTER")
     wv.until(lambda x: not x.find_element(By.ID, "vEnig").is_enabled())

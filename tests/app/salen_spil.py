@@ -1,16 +1,17 @@
 #!/usr/bin/python3
 # Two contestants' phones and the host's phone in headless Chromium play a whole game against the
 # room of a running program, told what to do by the test program a line at a time:
-#   JOIN name | TAP name square | NEJ name square | DOM name enig|uenig | RELOAD name | VAERT url | RUNDE2 | SLUT
+#   JOIN name | TAP name square | NEJ name square | DOM name enig|uenig | RELOAD name | POINT name n |
+#   VAERT url | RUNDE2 | SLUT
 # Each phone is a browser of its own (its own storage); every wait has a bound.
 import os
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions as EC
 from selenium.webdriver.support.ui import WebDriverWait
+
+import salen_browser
 
 url = sys.argv[1]
 shots = os.environ.get("NIFELT_SHOTS", "")
@@ -22,12 +23,7 @@ def say(word):
 
 
 def browser():
-    options = webdriver.ChromeOptions()
-    options.add_argument("--headless=new")
-    options.add_argument("--no-sandbox")
-    options.add_argument("--disable-gpu")
-    options.add_argument("--window-size=" + os.environ.get("NIFELT_PHONE_SIZE", "390,844"))
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    return salen_browser.phone()
 
 
 def text(d, id_):
@@ -91,6 +87,12 @@ try:
             wait(d).until(lambda x: text(x, "mitNavn") == args[0])
             assert not d.find_element(By.ID, "navn").is_displayed()
             say("RELOADED")
+        elif word == "POINT":
+            # A contestant's header has their score in the game, not the room's points and place.
+            d = phones[args[0]]
+            wait(d).until(lambda x: text(x, "mitPoint") == args[1])
+            assert not d.find_element(By.ID, "pladsDel").is_displayed()
+            say("POINT")
         elif word == "VAERT":
             d = phones["vaert"] = browser()
             d.get(args[0])

@@ -5,11 +5,11 @@
 import os
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions as EC
 from selenium.webdriver.support.ui import WebDriverWait
+
+import salen_browser
 
 url = sys.argv[1]
 shots = os.environ.get("NIFELT_SHOTS", "")
@@ -25,13 +25,7 @@ def hear(word):
         raise SystemExit("expected %s, got %r" % (word, line))
 
 
-options = webdriver.ChromeOptions()
-options.add_argument("--headless=new")
-options.add_argument("--no-sandbox")
-options.add_argument("--disable-gpu")
-# A phone's size; NIFELT_PHONE_SIZE=844,390 looks at it in landscape.
-options.add_argument("--window-size=" + os.environ.get("NIFELT_PHONE_SIZE", "390,844"))
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver = salen_browser.phone()
 wait = WebDriverWait(driver, 15)
 
 

@@ -137,6 +137,13 @@ TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeO
     Sig(("VAERT " + salen.VaertUrl().toUtf8()).constData());
     ASSERT_EQ(Hoer(), "FORTRUDT");
     EXPECT_EQ(fase(), TFase::VenterDom);
+    // The host's phone turned the sound off and shows it; the panel's "Lyd" turns it on again and
+    // the phone follows.
+    ASSERT_EQ(Hoer(), "LYD fra");
+    EXPECT_FALSE(Act("aLyd")->isChecked());
+    ASSERT_TRUE(Act("aLyd")->Execute()); // M on the control panel
+    Sig("LYD");
+    ASSERT_EQ(Hoer(), "LYD til");
     // The host's own keys take over.
     platform::RunIdleUpdates();
     OnPanel<QPushButton>("ButtonUenig")->click();
@@ -236,6 +243,12 @@ TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneK
     paaTelefon("Anna", 9, true);
     ASSERT_EQ(fase(), TFase::VenterRunde2);
     EXPECT_EQ(OnPanel<QLabel>("pan9")->text(), "X");
+    // Each contestant's phone shows their own score of the game in its header (the two differ).
+    EXPECT_NE(forms->Forloeb().Spil().Point[1], forms->Forloeb().Spil().Point[2]);
+    for (const auto& [navn, plads] : {std::pair{"Anna", 1}, std::pair{"Bo", 2}}) {
+        Sig(QStringLiteral("POINT %1 %2").arg(navn).arg(forms->Forloeb().Spil().Point[plads]).toUtf8().constData());
+        EXPECT_EQ(Hoer(), "POINT");
+    }
 
     // Bo's role goes back to the host's keys; the host's phone starts round 2.
     scripts["salDialog"] = [](QDialog* d) {

@@ -116,7 +116,7 @@ TEST(Roller, AContestantsRoleIsOneGuestsAtATimeAndGoesBackToTheKeys)
     EXPECT_EQ(sal.Holder(TRolle::Deltager1), -1);
 }
 
-TEST(Roller, OnlyAContestantsPhoneGetsTheSquaresNamesAndItsTurn)
+TEST(Roller, OnlyAContestantsPhoneGetsTheSquaresNamesItsTurnAndItsSeat)
 {
     TSal sal;
     const int anna = sal.Deltag("Anna").id;
@@ -124,15 +124,18 @@ TEST(Roller, OnlyAContestantsPhoneGetsTheSquaresNamesAndItsTurn)
     sal.GivRolle(anna, TRolle::Deltager1);
     sal.Personer[0] = "Havbo";
     sal.Tur = TRolle::Deltager1;
+    sal.Saeder = {TRolle::Deltager2, TRolle::Deltager1}; // the coin gave the first contestant seat 2
     const QByteArray faelles = FaellesVist(sal);
     const QJsonObject mig = QJsonDocument::fromJson(SpilBesked(sal, anna, faelles)).object().value("mig").toObject();
     EXPECT_EQ(mig.value("rolle").toString(), "deltager1");
     EXPECT_EQ(mig.value("personer").toArray().at(0).toString(), "Havbo");
     EXPECT_TRUE(mig.value("minTur").toBool());
+    EXPECT_EQ(mig.value("saede").toInt(), 2);
     const QJsonObject gaestens = QJsonDocument::fromJson(SpilBesked(sal, gaest, faelles)).object().value("mig").toObject();
     EXPECT_EQ(gaestens.value("rolle").toString(), "gaest");
     EXPECT_FALSE(gaestens.contains("personer"));
     EXPECT_FALSE(gaestens.contains("minTur"));
+    EXPECT_FALSE(gaestens.contains("saede"));
 }
 
 TEST(Roller, TheHostsKeyIsNewEachTimeAndOnlyTheSameBytesMatch)
