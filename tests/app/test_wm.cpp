@@ -4,6 +4,9 @@
 #include "appfixture.h"
 
 #include <QScreen>
+#include <QWindow>
+
+#include <cstdlib>
 #include <QTest>
 
 namespace {
@@ -49,15 +52,17 @@ TEST_F(MedVindueshaandtering, ADialogOpensAtTheSamePlaceEveryTime)
         for (int gang = 0; gang < 2; ++gang) {
             d->show();
             ASSERT_TRUE(QTest::qWaitFor([d] { return d->frameGeometry() != d->geometry(); }, 10000)) << navn;
-            // Where it settles once the window manager has framed and placed it.
-            QTest::qWait(500);
+            // Where it settles once the window manager has framed and placed it: its frame centred
+            // on the free part of the screen (a window manager that is slow under load may take a
+            // while; one that puts it elsewhere fails here with the place it chose).
+            const QRect fri = d->screen()->availableGeometry();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(d->frameGeometry().center().y() - fri.center().y()) <= 1; }, 10000))
+                << navn << " opening " << gang << " at " << d->frameGeometry().y();
             steder.push_back(d->frameGeometry());
             d->hide();
-            QTest::qWait(100);
+            ASSERT_TRUE(QTest::qWaitFor([d] { return !d->windowHandle() || !d->windowHandle()->isExposed(); }, 10000)) << navn;
         }
         EXPECT_EQ(steder[0], steder[1]) << navn;
-        const QRect fri = d->screen()->availableGeometry();
-        EXPECT_NEAR(steder[1].center().y(), fri.center().y(), 1) << navn;
     }
 }
 
