@@ -3,7 +3,7 @@
 
 #include "appfixture.h"
 
-#include "authoring/editorforms.h"
+#include "authoring/makepanelform.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "quiz/nifelt.h"
