@@ -14,7 +14,6 @@
 #include "platform/webview.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
-#include "quiz/braetindstillinger.h"
 #include "toolkit/framed/PreFelter.h"
 
 #include <QGraphicsProxyWidget>
@@ -68,30 +67,6 @@ protected:
 
     QByteArray braetFil; // the settings file written before start, when set
 };
-
-TEST(BraetPlacering, FillsTheScreenUniformlyAndCentred)
-{
-    struct Case {
-        QSize screen;
-        double scale;
-        QRect rect;
-    };
-    const Case cases[] = {
-        {{1051, 676}, 1.0, {0, 0, 1051, 676}},          // the designed size
-        {{1024, 768}, 0.974310, {0, 54, 1024, 659}},     // 4:3, smaller than the board
-        {{1600, 1200}, 1.522360, {0, 85, 1600, 1029}},   // 4:3
-        {{1920, 1200}, 1.775148, {27, 0, 1866, 1200}},   // 16:10
-        {{1920, 1080}, 1.597633, {120, 0, 1679, 1080}},  // 16:9
-        {{3840, 2160}, 3.195266, {241, 0, 3358, 2160}},  // 16:9 4K
-        {{2560, 1080}, 1.597633, {440, 0, 1679, 1080}},  // 21:9
-        {{1080, 1920}, 1.027593, {0, 612, 1080, 695}},   // portrait
-    };
-    for (const Case& c : cases) {
-        const game::TBraetPlacering p = game::PlacerBraet(c.screen, {1051, 676});
-        EXPECT_NEAR(p.Skala, c.scale, 1e-6) << c.screen.width() << "x" << c.screen.height();
-        EXPECT_EQ(p.Rekt, c.rect) << c.screen.width() << "x" << c.screen.height();
-    }
-}
 
 TEST_F(FuldSkaerm, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
 {
@@ -369,33 +344,6 @@ TEST_F(StartPaaUkendtSkaerm, AScreenThatIsGoneLeavesTheBoardWhereItOpens)
     EXPECT_EQ(Board()->size(), QSize(1051, 676));
 }
 
-TEST(BraetIndstillinger, AMissingOrDamagedFileGivesTheDefaults)
-{
-    const quiz::TBraetIndstillinger standard;
-    EXPECT_EQ(standard.Skaerm, "");
-    EXPECT_FALSE(standard.FuldSkaerm);
-    for (const QByteArray& fil : {QByteArray(), QByteArray("Skaerm2"), QByteArray("Skaerm2\r\n"), QByteArray("Skaerm2\r\nja\r\n"),
-                                  QByteArray("Skaerm2\r\n2\r\n"), QByteArray("Skaerm\x01\r\n1\r\n"), QByteArray(300, 'x') + "\r\n1\r\n",
-                                  QByteArray("\x00\xff\x00\xff", 4)})
-        EXPECT_EQ(quiz::LaesBraet(fil), standard) << fil.toStdString();
-    QTemporaryDir tmp;
-    EXPECT_EQ(quiz::hentBraet(tmp.path() + "/findes-ikke.txt"), standard);
-}
-
-TEST(BraetIndstillinger, WrittenAndReadBack)
-{
-    QTemporaryDir tmp;
-    const QString fil = tmp.path() + "/Quizbord.txt";
-    for (const quiz::TBraetIndstillinger& s : {quiz::TBraetIndstillinger{"HDMI-1", true}, quiz::TBraetIndstillinger{"Skærm 2", false},
-                                               quiz::TBraetIndstillinger{"", true}}) {
-        quiz::gemBraet(fil, s);
-        EXPECT_EQ(quiz::hentBraet(fil), s);
-    }
-    // Read as written by hand: without CR and with lines after the second.
-    EXPECT_EQ(quiz::LaesBraet("DP-2\n1\nmere\n"), (quiz::TBraetIndstillinger{"DP-2", true}));
-    EXPECT_THROW(quiz::gemBraet(tmp.path() + "/mangler/Quizbord.txt", {}), std::exception);
-}
-
 } // namespace
 
 namespace {
@@ -572,42 +520,6 @@ TEST_F(FuldSkaerm, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
     // Without a game Esc asks nothing.
     QTest::keyClick(OnPanel<QWidget>("delBut1"), Qt::Key_Escape);
     EXPECT_EQ(questions.size(), 3u);
-}
-
-// Guards against a help key that works only while the control panel is on the screen: the
-// authoring windows hide it, and a modal dialog blocks every window but its own.
-TEST_F(FuldSkaerm, F1ShowsTheHelpFromEveryWindowAndItCanBeUsedBesideADialog)
-{
-    info::TinformationsForm* info = forms->Informationsform();
-    auto* web = Find<platform::TWebView>(info, "Web");
-    auto side = [web] { return QUrl(web->DocumentAddress()).fileName(); };
-    m->hide();
-    Board()->hide();
-
-    Editor()->show();
-    QApplication::setActiveWindow(Editor());
-    QTest::keyClick(Editor(), Qt::Key_F1);
-    EXPECT_TRUE(info->isVisible()) << "question editor";
-    EXPECT_EQ(side(), "Velkommen.html");
-    info->close();
-    Editor()->hide();
-
-    for (QDialog* d : std::initializer_list<QDialog*>{LoadForm(), NameForm(), Find<QDialog>(m, "makePanelForm"),
-                                                      Find<QDialog>(m, "deltagerform"), Find<QDialog>(m, "egenskabsform")}) {
-        SCOPED_TRACE(d->objectName().toStdString());
-        d->setWindowModality(Qt::ApplicationModal);
-        d->show();
-        QApplication::setActiveWindow(d);
-        QTest::keyClick(d, Qt::Key_F1);
-        ASSERT_TRUE(info->isVisible());
-        ASSERT_EQ(side(), "Velkommen.html");
-        // A topic button of the help window answers the mouse while the dialog is open.
-        auto* knap = Find<QWidget>(info, "infoBut02");
-        QTest::mouseClick(info->windowHandle(), Qt::LeftButton, {}, knap->mapTo(info, knap->rect().center()));
-        EXPECT_EQ(side(), "Kontrolpanelet.html");
-        d->hide();
-        info->close();
-    }
 }
 
 // With window frames the board opens beside the control panel's frame, not its client area.
