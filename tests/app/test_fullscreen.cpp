@@ -42,7 +42,7 @@ QScreen* Skaerm(int i)
     return QGuiApplication::screens().at(i);
 }
 
-class FuldSkaerm : public AppFixture {
+class FullScreen : public AppFixture {
 protected:
     void SetUp() override
     {
@@ -68,7 +68,7 @@ protected:
     QByteArray braetFil; // the settings file written before start, when set
 };
 
-TEST_F(FuldSkaerm, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
+TEST_F(FullScreen, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
 {
     auto* quizform = Board();
     const QPoint sted = quizform->pos();
@@ -97,7 +97,7 @@ TEST_F(FuldSkaerm, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
 
 // Guards against a board drawn off its place (the view's scene moved by a pixel): on every screen
 // the view shows the board's corners exactly where the placement puts them.
-TEST_F(FuldSkaerm, TheViewDrawsTheBoardExactlyOnItsPlacement)
+TEST_F(FullScreen, TheViewDrawsTheBoardExactlyOnItsPlacement)
 {
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     for (int i = 0; i < 3; ++i) {
@@ -112,7 +112,7 @@ TEST_F(FuldSkaerm, TheViewDrawsTheBoardExactlyOnItsPlacement)
     }
 }
 
-TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
+TEST_F(FullScreen, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
 {
     auto* quizform = Board();
     const QPoint sted = quizform->pos();
@@ -143,7 +143,7 @@ TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
 
 // Guards against a host left without the control panel: while the board covers the panel's own
 // screen the panel says how to get it back, and only then.
-TEST_F(FuldSkaerm, ThePanelSaysHowToGetBackWhileTheBoardCoversItsScreen)
+TEST_F(FullScreen, ThePanelSaysHowToGetBackWhileTheBoardCoversItsScreen)
 {
     auto linje = [&] { return OnPanel<QLabel>("infoLinje")->text(); };
     ASSERT_EQ(m->screen(), Board()->screen());
@@ -159,7 +159,7 @@ TEST_F(FuldSkaerm, ThePanelSaysHowToGetBackWhileTheBoardCoversItsScreen)
     EXPECT_EQ(linje(), QString());
 }
 
-TEST_F(FuldSkaerm, TheCommandsWaitWhileTheBoardIsHidden)
+TEST_F(FullScreen, TheCommandsWaitWhileTheBoardIsHidden)
 {
     Board()->hide(); // as while the host writes a quiz
     EXPECT_FALSE(Act("aFuldSkaerm")->Execute());
@@ -168,7 +168,7 @@ TEST_F(FuldSkaerm, TheCommandsWaitWhileTheBoardIsHidden)
     EXPECT_FALSE(Board()->FuldSkaerm());
 }
 
-TEST_F(FuldSkaerm, TheKeysWorkFromTheBoardWindowToo)
+TEST_F(FullScreen, TheKeysWorkFromTheBoardWindowToo)
 {
     QApplication::setActiveWindow(Board());
     QTest::keyClick(Board(), Qt::Key_F11);
@@ -180,7 +180,7 @@ TEST_F(FuldSkaerm, TheKeysWorkFromTheBoardWindowToo)
     EXPECT_EQ(Board()->screen(), Skaerm(1));
 }
 
-TEST_F(FuldSkaerm, ThePointerHidesAfterTwoSecondsAndShowsAtTheNextMovement)
+TEST_F(FullScreen, ThePointerHidesAfterTwoSecondsAndShowsAtTheNextMovement)
 {
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     auto* view = Board()->Skaleret();
@@ -215,7 +215,7 @@ public:
     }
 };
 
-TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
+TEST_F(FullScreen, ACrossRepaintsOnlyItsSquare)
 {
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     Board()->Skaleret()->viewport()->repaint();
@@ -236,7 +236,7 @@ TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
 
 // Guards against the labels of the board vanishing on a large screen, where their glyphs are
 // larger than the glyph cache draws correctly: each name and heading leaves ink on the 4K board.
-TEST_F(FuldSkaerm, EveryLabelIsDrawnOnTheBoardOfA4KScreen)
+TEST_F(FullScreen, EveryLabelIsDrawnOnTheBoardOfA4KScreen)
 {
     ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute()); // 3840 x 2160
@@ -264,7 +264,7 @@ TEST_F(FuldSkaerm, EveryLabelIsDrawnOnTheBoardOfA4KScreen)
 
 // A portrait and a cross on the full-screen board are drawn afresh at the size they land in,
 // not enlarged from their small pictures: the screen shows exactly the drawing at that size.
-TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
+TEST_F(FullScreen, PicturesAreDrawnAtTheScreensResolution)
 {
     Board()->Vis(Maerker({{1, 1}}));
     ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
@@ -295,7 +295,7 @@ TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
 // What lies below the board's panels is not painted at full screen (millions of pixels per fill),
 // so the panels, the divider, the question display and the margin must cover every pixel: a
 // repaint into a picture filled with a colour the board never uses leaves none of it.
-TEST_F(FuldSkaerm, TheFullScreenBoardPaintsEveryPixel)
+TEST_F(FullScreen, TheFullScreenBoardPaintsEveryPixel)
 {
     ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
@@ -321,23 +321,23 @@ TEST_F(FuldSkaerm, TheFullScreenBoardPaintsEveryPixel)
     EXPECT_EQ(udeladte(), 0) << "question display";
 }
 
-struct MedFil : FuldSkaerm {
-    MedFil(QByteArray fil) { braetFil = std::move(fil); }
+struct WithFile : FullScreen {
+    WithFile(QByteArray fil) { braetFil = std::move(fil); }
 };
-struct StartPaaSkaerm2 : MedFil {
-    StartPaaSkaerm2() : MedFil("Skaerm2\r\n1\r\n") {}
+struct StartOnScreen2 : WithFile {
+    StartOnScreen2() : WithFile("Skaerm2\r\n1\r\n") {}
 };
-struct StartPaaUkendtSkaerm : MedFil {
-    StartPaaUkendtSkaerm() : MedFil("HDMI-9\r\n0\r\n") {}
+struct StartOnUnknownScreen : WithFile {
+    StartOnUnknownScreen() : WithFile("HDMI-9\r\n0\r\n") {}
 };
 
-TEST_F(StartPaaSkaerm2, TheBoardStartsWhereItWasLeft)
+TEST_F(StartOnScreen2, TheBoardStartsWhereItWasLeft)
 {
     EXPECT_TRUE(Board()->FuldSkaerm());
     EXPECT_EQ(Board()->geometry(), Skaerm(1)->geometry());
 }
 
-TEST_F(StartPaaUkendtSkaerm, AScreenThatIsGoneLeavesTheBoardWhereItOpens)
+TEST_F(StartOnUnknownScreen, AScreenThatIsGoneLeavesTheBoardWhereItOpens)
 {
     EXPECT_FALSE(Board()->FuldSkaerm());
     EXPECT_EQ(Board()->screen(), Skaerm(0));
@@ -381,7 +381,7 @@ QString Navn(const QWidget* w)
 // prompt came out in a small default font in full screen and after it. Every control of both
 // panels and the question display keeps its font through a round trip and a style switch, and in
 // full screen its text is drawn at the designed size times the scale.
-TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
+TEST_F(FullScreen, EveryTextKeepsItsFontInFullScreenAndAfter)
 {
     auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
     ASSERT_NE(visning, nullptr);
@@ -455,7 +455,7 @@ TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
 
 // Guards against the board creeping up the screen (by the title bar at each trip, with a window
 // manager) and against it landing elsewhere after a trip over the screens.
-TEST_F(FuldSkaerm, RoundTripsLeaveTheBoardExactlyWhereItWas)
+TEST_F(FullScreen, RoundTripsLeaveTheBoardExactlyWhereItWas)
 {
     auto* quizform = Board();
     const QRect ramme = quizform->frameGeometry();
@@ -485,7 +485,7 @@ TEST_F(FuldSkaerm, RoundTripsLeaveTheBoardExactlyWhereItWas)
 
 // Guards against Esc on the full-screen board ending the game: it leaves full screen, as in a
 // presentation, and asks nothing. In the control panel Esc asks, and Enter or Esc keep the game.
-TEST_F(FuldSkaerm, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
+TEST_F(FullScreen, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     platform::TScriptedRandom rnd({0});
@@ -523,7 +523,7 @@ TEST_F(FuldSkaerm, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
 }
 
 // With window frames the board opens beside the control panel's frame, not its client area.
-TEST_F(FuldSkaerm, TheBoardOpensBesideTheControlPanelsFrame)
+TEST_F(FullScreen, TheBoardOpensBesideTheControlPanelsFrame)
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();

@@ -26,7 +26,7 @@ TStand Stand(TFase fase, TRolle tur, std::initializer_list<int> taget = {})
     return s;
 }
 
-TEST(Roller, EachRoleMayPressOnlyItsOwnKeysInItsOwnTurn)
+TEST(Roles, EachRoleMayPressOnlyItsOwnKeysInItsOwnTurn)
 {
     using R = TRolle;
     using T = TTast;
@@ -87,7 +87,7 @@ TEST(Roller, EachRoleMayPressOnlyItsOwnKeysInItsOwnTurn)
     }
 }
 
-TEST(Roller, AContestantsRoleIsOneGuestsAtATimeAndGoesBackToTheKeys)
+TEST(Roles, AContestantsRoleIsOneGuestsAtATimeAndGoesBackToTheKeys)
 {
     TSal sal;
     const int anna = sal.Deltag("Anna").id;
@@ -116,7 +116,7 @@ TEST(Roller, AContestantsRoleIsOneGuestsAtATimeAndGoesBackToTheKeys)
     EXPECT_EQ(sal.Holder(TRolle::Deltager1), -1);
 }
 
-TEST(Roller, OnlyAContestantsPhoneGetsTheSquaresNamesAndItsTurn)
+TEST(Roles, OnlyAContestantsPhoneGetsTheSquaresNamesAndItsTurn)
 {
     TSal sal;
     const int anna = sal.Deltag("Anna").id;
@@ -135,7 +135,7 @@ TEST(Roller, OnlyAContestantsPhoneGetsTheSquaresNamesAndItsTurn)
     EXPECT_FALSE(gaestens.contains("minTur"));
 }
 
-TEST(Roller, TheHostsKeyIsNewEachTimeAndOnlyTheSameBytesMatch)
+TEST(Roles, TheHostsKeyIsNewEachTimeAndOnlyTheSameBytesMatch)
 {
     const QByteArray a = NyVaertNoegle();
     EXPECT_EQ(a.size(), 16);
