@@ -5,7 +5,8 @@
 #include "app/quizpakke.h"
 
 #include "app/forms.h"
-#include "authoring/quizdialogs.h"
+#include "authoring/loadform.h"
+#include "authoring/makenameform.h"
 #include "platform/core/messages.h"
 #include "platform/core/spoerg.h"
 #include "platform/modal.h"

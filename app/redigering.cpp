@@ -5,9 +5,10 @@
 #include "app/forms.h"
 
 #include "authoring/core/runde2.h"
-#include "authoring/editorforms.h"
+#include "authoring/loadform.h"
 #include "authoring/makeform.h"
-#include "authoring/quizdialogs.h"
+#include "authoring/makenameform.h"
+#include "authoring/makepanelform.h"
 #include "game/quizform.h"
 #include "platform/core/messages.h"
 #include "platform/modal.h"

@@ -4,7 +4,8 @@
 #include "app/regnearkimport.h"
 
 #include "app/forms.h"
-#include "authoring/quizdialogs.h"
+#include "authoring/loadform.h"
+#include "authoring/makenameform.h"
 #include "platform/core/files.h"
 #include "platform/core/messages.h"
 #include "platform/modal.h"

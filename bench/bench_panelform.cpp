@@ -14,7 +14,7 @@
 // and read "Maximum resident set size"; the "maxrss_MB" counter gives the same from getrusage.
 
 #include "art/art.h"
-#include "authoring/editorforms.h"
+#include "authoring/makepanelform.h"
 #include "platform/jpeg.h"
 #include "toolkit/framed/BibPan.h"
 

@@ -9,7 +9,7 @@
 #include "platform/core/datafolder.h"
 #include "game/deltagerform.h"
 #include "authoring/namelist.h"
-#include "authoring/quizdialogs.h"
+#include "authoring/loadform.h"
 #include "platform/action.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"

@@ -3,6 +3,7 @@
 // their proportions kept, the margin in the board's colour, every control drawn at the screen's
 // resolution. Over the board the mouse pointer hides after two seconds without movement.
 
+#include "game/core/braetplacering.h"
 #include "platform/tegneskala.h"
 
 #include <QColor>
@@ -29,14 +30,6 @@ platform::TBilledKilde MaerkeKilde(bool kryds, const QImage& billede);
 // The largest a portrait is kept for a picture control of this size: four times its size, what
 // the board at full screen on a 4K screen needs. A larger photo is shrunk to it when it is loaded.
 QSize PortraetMaks(QSize felt);
-
-// Where a board of the designed size lands in an area: its uniform scale and its rectangle,
-// centred, in whole pixels.
-struct TBraetPlacering {
-    double Skala = 1.0;
-    QRect Rekt;
-};
-TBraetPlacering PlacerBraet(QSize omraade, QSize braet);
 
 class TSkaleretBraet : public QGraphicsView {
 public:

@@ -14,7 +14,6 @@
 #include "platform/webview.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
-#include "quiz/braetindstillinger.h"
 #include "toolkit/framed/PreFelter.h"
 
 #include <QGraphicsProxyWidget>
@@ -43,7 +42,7 @@ QScreen* Skaerm(int i)
     return QGuiApplication::screens().at(i);
 }
 
-class FuldSkaerm : public AppFixture {
+class FullScreen : public AppFixture {
 protected:
     void SetUp() override
     {
@@ -69,31 +68,7 @@ protected:
     QByteArray braetFil; // the settings file written before start, when set
 };
 
-TEST(BraetPlacering, FillsTheScreenUniformlyAndCentred)
-{
-    struct Case {
-        QSize screen;
-        double scale;
-        QRect rect;
-    };
-    const Case cases[] = {
-        {{1051, 676}, 1.0, {0, 0, 1051, 676}},          // the designed size
-        {{1024, 768}, 0.974310, {0, 54, 1024, 659}},     // 4:3, smaller than the board
-        {{1600, 1200}, 1.522360, {0, 85, 1600, 1029}},   // 4:3
-        {{1920, 1200}, 1.775148, {27, 0, 1866, 1200}},   // 16:10
-        {{1920, 1080}, 1.597633, {120, 0, 1679, 1080}},  // 16:9
-        {{3840, 2160}, 3.195266, {241, 0, 3358, 2160}},  // 16:9 4K
-        {{2560, 1080}, 1.597633, {440, 0, 1679, 1080}},  // 21:9
-        {{1080, 1920}, 1.027593, {0, 612, 1080, 695}},   // portrait
-    };
-    for (const Case& c : cases) {
-        const game::TBraetPlacering p = game::PlacerBraet(c.screen, {1051, 676});
-        EXPECT_NEAR(p.Skala, c.scale, 1e-6) << c.screen.width() << "x" << c.screen.height();
-        EXPECT_EQ(p.Rekt, c.rect) << c.screen.width() << "x" << c.screen.height();
-    }
-}
-
-TEST_F(FuldSkaerm, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
+TEST_F(FullScreen, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
 {
     auto* quizform = Board();
     const QPoint sted = quizform->pos();
@@ -122,7 +97,7 @@ TEST_F(FuldSkaerm, F11CoversTheScreenWithTheBoardGrownAndComesBackPixelForPixel)
 
 // Guards against a board drawn off its place (the view's scene moved by a pixel): on every screen
 // the view shows the board's corners exactly where the placement puts them.
-TEST_F(FuldSkaerm, TheViewDrawsTheBoardExactlyOnItsPlacement)
+TEST_F(FullScreen, TheViewDrawsTheBoardExactlyOnItsPlacement)
 {
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     for (int i = 0; i < 3; ++i) {
@@ -137,7 +112,7 @@ TEST_F(FuldSkaerm, TheViewDrawsTheBoardExactlyOnItsPlacement)
     }
 }
 
-TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
+TEST_F(FullScreen, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
 {
     auto* quizform = Board();
     const QPoint sted = quizform->pos();
@@ -168,7 +143,7 @@ TEST_F(FuldSkaerm, CtrlF11MovesTheBoardToTheNextScreenAndRoundAgain)
 
 // Guards against a host left without the control panel: while the board covers the panel's own
 // screen the panel says how to get it back, and only then.
-TEST_F(FuldSkaerm, ThePanelSaysHowToGetBackWhileTheBoardCoversItsScreen)
+TEST_F(FullScreen, ThePanelSaysHowToGetBackWhileTheBoardCoversItsScreen)
 {
     auto linje = [&] { return OnPanel<QLabel>("infoLinje")->text(); };
     ASSERT_EQ(m->screen(), Board()->screen());
@@ -184,7 +159,7 @@ TEST_F(FuldSkaerm, ThePanelSaysHowToGetBackWhileTheBoardCoversItsScreen)
     EXPECT_EQ(linje(), QString());
 }
 
-TEST_F(FuldSkaerm, TheCommandsWaitWhileTheBoardIsHidden)
+TEST_F(FullScreen, TheCommandsWaitWhileTheBoardIsHidden)
 {
     Board()->hide(); // as while the host writes a quiz
     EXPECT_FALSE(Act("aFuldSkaerm")->Execute());
@@ -193,7 +168,7 @@ TEST_F(FuldSkaerm, TheCommandsWaitWhileTheBoardIsHidden)
     EXPECT_FALSE(Board()->FuldSkaerm());
 }
 
-TEST_F(FuldSkaerm, TheKeysWorkFromTheBoardWindowToo)
+TEST_F(FullScreen, TheKeysWorkFromTheBoardWindowToo)
 {
     QApplication::setActiveWindow(Board());
     QTest::keyClick(Board(), Qt::Key_F11);
@@ -205,7 +180,7 @@ TEST_F(FuldSkaerm, TheKeysWorkFromTheBoardWindowToo)
     EXPECT_EQ(Board()->screen(), Skaerm(1));
 }
 
-TEST_F(FuldSkaerm, ThePointerHidesAfterTwoSecondsAndShowsAtTheNextMovement)
+TEST_F(FullScreen, ThePointerHidesAfterTwoSecondsAndShowsAtTheNextMovement)
 {
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     auto* view = Board()->Skaleret();
@@ -240,7 +215,7 @@ public:
     }
 };
 
-TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
+TEST_F(FullScreen, ACrossRepaintsOnlyItsSquare)
 {
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
     Board()->Skaleret()->viewport()->repaint();
@@ -261,7 +236,7 @@ TEST_F(FuldSkaerm, ACrossRepaintsOnlyItsSquare)
 
 // Guards against the labels of the board vanishing on a large screen, where their glyphs are
 // larger than the glyph cache draws correctly: each name and heading leaves ink on the 4K board.
-TEST_F(FuldSkaerm, EveryLabelIsDrawnOnTheBoardOfA4KScreen)
+TEST_F(FullScreen, EveryLabelIsDrawnOnTheBoardOfA4KScreen)
 {
     ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute()); // 3840 x 2160
@@ -289,7 +264,7 @@ TEST_F(FuldSkaerm, EveryLabelIsDrawnOnTheBoardOfA4KScreen)
 
 // A portrait and a cross on the full-screen board are drawn afresh at the size they land in,
 // not enlarged from their small pictures: the screen shows exactly the drawing at that size.
-TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
+TEST_F(FullScreen, PicturesAreDrawnAtTheScreensResolution)
 {
     Board()->Vis(Maerker({{1, 1}}));
     ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
@@ -320,7 +295,7 @@ TEST_F(FuldSkaerm, PicturesAreDrawnAtTheScreensResolution)
 // What lies below the board's panels is not painted at full screen (millions of pixels per fill),
 // so the panels, the divider, the question display and the margin must cover every pixel: a
 // repaint into a picture filled with a colour the board never uses leaves none of it.
-TEST_F(FuldSkaerm, TheFullScreenBoardPaintsEveryPixel)
+TEST_F(FullScreen, TheFullScreenBoardPaintsEveryPixel)
 {
     ASSERT_TRUE(Act("aNaesteSkaerm")->Execute());
     ASSERT_TRUE(Act("aFuldSkaerm")->Execute());
@@ -346,54 +321,27 @@ TEST_F(FuldSkaerm, TheFullScreenBoardPaintsEveryPixel)
     EXPECT_EQ(udeladte(), 0) << "question display";
 }
 
-struct MedFil : FuldSkaerm {
-    MedFil(QByteArray fil) { braetFil = std::move(fil); }
+struct WithFile : FullScreen {
+    WithFile(QByteArray fil) { braetFil = std::move(fil); }
 };
-struct StartPaaSkaerm2 : MedFil {
-    StartPaaSkaerm2() : MedFil("Skaerm2\r\n1\r\n") {}
+struct StartOnScreen2 : WithFile {
+    StartOnScreen2() : WithFile("Skaerm2\r\n1\r\n") {}
 };
-struct StartPaaUkendtSkaerm : MedFil {
-    StartPaaUkendtSkaerm() : MedFil("HDMI-9\r\n0\r\n") {}
+struct StartOnUnknownScreen : WithFile {
+    StartOnUnknownScreen() : WithFile("HDMI-9\r\n0\r\n") {}
 };
 
-TEST_F(StartPaaSkaerm2, TheBoardStartsWhereItWasLeft)
+TEST_F(StartOnScreen2, TheBoardStartsWhereItWasLeft)
 {
     EXPECT_TRUE(Board()->FuldSkaerm());
     EXPECT_EQ(Board()->geometry(), Skaerm(1)->geometry());
 }
 
-TEST_F(StartPaaUkendtSkaerm, AScreenThatIsGoneLeavesTheBoardWhereItOpens)
+TEST_F(StartOnUnknownScreen, AScreenThatIsGoneLeavesTheBoardWhereItOpens)
 {
     EXPECT_FALSE(Board()->FuldSkaerm());
     EXPECT_EQ(Board()->screen(), Skaerm(0));
     EXPECT_EQ(Board()->size(), QSize(1051, 676));
-}
-
-TEST(BraetIndstillinger, AMissingOrDamagedFileGivesTheDefaults)
-{
-    const quiz::TBraetIndstillinger standard;
-    EXPECT_EQ(standard.Skaerm, "");
-    EXPECT_FALSE(standard.FuldSkaerm);
-    for (const QByteArray& fil : {QByteArray(), QByteArray("Skaerm2"), QByteArray("Skaerm2\r\n"), QByteArray("Skaerm2\r\nja\r\n"),
-                                  QByteArray("Skaerm2\r\n2\r\n"), QByteArray("Skaerm\x01\r\n1\r\n"), QByteArray(300, 'x') + "\r\n1\r\n",
-                                  QByteArray("\x00\xff\x00\xff", 4)})
-        EXPECT_EQ(quiz::LaesBraet(fil), standard) << fil.toStdString();
-    QTemporaryDir tmp;
-    EXPECT_EQ(quiz::hentBraet(tmp.path() + "/findes-ikke.txt"), standard);
-}
-
-TEST(BraetIndstillinger, WrittenAndReadBack)
-{
-    QTemporaryDir tmp;
-    const QString fil = tmp.path() + "/Quizbord.txt";
-    for (const quiz::TBraetIndstillinger& s : {quiz::TBraetIndstillinger{"HDMI-1", true}, quiz::TBraetIndstillinger{"Skærm 2", false},
-                                               quiz::TBraetIndstillinger{"", true}}) {
-        quiz::gemBraet(fil, s);
-        EXPECT_EQ(quiz::hentBraet(fil), s);
-    }
-    // Read as written by hand: without CR and with lines after the second.
-    EXPECT_EQ(quiz::LaesBraet("DP-2\n1\nmere\n"), (quiz::TBraetIndstillinger{"DP-2", true}));
-    EXPECT_THROW(quiz::gemBraet(tmp.path() + "/mangler/Quizbord.txt", {}), std::exception);
 }
 
 } // namespace
@@ -433,7 +381,7 @@ QString Navn(const QWidget* w)
 // prompt came out in a small default font in full screen and after it. Every control of both
 // panels and the question display keeps its font through a round trip and a style switch, and in
 // full screen its text is drawn at the designed size times the scale.
-TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
+TEST_F(FullScreen, EveryTextKeepsItsFontInFullScreenAndAfter)
 {
     auto* visning = Board()->Braet()->findChild<game::TshowSpmForm*>();
     ASSERT_NE(visning, nullptr);
@@ -507,7 +455,7 @@ TEST_F(FuldSkaerm, EveryTextKeepsItsFontInFullScreenAndAfter)
 
 // Guards against the board creeping up the screen (by the title bar at each trip, with a window
 // manager) and against it landing elsewhere after a trip over the screens.
-TEST_F(FuldSkaerm, RoundTripsLeaveTheBoardExactlyWhereItWas)
+TEST_F(FullScreen, RoundTripsLeaveTheBoardExactlyWhereItWas)
 {
     auto* quizform = Board();
     const QRect ramme = quizform->frameGeometry();
@@ -537,7 +485,7 @@ TEST_F(FuldSkaerm, RoundTripsLeaveTheBoardExactlyWhereItWas)
 
 // Guards against Esc on the full-screen board ending the game: it leaves full screen, as in a
 // presentation, and asks nothing. In the control panel Esc asks, and Enter or Esc keep the game.
-TEST_F(FuldSkaerm, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
+TEST_F(FullScreen, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     platform::TScriptedRandom rnd({0});
@@ -574,44 +522,8 @@ TEST_F(FuldSkaerm, EscLeavesFullScreenOnTheBoardAndAsksInTheControlPanel)
     EXPECT_EQ(questions.size(), 3u);
 }
 
-// Guards against a help key that works only while the control panel is on the screen: the
-// authoring windows hide it, and a modal dialog blocks every window but its own.
-TEST_F(FuldSkaerm, F1ShowsTheHelpFromEveryWindowAndItCanBeUsedBesideADialog)
-{
-    info::TinformationsForm* info = forms->Informationsform();
-    auto* web = Find<platform::TWebView>(info, "Web");
-    auto side = [web] { return QUrl(web->DocumentAddress()).fileName(); };
-    m->hide();
-    Board()->hide();
-
-    Editor()->show();
-    QApplication::setActiveWindow(Editor());
-    QTest::keyClick(Editor(), Qt::Key_F1);
-    EXPECT_TRUE(info->isVisible()) << "question editor";
-    EXPECT_EQ(side(), "Velkommen.html");
-    info->close();
-    Editor()->hide();
-
-    for (QDialog* d : std::initializer_list<QDialog*>{LoadForm(), NameForm(), Find<QDialog>(m, "makePanelForm"),
-                                                      Find<QDialog>(m, "deltagerform"), Find<QDialog>(m, "egenskabsform")}) {
-        SCOPED_TRACE(d->objectName().toStdString());
-        d->setWindowModality(Qt::ApplicationModal);
-        d->show();
-        QApplication::setActiveWindow(d);
-        QTest::keyClick(d, Qt::Key_F1);
-        ASSERT_TRUE(info->isVisible());
-        ASSERT_EQ(side(), "Velkommen.html");
-        // A topic button of the help window answers the mouse while the dialog is open.
-        auto* knap = Find<QWidget>(info, "infoBut02");
-        QTest::mouseClick(info->windowHandle(), Qt::LeftButton, {}, knap->mapTo(info, knap->rect().center()));
-        EXPECT_EQ(side(), "Kontrolpanelet.html");
-        d->hide();
-        info->close();
-    }
-}
-
 // With window frames the board opens beside the control panel's frame, not its client area.
-TEST_F(FuldSkaerm, TheBoardOpensBesideTheControlPanelsFrame)
+TEST_F(FullScreen, TheBoardOpensBesideTheControlPanelsFrame)
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();

@@ -28,7 +28,7 @@ QString Cell(fieldgrid::TSkema* s, int nr)
 
 } // namespace
 
-class GameFlow : public AppFixture {
+class ControlPanelGame : public AppFixture {
 protected:
     const quiz::TNifelt& Kb() { return forms->Store().Kb; }
     QString Person(int n) { return Kb().Personer[n].Str(); }
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
+TEST_F(ControlPanelGame, AWholeGameOfASampleQuizShowsInBothWindows)
 {
     forms->SetTimerInterval(3000);
     ScriptGame("Danmark rundt", "Anna", "Bo");
@@ -177,7 +177,7 @@ TEST_F(GameFlow, AWholeGameOfASampleQuizShowsInBothWindows)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST_F(GameFlow, EndingAGameShowsTheStandardPanelAgain)
+TEST_F(ControlPanelGame, EndingAGameShowsTheStandardPanelAgain)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0, 0});
@@ -196,7 +196,7 @@ TEST_F(GameFlow, EndingAGameShowsTheStandardPanelAgain)
     EXPECT_FALSE(Display()->isVisible());
 }
 
-TEST_F(GameFlow, EscWithoutAGameDoesNothing)
+TEST_F(ControlPanelGame, EscWithoutAGameDoesNothing)
 {
     platform::RunIdleUpdates();
     EXPECT_FALSE(Act("aEndQuiz")->Execute());
@@ -206,7 +206,7 @@ TEST_F(GameFlow, EscWithoutAGameDoesNothing)
 
 // Guards against one key throwing a running game away for good: ending it asks first, with "Nej"
 // as the answer Enter gives, and "Nej" leaves the board, the points and the kept game as they were.
-TEST_F(GameFlow, EndingARunningGameAsksFirstAndNejKeepsIt)
+TEST_F(ControlPanelGame, EndingARunningGameAsksFirstAndNejKeepsIt)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0, 0});
@@ -232,7 +232,7 @@ TEST_F(GameFlow, EndingARunningGameAsksFirstAndNejKeepsIt)
     EXPECT_FALSE(QFile::exists(kept));
 }
 
-TEST_F(GameFlow, CancellingThePickerOrTheParticipantsStartsNothing)
+TEST_F(ControlPanelGame, CancellingThePickerOrTheParticipantsStartsNothing)
 {
     Act("aSelectQuiz")->Execute(); // no script: the picker is closed
     EXPECT_FALSE(m->quizOn());
@@ -244,7 +244,7 @@ TEST_F(GameFlow, CancellingThePickerOrTheParticipantsStartsNothing)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST_F(GameFlow, AListedFileThatIsNotAQuizStopsTheStart)
+TEST_F(ControlPanelGame, AListedFileThatIsNotAQuizStopsTheStart)
 {
     // The previous quiz's persons must not be started under another name.
     ScriptGame("Danmark rundt", "Anna", "Bo");
@@ -262,7 +262,7 @@ TEST_F(GameFlow, AListedFileThatIsNotAQuizStopsTheStart)
     EXPECT_FALSE(m->quizOn());
 }
 
-TEST_F(GameFlow, AQuizWhosePersonHasNoPortraitCannotBeStarted)
+TEST_F(ControlPanelGame, AQuizWhosePersonHasNoPortraitCannotBeStarted)
 {
     forms->Store().KbFilnavn = "Danmark rundt";
     forms->Store().hentKb(forms->Store().Kb);
@@ -277,7 +277,7 @@ TEST_F(GameFlow, AQuizWhosePersonHasNoPortraitCannotBeStarted)
     EXPECT_EQ(Button("delBut6")->text(), "6"); // the button captions were not reached
 }
 
-TEST_F(GameFlow, AnErrorInAClickedButtonsHandlerIsShownAndThePanelGoesOn)
+TEST_F(ControlPanelGame, AnErrorInAClickedButtonsHandlerIsShownAndThePanelGoesOn)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0});
@@ -296,7 +296,7 @@ TEST_F(GameFlow, AnErrorInAClickedButtonsHandlerIsShownAndThePanelGoesOn)
     EXPECT_EQ(Find<QLabel>(Display(), "spilInfo1")->text(), "Anna valgte " + Person(2));
 }
 
-TEST_F(GameFlow, ASecondRoundWrittenInTheEditorIsPlayedAfterTheFirst)
+TEST_F(ControlPanelGame, ASecondRoundWrittenInTheEditorIsPlayedAfterTheFirst)
 {
     // A finished quiz without a second round: the first sample quiz under another name.
     quiz::TNifelt runde1{};

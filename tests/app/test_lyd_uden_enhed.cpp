@@ -12,7 +12,7 @@
 #include <QMediaDevices>
 #include <QPushButton>
 
-class UdenLydenhed : public AppFixture {
+class NoSoundDevice : public AppFixture {
 protected:
     void SetUp() override
     {
@@ -27,7 +27,7 @@ protected:
     platform::TLydafspiller* afspiller = nullptr;
 };
 
-TEST_F(UdenLydenhed, AGameRunsSilentlyWithoutAMessage)
+TEST_F(NoSoundDevice, AGameRunsSilentlyWithoutAMessage)
 {
     ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull());
     forms->SetTimerInterval(2000);

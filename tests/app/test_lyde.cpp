@@ -46,7 +46,7 @@ QByteArray VaertensWav()
 
 } // namespace
 
-class Lyde : public AppFixture {
+class GameSounds : public AppFixture {
 protected:
     void SetUp() override
     {
@@ -86,7 +86,7 @@ protected:
     platform::TLydOptager* optager = nullptr;
 };
 
-TEST_F(Lyde, AWholeGameSoundsItsCuesInOrderSilencedByTheKeyAndNotByATakeBack)
+TEST_F(GameSounds, AWholeGameSoundsItsCuesInOrderSilencedByTheKeyAndNotByATakeBack)
 {
     forms->SetTimerInterval(3000);
     ScriptGame("Danmark rundt", "Anna", "Bo");
@@ -170,7 +170,7 @@ TEST_F(Lyde, AWholeGameSoundsItsCuesInOrderSilencedByTheKeyAndNotByATakeBack)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST_F(Lyde, TheTicksKeepInStepWithTheAnswerOnAPreciseSecond)
+TEST_F(GameSounds, TheTicksKeepInStepWithTheAnswerOnAPreciseSecond)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0});
@@ -202,7 +202,7 @@ TEST_F(Lyde, TheTicksKeepInStepWithTheAnswerOnAPreciseSecond)
     EXPECT_TRUE(rnd.Empty());
 }
 
-TEST_F(Lyde, TheCommandsEndTheMenuAndTheirChoiceIsKeptAndReadAtTheNextStart)
+TEST_F(GameSounds, TheCommandsEndTheMenuAndTheirChoiceIsKeptAndReadAtTheNextStart)
 {
     platform::RunIdleUpdates();
     QMenu* andet = forms->mainform()->AndetMenu();
@@ -265,7 +265,7 @@ TEST_F(Lyde, TheCommandsEndTheMenuAndTheirChoiceIsKeptAndReadAtTheNextStart)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST_F(Lyde, TheHostsOwnSoundReplacesTheCueAndOneThatCannotBePlayedIsNamedOnceAndReplacedByTheProgramsOwn)
+TEST_F(GameSounds, TheHostsOwnSoundReplacesTheCueAndOneThatCannotBePlayedIsNamedOnceAndReplacedByTheProgramsOwn)
 {
     const QString lyde = dataDir + "/Lyde/";
     platform::WriteWholeFileAtomic(lyde + "Tik.wav", VaertensWav());
@@ -304,7 +304,7 @@ TEST_F(Lyde, TheHostsOwnSoundReplacesTheCueAndOneThatCannotBePlayedIsNamedOnceAn
     EXPECT_EQ(messages.Infos().size(), 2u);
 }
 
-TEST_F(Lyde, AHostsCueThatIsTooLongTooLargeOrNoFileIsRefusedUnreadAndTheProgramsOwnPlays)
+TEST_F(GameSounds, AHostsCueThatIsTooLongTooLargeOrNoFileIsRefusedUnreadAndTheProgramsOwnPlays)
 {
     const QString lyde = dataDir + "/Lyde/";
     // A head that claims 500 MB of samples, in a sparse file of that size.

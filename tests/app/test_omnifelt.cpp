@@ -12,11 +12,11 @@
 
 namespace {
 
-class OmNifelt : public AppFixture {};
+class AboutNifelt : public AppFixture {};
 
 } // namespace
 
-TEST_F(OmNifelt, TheCommandEndsTheInformationMenuAndIsAlwaysThere)
+TEST_F(AboutNifelt, TheCommandEndsTheInformationMenuAndIsAlwaysThere)
 {
     QMenu* information = Menu("Information");
     ASSERT_NE(information, nullptr);
@@ -36,7 +36,7 @@ TEST_F(OmNifelt, TheCommandEndsTheInformationMenuAndIsAlwaysThere)
     EXPECT_TRUE(Act("aOmNifelt")->isEnabled());
 }
 
-TEST_F(OmNifelt, TheDialogShowsVersionLicenceDataFolderAndTheHomePageItOpens)
+TEST_F(AboutNifelt, TheDialogShowsVersionLicenceDataFolderAndTheHomePageItOpens)
 {
     // The home page of the settings, read at start.
     const QString hjemmeside = "https://quiz.example.org/nifelt";

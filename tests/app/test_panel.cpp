@@ -3,7 +3,7 @@
 
 #include "appfixture.h"
 
-#include "authoring/editorforms.h"
+#include "authoring/makepanelform.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "quiz/nifelt.h"
@@ -258,9 +258,9 @@ struct PanelUdvej {
 
 void PrintTo(const PanelUdvej& u, std::ostream* os) { *os << u.what; }
 
-class PanelUdveje : public Panel, public ::testing::WithParamInterface<PanelUdvej> {};
+class PanelWaysOut : public Panel, public ::testing::WithParamInterface<PanelUdvej> {};
 
-TEST_P(PanelUdveje, LeaveTheFilesAndBringTheWindowsBack)
+TEST_P(PanelWaysOut, LeaveTheFilesAndBringTheWindowsBack)
 {
     const PanelUdvej& u = GetParam();
     u.setUp(*this);
@@ -295,7 +295,7 @@ void PanelLukkes(Panel& t) { t.scripts["makePanelForm"] = [](QDialog*) {}; }
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
-    BeggeKommandoer, PanelUdveje,
+    BothCommands, PanelWaysOut,
     ::testing::Values(
         PanelUdvej{"new quiz, naming cancelled", "aNewQuiz", [](Panel&) {}, {"makeNameForm"}, {}, 0, false},
         PanelUdvej{"new quiz, panel editor closed", "aNewQuiz",

@@ -18,7 +18,7 @@ namespace {
 
 using platform::TScriptedRandom;
 
-class PanelTaster : public AppFixture {
+class PanelKeys : public AppFixture {
 protected:
     QWidget* Display() { return OnBoard<QWidget>("showSpmForm"); }
     QPushButton* Button(const QString& name) { return OnPanel<QPushButton>(name); }
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(PanelTaster, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
+TEST_F(PanelKeys, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0});
@@ -70,7 +70,7 @@ TEST_F(PanelTaster, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
     EXPECT_FALSE(rnd.Empty()) << "no question was drawn";
 }
 
-TEST_F(PanelTaster, KeysTypeIntoATextFieldButWorkInAReadOnlyBox)
+TEST_F(PanelKeys, KeysTypeIntoATextFieldButWorkInAReadOnlyBox)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0});
@@ -92,7 +92,7 @@ TEST_F(PanelTaster, KeysTypeIntoATextFieldButWorkInAReadOnlyBox)
     EXPECT_FALSE(Act("Action4")->isEnabled());
 }
 
-TEST_F(PanelTaster, KeysWithCtrlOrAltAreLeftToTheShortcuts)
+TEST_F(PanelKeys, KeysWithCtrlOrAltAreLeftToTheShortcuts)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0});
@@ -107,7 +107,7 @@ TEST_F(PanelTaster, KeysWithCtrlOrAltAreLeftToTheShortcuts)
 
 // Guards against a host who loses the keys when the board covers the screen: the full-screen
 // board is the active window, and every key of the host still does its command there.
-TEST_F(PanelTaster, TheHostsKeysWorkOnTheFullScreenBoard)
+TEST_F(PanelKeys, TheHostsKeysWorkOnTheFullScreenBoard)
 {
     ScriptGame("Danmark rundt", "Anna", "Bo");
     TScriptedRandom rnd({0});

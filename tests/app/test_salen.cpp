@@ -71,7 +71,7 @@ struct Telefon {
 
 } // namespace
 
-class Salen : public AppFixture {
+class Room : public AppFixture {
 protected:
     app::TSalen& S() { return forms->Salen(); }
     QString Fil() const { return salen::SalSti(dataDir + "/Egenskaber"); }
@@ -122,7 +122,7 @@ protected:
     QString Status() { return OnPanel<QLabel>("salStatus")->text(); }
 };
 
-TEST_F(Salen, TheCommandEndsAndetOpensTheRoomAndClosesItWithEveryConnection)
+TEST_F(Room, TheCommandEndsAndetOpensTheRoomAndClosesItWithEveryConnection)
 {
     const QList<QAction*> andet = Menu("Andet")->actions();
     ASSERT_GE(andet.size(), 3);
@@ -166,7 +166,7 @@ TEST_F(Salen, TheCommandEndsAndetOpensTheRoomAndClosesItWithEveryConnection)
     EXPECT_EQ(S().Sal().AntalGaester(), 0);
 }
 
-TEST_F(Salen, APhoneJudgesATurnAndTheBoardShowsHowTheRoomJudged)
+TEST_F(Room, APhoneJudgesATurnAndTheBoardShowsHowTheRoomJudged)
 {
     Aabn();
     auto kim = Gaest("Kim");
@@ -207,7 +207,7 @@ TEST_F(Salen, APhoneJudgesATurnAndTheBoardShowsHowTheRoomJudged)
     EXPECT_TRUE(Vent([&] { return kim->Vist().value("aaben").toBool() && kim->Mig().value("point").toInt() == 0; }));
 }
 
-TEST_F(Salen, TheTopFiveShowsAtTheGamesEndAndAGuestCanBePutOut)
+TEST_F(Room, TheTopFiveShowsAtTheGamesEndAndAGuestCanBePutOut)
 {
     Aabn();
     std::vector<std::unique_ptr<Telefon>> t;
@@ -255,7 +255,7 @@ TEST_F(Salen, TheTopFiveShowsAtTheGamesEndAndAGuestCanBePutOut)
     EXPECT_TRUE(platform::ReadWholeFile(csv).startsWith("\xEF\xBB\xBFPlads;Navn;Point\r\n1;B2;5\r\n"));
 }
 
-TEST_F(Salen, AGamePickedUpAfterACrashKeepsItsRoom)
+TEST_F(Room, AGamePickedUpAfterACrashKeepsItsRoom)
 {
     Aabn();
     auto kim = Gaest("Kim");
@@ -308,7 +308,7 @@ TEST_F(Salen, AGamePickedUpAfterACrashKeepsItsRoom)
     EXPECT_EQ(S().Sal().Stemme(0), salen::TStemme::Enig);
 }
 
-TEST_F(Salen, TwoContestantPhonesAndTheHostsPhonePressTheControlPanelsKeys)
+TEST_F(Room, TwoContestantPhonesAndTheHostsPhonePressTheControlPanelsKeys)
 {
     using game::TFase;
     Aabn();
@@ -415,7 +415,7 @@ TEST_F(Salen, TwoContestantPhonesAndTheHostsPhonePressTheControlPanelsKeys)
     EXPECT_EQ(Fase(), TFase::VenterValg);
 }
 
-TEST_F(Salen, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
+TEST_F(Room, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
 {
     Aabn();
     platform::RunIdleUpdates();
@@ -454,7 +454,7 @@ TEST_F(Salen, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
     EXPECT_NE(S().Server().VaertNoegle().toHex(), noegle);
 }
 
-TEST_F(Salen, TheHostsPhoneStartsTheSecondRoundWhenTheControlPanelMay)
+TEST_F(Room, TheHostsPhoneStartsTheSecondRoundWhenTheControlPanelMay)
 {
     using game::TFase;
     Aabn();

@@ -14,7 +14,7 @@
 
 namespace {
 
-class SalenSkaerm : public AppFixture {
+class RoomOnBoard : public AppFixture {
 protected:
     game::TSalTavle Tavle(const QString& adresse, bool stor)
     {
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(SalenSkaerm, TheQrCodeDecodesFromTheFullScreenBoard)
+TEST_F(RoomOnBoard, TheQrCodeDecodesFromTheFullScreenBoard)
 {
     const QString zbar = QStandardPaths::findExecutable("zbarimg");
     if (zbar.isEmpty())
@@ -65,7 +65,7 @@ TEST_F(SalenSkaerm, TheQrCodeDecodesFromTheFullScreenBoard)
     }
 }
 
-TEST_F(SalenSkaerm, DuringAGameTheRoomCoversNothingOfTheGame)
+TEST_F(RoomOnBoard, DuringAGameTheRoomCoversNothingOfTheGame)
 {
     const QImage uden = Board()->grab().toImage();
     game::TSalTavle t = Tavle("http://192.168.100.200:8499/KAFE", false);

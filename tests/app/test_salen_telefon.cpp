@@ -22,7 +22,7 @@ using platform::TScriptedRandom;
 
 namespace {
 
-class SalenTelefon : public AppFixture {
+class PhonePage : public AppFixture {
 protected:
     // The phone's next word, within a bound (a browser starts slowly).
     QString Hoer()
@@ -39,7 +39,7 @@ protected:
     QProcess telefon;
 };
 
-TEST_F(SalenTelefon, AGuestJoinsVotesSeesTheVerdictReloadsAndSeesTheRoomClose)
+TEST_F(PhonePage, AGuestJoinsVotesSeesTheVerdictReloadsAndSeesTheRoomClose)
 {
     platform::RunIdleUpdates();
     Act("aSalen")->setChecked(true);
@@ -82,7 +82,7 @@ TEST_F(SalenTelefon, AGuestJoinsVotesSeesTheVerdictReloadsAndSeesTheRoomClose)
     EXPECT_EQ(telefon.exitCode(), 0) << telefon.readAllStandardError().toStdString();
 }
 
-TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver)
+TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver)
 {
     using game::TFase;
     platform::RunIdleUpdates();
@@ -154,7 +154,7 @@ TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeO
     EXPECT_EQ(telefon.exitCode(), 0) << telefon.readAllStandardError().toStdString();
 }
 
-TEST_F(SalenTelefon, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneKeepsItsRole)
+TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneKeepsItsRole)
 {
     using game::TFase;
     platform::RunIdleUpdates();

@@ -29,7 +29,7 @@ struct TBillede {
 
 } // namespace
 
-class SpilSikring : public AppFixture {
+class SafetyNet : public AppFixture {
 protected:
     void SetUp() override
     {
@@ -133,7 +133,7 @@ protected:
 // Guards against a take-back that leaves anything of the verdict behind on either window (a
 // square, a mirror letter, a score, a line, the question display, the verdict buttons), or that
 // cannot cross the start of the second round or the end of the game.
-TEST_F(SpilSikring, EachVerdictIsTakenBackToExactlyWhatBothWindowsShowedBeforeIt)
+TEST_F(SafetyNet, EachVerdictIsTakenBackToExactlyWhatBothWindowsShowedBeforeIt)
 {
     Start();
     std::vector<TBillede> foer;
@@ -167,7 +167,7 @@ TEST_F(SpilSikring, EachVerdictIsTakenBackToExactlyWhatBothWindowsShowedBeforeIt
 
 // Guards against taking back while a question unfolds (the phases would run on over a board
 // taken back), while a quiz is authored, after the host ended the game, or into an earlier game.
-TEST_F(SpilSikring, TakingBackIsEnabledOnlyWhenAVerdictOfThisGameCanBeTakenBack)
+TEST_F(SafetyNet, TakingBackIsEnabledOnlyWhenAVerdictOfThisGameCanBeTakenBack)
 {
     auto* fortryd = Act("aFortryd");
     auto enabled = [&] {
@@ -205,7 +205,7 @@ TEST_F(SpilSikring, TakingBackIsEnabledOnlyWhenAVerdictOfThisGameCanBeTakenBack)
 
 // Guards against a command the host cannot find where the others are, or that does not look like
 // them.
-TEST_F(SpilSikring, TheCommandEndsTheQuizMenuWithItsPictureHintAndShortcut)
+TEST_F(SafetyNet, TheCommandEndsTheQuizMenuWithItsPictureHintAndShortcut)
 {
     QMenu* quiz = Menu("Quiz");
     ASSERT_NE(quiz, nullptr);
@@ -224,7 +224,7 @@ TEST_F(SpilSikring, TheCommandEndsTheQuizMenuWithItsPictureHintAndShortcut)
 // or the rules hold, at the start of a game, in the first round and in the second, and against
 // losing the verdicts given before the restart: the last of them, clicked by mistake just before
 // the crash, can still be taken back, also over the start of the second round.
-TEST_F(SpilSikring, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
+TEST_F(SafetyNet, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
 {
     for (int k : {0, 2, 5, 8}) {
         SCOPED_TRACE(k);
@@ -269,7 +269,7 @@ TEST_F(SpilSikring, AGameCutOffIsPickedUpInANewSetOfWindowsExactlyWhereItStood)
 
 // Guards against a game cut off while the board showed the won first round coming back as a
 // first round that plays on, or without its line and the host's cue.
-TEST_F(SpilSikring, AGameCutOffWhileTheBoardWaitsForTheSecondRoundWaitsAgain)
+TEST_F(SafetyNet, AGameCutOffWhileTheBoardWaitsForTheSecondRoundWaitsAgain)
 {
     Start();
     for (int k = 0; k <= kRunde1Vundet; ++k)
@@ -290,7 +290,7 @@ TEST_F(SpilSikring, AGameCutOffWhileTheBoardWaitsForTheSecondRoundWaitsAgain)
 
 // Guards against a kept game that outlives the game it belongs to, and against losing it when
 // the program is merely closed during a game.
-TEST_F(SpilSikring, TheKeptGameGoesWhenAGameEndsNormallyAndStaysWhenTheProgramCloses)
+TEST_F(SafetyNet, TheKeptGameGoesWhenAGameEndsNormallyAndStaysWhenTheProgramCloses)
 {
     Start();
     EXPECT_TRUE(QFile::exists(Fil())) << "kept from the start of the round";
@@ -314,7 +314,7 @@ TEST_F(SpilSikring, TheKeptGameGoesWhenAGameEndsNormallyAndStaysWhenTheProgramCl
 
 // Guards against resuming when the host says no, or on a quiz that changed, and against a crash
 // or a question on a damaged file; each is told once and the file goes.
-TEST_F(SpilSikring, AKeptGameIsRemovedWhenDeclinedAndRefusedWithAMessageWhenItCannotBeUsed)
+TEST_F(SafetyNet, AKeptGameIsRemovedWhenDeclinedAndRefusedWithAMessageWhenItCannotBeUsed)
 {
     Start();
     Traek(0);
@@ -362,7 +362,7 @@ TEST_F(SpilSikring, AKeptGameIsRemovedWhenDeclinedAndRefusedWithAMessageWhenItCa
 
 // Guards against an error box at every verdict of a show when the settings folder cannot be
 // written, and against the game stopping because of it.
-TEST_F(SpilSikring, AKeptGameThatCannotBeWrittenIsToldOnceAndTheGamePlaysOn)
+TEST_F(SafetyNet, AKeptGameThatCannotBeWrittenIsToldOnceAndTheGamePlaysOn)
 {
     ASSERT_TRUE(QDir(dataDir + "/Egenskaber").removeRecursively());
     QFile blokerer(dataDir + "/Egenskaber"); // a file where the folder should be
@@ -382,7 +382,7 @@ TEST_F(SpilSikring, AKeptGameThatCannotBeWrittenIsToldOnceAndTheGamePlaysOn)
 // Guards against a kept game that can never be continued because the portrait of the person last
 // asked was renamed or removed after the crash: it is looked up again as the board looks it up,
 // and without any picture the game goes on without it, told once.
-TEST_F(SpilSikring, AKeptGameIsPickedUpWhenThePortraitOfThePersonLastAskedIsRenamedOrGone)
+TEST_F(SafetyNet, AKeptGameIsPickedUpWhenThePortraitOfThePersonLastAskedIsRenamedOrGone)
 {
     quiz::TNifelt kb;
     quiz::LaesQuizFil(QuizFil("Danmark rundt"), kb);

@@ -43,7 +43,7 @@ void PrintTo(const Tilfaelde& t, std::ostream* os)
 
 } // namespace
 
-class Tekstpasning : public AppFixture, public ::testing::WithParamInterface<std::tuple<Tilfaelde, bool>> {
+class TextFit : public AppFixture, public ::testing::WithParamInterface<std::tuple<Tilfaelde, bool>> {
 protected:
     QWidget* Rod(Vindue v)
     {
@@ -127,7 +127,7 @@ protected:
 // Guards against long names and answers being cut: a name of 16 characters was cut in the turn
 // line, on both sides of the points line and in the score tables (11 of 16 "M"s), a question of
 // 128 characters got a scroll bar, an answer of 32 "W"s was cut at both edges.
-TEST_P(Tekstpasning, TheLongestTextShowsWholeInsideItsBox)
+TEST_P(TextFit, TheLongestTextShowsWholeInsideItsBox)
 {
     const auto& [t, fuld] = GetParam();
     if (fuld) {
@@ -179,7 +179,7 @@ TEST_P(Tekstpasning, TheLongestTextShowsWholeInsideItsBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LaengsteTekster, Tekstpasning,
+    LongestTexts, TextFit,
     ::testing::Combine(
         ::testing::Values(
             Tilfaelde{"board_name_W", Vindue::Braet, "navnLabel1", kNavn},

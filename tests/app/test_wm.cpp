@@ -11,12 +11,12 @@
 
 namespace {
 
-class MedVindueshaandtering : public AppFixture {};
+class UnderWindowManager : public AppFixture {};
 
 // Guards against the board creeping up by its title bar at every trip to full screen and back:
 // just out of full screen the window manager has not framed it yet, so a place given with the
 // frame is read without it.
-TEST_F(MedVindueshaandtering, TheBoardComesBackExactlyWhereItWasAfterFullScreen)
+TEST_F(UnderWindowManager, TheBoardComesBackExactlyWhereItWasAfterFullScreen)
 {
     auto* braet = Board();
     // Framed and placed by the window manager, which may start after the windows.
@@ -42,7 +42,7 @@ TEST_F(MedVindueshaandtering, TheBoardComesBackExactlyWhereItWasAfterFullScreen)
 
 // Guards against a dialog opening about 10 pixels lower the first time than later: before it had
 // been framed its client area was centred, later its frame.
-TEST_F(MedVindueshaandtering, ADialogOpensAtTheSamePlaceEveryTime)
+TEST_F(UnderWindowManager, ADialogOpensAtTheSamePlaceEveryTime)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return m->frameGeometry().top() < m->geometry().top(); }, 10000))
         << "no window manager frames the control panel";
@@ -67,7 +67,7 @@ TEST_F(MedVindueshaandtering, ADialogOpensAtTheSamePlaceEveryTime)
 }
 
 // The board opens beside the control panel's frame, as wide as the window manager makes it.
-TEST_F(MedVindueshaandtering, TheBoardOpensBesideTheControlPanelsFrame)
+TEST_F(UnderWindowManager, TheBoardOpensBesideTheControlPanelsFrame)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return m->frameGeometry().width() > m->width(); }, 10000))
         << "no window manager frames the control panel";

@@ -3,7 +3,7 @@
 // the board cannot show, and that every control shows whole.
 
 #include "tests/find.h"
-#include "authoring/editorforms.h"
+#include "authoring/makepanelform.h"
 #include "authoring/core/panelregler.h"
 #include "art/art.h"
 #include "platform/core/messages.h"

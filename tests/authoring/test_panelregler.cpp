@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(PanelRegler, ThePersonsWithoutABoardPictureAreNamedInPanelOrder)
+TEST(PanelRules, ThePersonsWithoutABoardPictureAreNamedInPanelOrder)
 {
     QTemporaryDir dir;
     for (const char* f : {"Bo.bmp", "Anne.Marie.bmp", "Kim.jpg", "Lis.jpeg", "Mads.png", "Nis.ico", "Ole.gif",
@@ -30,7 +30,7 @@ TEST(PanelRegler, ThePersonsWithoutABoardPictureAreNamedInPanelOrder)
         EXPECT_EQ(authoring::UdenBraetBillede(k.panel, dir.path()), k.uden) << k.why;
 }
 
-TEST(PanelRegler, APanelIsReadyWithNineNamedPersons)
+TEST(PanelRules, APanelIsReadyWithNineNamedPersons)
 {
     const QStringList ni{"A", "B", "C", "D", "E", "F", "G", "H", "I"};
     QStringList hul = ni;

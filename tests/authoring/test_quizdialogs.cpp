@@ -2,7 +2,8 @@
 // click in the picker's list does, and names longer than a new name may be.
 
 #include "tests/find.h"
-#include "authoring/quizdialogs.h"
+#include "authoring/loadform.h"
+#include "authoring/makenameform.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -16,9 +16,9 @@ namespace {
 
 using quiz::TNifelt;
 
-class Runde2 : public ::testing::Test {
+class SecondRound : public ::testing::Test {
 protected:
-    Runde2()
+    SecondRound()
     {
         EXPECT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));
         store.spilDir = data.path() + "/Spil";
@@ -49,7 +49,7 @@ protected:
 
 // Guards against a second round that does not get the first round's persons, is not what the
 // editor then holds, or is created over an existing one or for an unfinished quiz.
-TEST_F(Runde2, InsertingAndAddingASecondRoundCreatesItEmptyWithTheFirstRoundsPanel)
+TEST_F(SecondRound, InsertingAndAddingASecondRoundCreatesItEmptyWithTheFirstRoundsPanel)
 {
     struct Case {
         const char* what;
@@ -98,7 +98,7 @@ TEST_F(Runde2, InsertingAndAddingASecondRoundCreatesItEmptyWithTheFirstRoundsPan
 
 // Guards against a second round that cannot be written leaving the editor on a round that is not
 // there: the first round stays in the record, under its own name.
-TEST_F(Runde2, ASecondRoundThatCannotBeWrittenLeavesTheFirstRoundAsItWas)
+TEST_F(SecondRound, ASecondRoundThatCannotBeWrittenLeavesTheFirstRoundAsItWas)
 {
     ASSERT_TRUE(QDir(data.path()).mkpath("Spil/Runde2/Dyr.opt")); // a folder where the file goes
     Valgt("Dyr");
@@ -111,7 +111,7 @@ TEST_F(Runde2, ASecondRoundThatCannotBeWrittenLeavesTheFirstRoundAsItWas)
 
 // Guards against editing a second round that is not there or has no panel, and against a failed
 // read that leaves the editor on the wrong round.
-TEST_F(Runde2, EditingTheSecondRoundMakesItTheRecordOnlyWhenItIsRead)
+TEST_F(SecondRound, EditingTheSecondRoundMakesItTheRecordOnlyWhenItIsRead)
 {
     TNifelt udenPanel = testdata::FuldQuiz(2);
     udenPanel.Personer[4] = QString();
@@ -140,7 +140,7 @@ TEST_F(Runde2, EditingTheSecondRoundMakesItTheRecordOnlyWhenItIsRead)
 
 // Guards against a second round whose persons differ from the first round's after the panel was
 // changed, and against its statements being touched.
-TEST_F(Runde2, ANewPanelGoesIntoBothRoundsAndLeavesTheStatements)
+TEST_F(SecondRound, ANewPanelGoesIntoBothRoundsAndLeavesTheStatements)
 {
     TNifelt runde2 = testdata::FuldQuiz(2);
     runde2.Spm[3] = QString("Påstand 3");

@@ -37,7 +37,7 @@ double Rms(const std::vector<std::int16_t>& s)
 
 } // namespace
 
-TEST(Lyde, EveryCueIsAShortAudibleWavThatStartsAndEndsInSilence)
+TEST(SoundCues, EveryCueIsAShortAudibleWavThatStartsAndEndsInSilence)
 {
     const std::size_t ms = art::kLydRate / 1000;
     for (const QString& navn : art::LydNavne()) {
@@ -69,7 +69,7 @@ TEST(Lyde, EveryCueIsAShortAudibleWavThatStartsAndEndsInSilence)
     }
 }
 
-TEST(Lyde, TheTickLastsExactlyOneSecondSoThatRepeatedItKnocksOnceASecond)
+TEST(SoundCues, TheTickLastsExactlyOneSecondSoThatRepeatedItKnocksOnceASecond)
 {
     platform::TWavHoved h;
     ASSERT_EQ(platform::LaesWavHoved(art::LavLyd("Tik"), h), QString());
@@ -80,7 +80,7 @@ TEST(Lyde, TheTickLastsExactlyOneSecondSoThatRepeatedItKnocksOnceASecond)
     EXPECT_EQ(Peak(s, 8820, s.size()), 0.0);
 }
 
-TEST(Lyde, EveryCueOfTheGameHasItsSoundAndNoOtherIsMade)
+TEST(SoundCues, EveryCueOfTheGameHasItsSoundAndNoOtherIsMade)
 {
     std::set<QString> spillet, lavet;
     for (game::TLyd l : game::kAlleLyde)
@@ -91,7 +91,7 @@ TEST(Lyde, EveryCueOfTheGameHasItsSoundAndNoOtherIsMade)
     EXPECT_TRUE(art::LavLyd("Fanfare").isEmpty());
 }
 
-TEST(Lyde, TheDataFolderShipsEveryCueAsMade)
+TEST(SoundCues, TheDataFolderShipsEveryCueAsMade)
 {
     const QDir lyde(kData + "/Lyde");
     ASSERT_TRUE(lyde.exists());

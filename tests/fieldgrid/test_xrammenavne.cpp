@@ -16,7 +16,7 @@ QJsonObject Json(const char* text)
 }
 } // namespace
 
-TEST(XRammeNavne, NamedPropertiesAreSetAndTheRestKeepTheirValues)
+TEST(XRammeNames, NamedPropertiesAreSetAndTheRestKeepTheirValues)
 {
     TXRamme r;
     AnvendXRammeJson(r, Json(R"({"Bredde": 3, "Art": "rtRiflet", "Farve": 255, "FarveLys": "0xFF000014",
@@ -34,7 +34,7 @@ TEST(XRammeNavne, NamedPropertiesAreSetAndTheRestKeepTheirValues)
     EXPECT_EQ(r.Dybde(), 0);
 }
 
-TEST(XRammeNavne, UnknownNamesAndWrongValuesAreRefused)
+TEST(XRammeNames, UnknownNamesAndWrongValuesAreRefused)
 {
     for (const char* text : {R"({"Bredd": 1})", R"({"Bredde": 1.5})", R"({"Bredde": "2"})", R"({"Art": "rtOp"})",
              R"({"Art": 4})", R"({"Omrids": 1})", R"({"Farve": -1})", R"({"Farve": "blå"})"}) {
@@ -43,7 +43,7 @@ TEST(XRammeNavne, UnknownNamesAndWrongValuesAreRefused)
     }
 }
 
-TEST(XRammeNavne, EnumerationNamesAreTheirPositions)
+TEST(XRammeNames, EnumerationNamesAreTheirPositions)
 {
     EXPECT_EQ(RammeTypeFraNavn("rtInd"), rtInd);
     EXPECT_EQ(RammeRetningFraNavn("rrIngen"), rrIngen);

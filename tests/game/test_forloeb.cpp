@@ -35,9 +35,9 @@ using gametest::Spm;
 
 // A game of "Dyr" (persons Person1..Person9, right answers "Svar i.1") between Anna, who gets the
 // cross, and Bo.
-class Flow : public ::testing::Test {
+class TurnFlow : public ::testing::Test {
 protected:
-    Flow()
+    TurnFlow()
     {
         EXPECT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));
         store.spilDir = data.path() + "/Spil";
@@ -81,7 +81,7 @@ protected:
 
 } // namespace
 
-TEST_F(Flow, AGameStartsWithTheCoinFlipAndAnnouncesTheCrossFiveSecondsLater)
+TEST_F(TurnFlow, AGameStartsWithTheCoinFlipAndAnnouncesTheCrossFiveSecondsLater)
 {
     Start();
     EXPECT_EQ(braet.info1, "Anna fik kryds og blev første spiller");
@@ -97,7 +97,7 @@ TEST_F(Flow, AGameStartsWithTheCoinFlipAndAnnouncesTheCrossFiveSecondsLater)
     EXPECT_EQ(flow.Fase(), TFase::VenterValg);
 }
 
-TEST_F(Flow, AQuestionUnfoldsInThreePhasesPacedByThePauseTime)
+TEST_F(TurnFlow, AQuestionUnfoldsInThreePhasesPacedByThePauseTime)
 {
     pause = 9000;
     Start();
@@ -136,7 +136,7 @@ TEST_F(Flow, AQuestionUnfoldsInThreePhasesPacedByThePauseTime)
     EXPECT_TRUE(rnd.Empty());
 }
 
-TEST_F(Flow, VerdictsGiveTheSquareToTheRightParticipant)
+TEST_F(TurnFlow, VerdictsGiveTheSquareToTheRightParticipant)
 {
     struct Case {
         const char* what;
@@ -171,7 +171,7 @@ TEST_F(Flow, VerdictsGiveTheSquareToTheRightParticipant)
     }
 }
 
-TEST_F(Flow, ThreeInARowWaitsForTheHostThenStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTheGame)
+TEST_F(TurnFlow, ThreeInARowWaitsForTheHostThenStartsTheSecondRoundWithTheOtherParticipantAndThenEndsTheGame)
 {
     quiz::TNifelt runde2 = testdata::FuldQuiz(2);
     runde2.Spm[1] = QString("Påstand 1");
@@ -237,7 +237,7 @@ TEST_F(Flow, ThreeInARowWaitsForTheHostThenStartsTheSecondRoundWithTheOtherParti
 
 // Guards against a queued click that a window delivers in the middle of a verdict (from a nested
 // event loop) starting a second verdict, a new turn, a take-back or the end halfway through it.
-TEST_F(Flow, ACommandThatArrivesDuringAVerdictIsIgnored)
+TEST_F(TurnFlow, ACommandThatArrivesDuringAVerdictIsIgnored)
 {
     Start();
     flow.TimerTimer();
@@ -264,7 +264,7 @@ TEST_F(Flow, ACommandThatArrivesDuringAVerdictIsIgnored)
     EXPECT_FALSE(spm.synlig);
 }
 
-TEST_F(Flow, AGameWithoutASecondRoundEndsAfterTheFirst)
+TEST_F(TurnFlow, AGameWithoutASecondRoundEndsAfterTheFirst)
 {
     Start();
     Turn(1, 0, 1, true);
@@ -277,7 +277,7 @@ TEST_F(Flow, AGameWithoutASecondRoundEndsAfterTheFirst)
     EXPECT_EQ(braet.info2, "Hvem vandt?");
 }
 
-TEST_F(Flow, ChoosingAnotherPersonWhileAQuestionUnfoldsStartsANewTurn)
+TEST_F(TurnFlow, ChoosingAnotherPersonWhileAQuestionUnfoldsStartsANewTurn)
 {
     Start();
     TScriptedRandom rnd({0, 0, 1, 2});
@@ -298,7 +298,7 @@ TEST_F(Flow, ChoosingAnotherPersonWhileAQuestionUnfoldsStartsANewTurn)
 
 // The person whose question is on its way is locked: pressing their key again, in any phase up to
 // the verdict, keeps the question the room is looking at.
-TEST_F(Flow, ChoosingThePersonWhoseQuestionUnfoldsAgainDoesNothing)
+TEST_F(TurnFlow, ChoosingThePersonWhoseQuestionUnfoldsAgainDoesNothing)
 {
     Start();
     TScriptedRandom rnd({3, 0, 1, 2, 0});
@@ -320,7 +320,7 @@ TEST_F(Flow, ChoosingThePersonWhoseQuestionUnfoldsAgainDoesNothing)
     EXPECT_FALSE(flow.PersonLaast(6));
 }
 
-TEST_F(Flow, EndingAGameResetsEverythingAndStopsItsTimers)
+TEST_F(TurnFlow, EndingAGameResetsEverythingAndStopsItsTimers)
 {
     Start();
     TScriptedRandom rnd({0});
@@ -353,7 +353,7 @@ TEST_F(Flow, EndingAGameResetsEverythingAndStopsItsTimers)
 // A step whose picture cannot be loaded changes nothing: not the game, not a window, not a timer,
 // not the verdicts that can be taken back; the error goes on to the caller, and once the picture
 // is there the same step goes through.
-TEST_F(Flow, AStepWhosePictureCannotBeLoadedChangesNothing)
+TEST_F(TurnFlow, AStepWhosePictureCannotBeLoadedChangesNothing)
 {
     struct Case {
         const char* navn;
@@ -406,7 +406,7 @@ TEST_F(Flow, AStepWhosePictureCannotBeLoadedChangesNothing)
     }
 }
 
-TEST_F(Flow, AQuizThatCannotBePlayedIsNotStarted)
+TEST_F(TurnFlow, AQuizThatCannotBePlayedIsNotStarted)
 {
     quiz::TNifelt halv = testdata::FuldQuiz(1);
     halv.Formulering[7][3] = QString();

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <random>
 
-TEST(Nedbrud, AKilledWriteLeavesTheOldOrTheNewStateAndTheGameIsOfferedAgain)
+TEST(Crash, AKilledWriteLeavesTheOldOrTheNewStateAndTheGameIsOfferedAgain)
 {
     QTemporaryDir data;
     ASSERT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));

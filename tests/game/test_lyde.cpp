@@ -48,9 +48,9 @@ public:
     QStringList log;
 };
 
-class FlowLyde : public ::testing::Test {
+class TurnFlowSounds : public ::testing::Test {
 protected:
-    FlowLyde()
+    TurnFlowSounds()
     {
         EXPECT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));
         store.spilDir = data.path() + "/Spil";
@@ -99,7 +99,7 @@ protected:
 
 } // namespace
 
-TEST_F(FlowLyde, EachEventOfATurnAsksForItsCue)
+TEST_F(TurnFlowSounds, EachEventOfATurnAsksForItsCue)
 {
     ASSERT_TRUE(flow.HentQuiz());
     TScriptedRandom rnd({0});
@@ -128,7 +128,7 @@ TEST_F(FlowLyde, EachEventOfATurnAsksForItsCue)
     EXPECT_TRUE(rnd.Empty());
 }
 
-TEST_F(FlowLyde, TheTickSoundsForEverySecondOfThePause)
+TEST_F(TurnFlowSounds, TheTickSoundsForEverySecondOfThePause)
 {
     for (auto [pauseMs, tik] : std::vector<std::pair<int, QString>>{{2000, "Tik 2"}, {4500, "Tik 5"}, {9000, "Tik 9"}}) {
         SCOPED_TRACE(pauseMs);
@@ -143,7 +143,7 @@ TEST_F(FlowLyde, TheTickSoundsForEverySecondOfThePause)
     }
 }
 
-TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
+TEST_F(TurnFlowSounds, AVerdictsCuesSayWhatItDid)
 {
     struct Case {
         const char* what;
@@ -203,7 +203,7 @@ TEST_F(FlowLyde, AVerdictsCuesSayWhatItDid)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST_F(FlowLyde, TakingBackAndPickingUpAGamePlayNothingAndEndingItSilencesTheTick)
+TEST_F(TurnFlowSounds, TakingBackAndPickingUpAGamePlayNothingAndEndingItSilencesTheTick)
 {
     Start();
     Turn(5, 1, true);

@@ -18,9 +18,9 @@ using platform::TScriptedRandom;
 namespace {
 
 // A running game of "Dyr" between Anna (cross) and Bo (nought).
-class Game : public ::testing::Test {
+class GameRules : public ::testing::Test {
 protected:
-    Game()
+    GameRules()
     {
         EXPECT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Spil/Runde2")));
         store.spilDir = data.path() + QStringLiteral("/Spil");
@@ -74,7 +74,7 @@ protected:
 
 } // namespace
 
-TEST_F(Game, TheCoinFlipGivesTheCrossToOneOfTheNames)
+TEST_F(GameRules, TheCoinFlipGivesTheCrossToOneOfTheNames)
 {
     struct Case {
         int coin;
@@ -97,7 +97,7 @@ TEST_F(Game, TheCoinFlipGivesTheCrossToOneOfTheNames)
     }
 }
 
-TEST_F(Game, AMissingNameIsToldAndThePreviousNamesStay)
+TEST_F(GameRules, AMissingNameIsToldAndThePreviousNamesStay)
 {
     Start();
     TScriptedRandom noDraws;
@@ -108,7 +108,7 @@ TEST_F(Game, AMissingNameIsToldAndThePreviousNamesStay)
     EXPECT_EQ(vist.braetCeller[2], QString()) << "the board's table is cleared first";
 }
 
-TEST_F(Game, NamesAreCutTo16Characters)
+TEST_F(GameRules, NamesAreCutTo16Characters)
 {
     TScriptedRandom coin({0});
     regler.insertSpillere(QStringLiteral("Anne-Mette Kristiansen"), QStringLiteral("Bo"));
@@ -116,7 +116,7 @@ TEST_F(Game, NamesAreCutTo16Characters)
     EXPECT_EQ(vist.panelCeller[2], QStringLiteral("Anne-Mette Krist"));
 }
 
-TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
+TEST_F(GameRules, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
 {
     Start();
     EXPECT_TRUE(regler.quizOn);
@@ -143,7 +143,7 @@ TEST_F(Game, ANewGameResetsEverythingTheSecondRoundKeepsPointsAndTurn)
     EXPECT_EQ(timerStarts, 1) << "no announcement in the second round";
 }
 
-TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
+TEST_F(GameRules, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
 {
     struct Case {
         int tur;
@@ -191,7 +191,7 @@ TEST_F(Game, TheVerdictDecidesWhoGetsTheSquareAndThePoints)
     }
 }
 
-TEST_F(Game, AWrongVerdictNeverCompletesTheOpponentsLine)
+TEST_F(GameRules, AWrongVerdictNeverCompletesTheOpponentsLine)
 {
     struct Case {
         const char* board;
@@ -219,7 +219,7 @@ TEST_F(Game, AWrongVerdictNeverCompletesTheOpponentsLine)
     }
 }
 
-TEST_F(Game, TheRoundEndsOnAFullBoardOrALineAndGoesOnWhileASquareIsFree)
+TEST_F(GameRules, TheRoundEndsOnAFullBoardOrALineAndGoesOnWhileASquareIsFree)
 {
     struct Case {
         const char* board; // before the verdict; Anna (cross) takes `felt` with a right verdict
@@ -256,7 +256,7 @@ TEST_F(Game, TheRoundEndsOnAFullBoardOrALineAndGoesOnWhileASquareIsFree)
     }
 }
 
-TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
+TEST_F(GameRules, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
 {
     Start();
     for (const char* board : {"XX.OO....", ".O.OXO..X", "O.XOX...."}) {
@@ -285,7 +285,7 @@ TEST_F(Game, ThreeInARowGivesTheBonusAndEndsAGameWithoutASecondRound)
     }
 }
 
-TEST_F(Game, TheNinthSquareWithoutALineEndsTheRoundWithoutBonus)
+TEST_F(GameRules, TheNinthSquareWithoutALineEndsTheRoundWithoutBonus)
 {
     Start();
     Board("XOXXOOOX.");
@@ -297,7 +297,7 @@ TEST_F(Game, TheNinthSquareWithoutALineEndsTheRoundWithoutBonus)
     EXPECT_FALSE(regler.quizOn);
 }
 
-TEST_F(Game, StribeTreSeesAllEightLinesAndNothingElse)
+TEST_F(GameRules, StribeTreSeesAllEightLinesAndNothingElse)
 {
     const std::vector<std::pair<const char*, bool>> boards = {
         {"XXX......", true}, {"...XXX...", true}, {"......XXX", true}, {"X..X..X..", true},
@@ -310,7 +310,7 @@ TEST_F(Game, StribeTreSeesAllEightLinesAndNothingElse)
     }
 }
 
-TEST_F(Game, TheThirteenthQuestionIsDrawnFromAllTwelveAgain)
+TEST_F(GameRules, TheThirteenthQuestionIsDrawnFromAllTwelveAgain)
 {
     Start();
     std::set<int> asked;
@@ -331,7 +331,7 @@ TEST_F(Game, TheThirteenthQuestionIsDrawnFromAllTwelveAgain)
     EXPECT_EQ(std::count(S().SpmAnvendt.begin(), S().SpmAnvendt.end(), true), 1);
 }
 
-TEST_F(Game, TheAnswersAppearInARandomOrderAndThePersonAnswersRightHalfTheTime)
+TEST_F(GameRules, TheAnswersAppearInARandomOrderAndThePersonAnswersRightHalfTheTime)
 {
     Start();
     {
@@ -351,7 +351,7 @@ TEST_F(Game, TheAnswersAppearInARandomOrderAndThePersonAnswersRightHalfTheTime)
     }
 }
 
-TEST_F(Game, AVerdictWithoutARunningGameDoesNothing)
+TEST_F(GameRules, AVerdictWithoutARunningGameDoesNothing)
 {
     Start();
     regler.quizOn = false;
@@ -363,7 +363,7 @@ TEST_F(Game, AVerdictWithoutARunningGameDoesNothing)
     EXPECT_EQ(regler.rigtigeSvar, QString());
 }
 
-TEST_F(Game, TheWonFirstRoundStaysOnTheBoardUntilTheSecondRoundStartsWithTheOtherParticipant)
+TEST_F(GameRules, TheWonFirstRoundStaysOnTheBoardUntilTheSecondRoundStartsWithTheOtherParticipant)
 {
     for (int ender : {1, 2}) {
         SCOPED_TRACE(ender);
@@ -412,7 +412,7 @@ TEST_F(Game, TheWonFirstRoundStaysOnTheBoardUntilTheSecondRoundStartsWithTheOthe
     }
 }
 
-TEST_F(Game, AnUnfinishedSecondRoundEndsTheGameWithItsNotice)
+TEST_F(GameRules, AnUnfinishedSecondRoundEndsTheGameWithItsNotice)
 {
     quiz::TNifelt runde2 = testdata::FuldQuiz(2);
     runde2.Formulering[12][3].Clear();
@@ -426,7 +426,7 @@ TEST_F(Game, AnUnfinishedSecondRoundEndsTheGameWithItsNotice)
     EXPECT_FALSE(regler.quizOn);
 }
 
-TEST_F(Game, AfterTheSecondRoundTheFirstLineIsEmptied)
+TEST_F(GameRules, AfterTheSecondRoundTheFirstLineIsEmptied)
 {
     SaveRound2(testdata::FuldQuiz(2));
     Start();
@@ -450,7 +450,7 @@ TEST_F(Game, AfterTheSecondRoundTheFirstLineIsEmptied)
     EXPECT_EQ(vist.vinderLinje, QStringLiteral("Uafgjort! 8 point til hver."));
 }
 
-TEST_F(Game, TheLastVerdictNamesTheWinnerBesideThePartsTexts)
+TEST_F(GameRules, TheLastVerdictNamesTheWinnerBesideThePartsTexts)
 {
     Start();
     Board("XX.OO....");
@@ -468,7 +468,7 @@ TEST_F(Game, TheLastVerdictNamesTheWinnerBesideThePartsTexts)
     EXPECT_EQ(vist.stribe, (std::array<int, 3>{}));
 }
 
-TEST_F(Game, ASecondRoundSpoiltWhileTheBoardWaitsEndsTheGameWhenTheHostStartsIt)
+TEST_F(GameRules, ASecondRoundSpoiltWhileTheBoardWaitsEndsTheGameWhenTheHostStartsIt)
 {
     SaveRound2(testdata::FuldQuiz(2));
     Start();

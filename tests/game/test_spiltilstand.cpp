@@ -30,9 +30,9 @@ using platform::TScriptedRandom;
 namespace {
 
 // A game of "Dyr" (with a second round) between Anna, who gets the cross, and Bo.
-class Tilstand : public ::testing::Test {
+class GameState : public ::testing::Test {
 protected:
-    Tilstand()
+    GameState()
     {
         EXPECT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));
         EXPECT_TRUE(QDir(data.path()).mkpath("Egenskaber"));
@@ -129,7 +129,7 @@ protected:
 
 // Guards against a take-back that misses part of the game (a point, a square, the round, the quiz
 // record, a line of the information list) or stops at the start of a round or at the end.
-TEST_F(Tilstand, VerdictsAreTakenBackOneByOneToTheFirstAcrossTheSecondRoundAndTheEnd)
+TEST_F(GameState, VerdictsAreTakenBackOneByOneToTheFirstAcrossTheSecondRoundAndTheEnd)
 {
     Start();
     std::vector<Foer> foer;
@@ -160,7 +160,7 @@ TEST_F(Tilstand, VerdictsAreTakenBackOneByOneToTheFirstAcrossTheSecondRoundAndTh
 
 // Guards against a take-back that is offered while a question unfolds, or that survives the end of
 // a game by the host or the start of a new one.
-TEST_F(Tilstand, TakingBackIsPossibleFromTheFirstVerdictUntilTheGameIsEndedOrANewOneStarts)
+TEST_F(GameState, TakingBackIsPossibleFromTheFirstVerdictUntilTheGameIsEndedOrANewOneStarts)
 {
     Start();
     EXPECT_FALSE(flow.KanFortryde()); // nothing judged yet
@@ -200,7 +200,7 @@ QByteArray TidligereVersion(const QByteArray& udenHistorik, int version)
 } // namespace
 
 // Guards against a file image that loses or changes any part of the state.
-TEST_F(Tilstand, TheFileImageGivesBackEveryStateOfAGame)
+TEST_F(GameState, TheFileImageGivesBackEveryStateOfAGame)
 {
     Start();
     std::vector<Foer> foer;
@@ -216,7 +216,7 @@ TEST_F(Tilstand, TheFileImageGivesBackEveryStateOfAGame)
 
 // Guards against a game cut off while the board showed the won first round coming back as a
 // running first round (a person could be chosen) or without its line.
-TEST_F(Tilstand, AGameKeptWhileTheBoardWaitsForTheSecondRoundWaitsAgainWhenPickedUp)
+TEST_F(GameState, AGameKeptWhileTheBoardWaitsForTheSecondRoundWaitsAgainWhenPickedUp)
 {
     Start();
     std::vector<Foer> foer;
@@ -245,7 +245,7 @@ TEST_F(Tilstand, AGameKeptWhileTheBoardWaitsForTheSecondRoundWaitsAgainWhenPicke
 
 // Guards against a kept game that grows without end in a round that goes on and on (questions
 // come round again): the game and its file keep the last verdicts of two rounds' worth.
-TEST_F(Tilstand, TheVerdictsThatCanBeTakenBackAreBoundedInTheGameAndItsFile)
+TEST_F(GameState, TheVerdictsThatCanBeTakenBackAreBoundedInTheGameAndItsFile)
 {
     Start();
     Turn(1, 0, 1, true);
@@ -275,7 +275,7 @@ TEST_F(Tilstand, TheVerdictsThatCanBeTakenBackAreBoundedInTheGameAndItsFile)
 
 // Guards against a crash or a wrong game from a file that is not a sound kept game of the quiz
 // as it is now, and against an offer that names the wrong quiz or score.
-TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
+TEST_F(GameState, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
 {
     Start();
     Turn(1, 0, 1, true);
@@ -372,7 +372,7 @@ TEST_F(Tilstand, AKeptGameIsOfferedOnlyWhenItsFileIsSoundAndItsQuizUnchanged)
 // Guards against a kept game whose fields each lie in their range but contradict each other (a
 // verdict pending on no square or no question, a question running without one): picked up, it
 // would give points for nothing or raise an error at every tick.
-TEST_F(Tilstand, AKeptGameWhoseFieldsContradictEachOtherIsDamaged)
+TEST_F(GameState, AKeptGameWhoseFieldsContradictEachOtherIsDamaged)
 {
     Start();
     Turn(1, 0, 1, true);
@@ -428,7 +428,7 @@ TEST_F(Tilstand, AKeptGameWhoseFieldsContradictEachOtherIsDamaged)
 
 // Guards against a second round picked up whose verdicts of the first round, taken back, would be
 // judged against a record that is not the quiz's: the first round's file must hold it.
-TEST_F(Tilstand, AKeptSecondRoundWhoseFirstRoundVerdictsHoldAnotherRecordIsRefused)
+TEST_F(GameState, AKeptSecondRoundWhoseFirstRoundVerdictsHoldAnotherRecordIsRefused)
 {
     Start();
     std::vector<Foer> foer;
@@ -450,7 +450,7 @@ TEST_F(Tilstand, AKeptSecondRoundWhoseFirstRoundVerdictsHoldAnotherRecordIsRefus
 
 // Guards against a kept game that freezes or fills the memory at start-up: only a regular file of
 // the size a kept game can have is read, and what a whole game of two rounds keeps fits that.
-TEST_F(Tilstand, AKeptGameThatIsNoFileOrTooLargeIsRefusedUnreadAndARealOneFits)
+TEST_F(GameState, AKeptGameThatIsNoFileOrTooLargeIsRefusedUnreadAndARealOneFits)
 {
     const QString sti = SpilTilstandSti(optDir);
     struct Case { const char* what; std::function<void()> lav; };
@@ -490,7 +490,7 @@ TEST_F(Tilstand, AKeptGameThatIsNoFileOrTooLargeIsRefusedUnreadAndARealOneFits)
 }
 
 // Guards against resuming a game on a quiz whose questions or answers changed since.
-TEST_F(Tilstand, AKeptGameOfAChangedQuizIsRefused)
+TEST_F(GameState, AKeptGameOfAChangedQuizIsRefused)
 {
     Start();
     Turn(1, 0, 1, true);
@@ -506,7 +506,7 @@ TEST_F(Tilstand, AKeptGameOfAChangedQuizIsRefused)
 
 // Guards against the hidden files of writes cut short piling up in the settings folder, and
 // against removing anything else there.
-TEST_F(Tilstand, WhatInterruptedWritesLeftIsRemovedAndNothingElse)
+TEST_F(GameState, WhatInterruptedWritesLeftIsRemovedAndNothingElse)
 {
     const QStringList filer = {".Spiltilstand.dat.a1B2c3", ".Spiltilstand.dat.abc", ".MainEgenskaber.txt.a1B2c3",
                                "Spiltilstand.dat.a1B2c3", "MainEgenskaber.txt"};

@@ -46,7 +46,7 @@ void Flyt(THistorik& h, QString (THistorik::*move)())
 
 } // namespace
 
-TEST(Historik, WalksThroughThePagesAsTheWindowDoes)
+TEST(PageHistory, WalksThroughThePagesAsTheWindowDoes)
 {
     struct Skridt {
         const char* hvad;
@@ -83,7 +83,7 @@ TEST(Historik, WalksThroughThePagesAsTheWindowDoes)
     }
 }
 
-TEST(Historik, AMoveThatIsNotEnabledChangesNothing)
+TEST(PageHistory, AMoveThatIsNotEnabledChangesNothing)
 {
     THistorik h;
     h.insertInSL("Velkommen.html");
@@ -93,7 +93,7 @@ TEST(Historik, AMoveThatIsNotEnabledChangesNothing)
     EXPECT_TRUE(h.insertInSL("Ny Quiz.html")); // the next page is still recorded
 }
 
-TEST(Historik, NamesThatAreNotPlainFileNamesAreNotRecorded)
+TEST(PageHistory, NamesThatAreNotPlainFileNamesAreNotRecorded)
 {
     THistorik h;
     for (const QString& navn : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("side.html?x=1"),
@@ -104,7 +104,7 @@ TEST(Historik, NamesThatAreNotPlainFileNamesAreNotRecorded)
     EXPECT_TRUE(h.insertInSL(QStringLiteral("Ændringer å ø.html")));
 }
 
-TEST(Historik, ADocumentIsRecordedByTheLastSegmentOfItsFileAddress)
+TEST(PageHistory, ADocumentIsRecordedByTheLastSegmentOfItsFileAddress)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         {"file:///home/x/Nifelt/Information/Tekstfiler/Ny%20Quiz.html", "Ny Quiz.html"},

@@ -18,7 +18,7 @@ inline void PrintTo(const TInfoPlacering& p, std::ostream* os)
 
 } // namespace info
 
-TEST(InfoPlacering, AMissingOrDamagedLineKeepsItsDefault)
+TEST(InfoWindowPosition, AMissingOrDamagedLineKeepsItsDefault)
 {
     const std::vector<std::pair<QByteArray, TInfoPlacering>> cases = {
         {"", {20, 40, 580}},
@@ -37,7 +37,7 @@ TEST(InfoPlacering, AMissingOrDamagedLineKeepsItsDefault)
     EXPECT_EQ(info::LaesInfoOpt(info::SkrivInfoOpt({300, -4, 700})), TInfoPlacering({300, -4, 700}));
 }
 
-TEST(InfoPlacering, IsBroughtOntoAVisibleScreen)
+TEST(InfoWindowPosition, IsBroughtOntoAVisibleScreen)
 {
     const QList<QRect> toSkaerme = {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 984)};
     const QList<QRect> enSkaerm = {QRect(0, 0, 1366, 728)};

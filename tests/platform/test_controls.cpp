@@ -140,7 +140,7 @@ TEST(Window, ItsDrawingBufferCanBeMadeBeforeTheFirstPaint)
 
 // Guards against a question whose Enter answers "Ja" where the program wants the safe answer, and
 // against an Esc that does anything but "Nej".
-TEST(SpoergBoks, EnterGivesTheStandardAnswerAndEscNej)
+TEST(QuestionBox, EnterGivesTheStandardAnswerAndEscNej)
 {
     for (const auto standard : {platform::TStandardSvar::Ja, platform::TStandardSvar::Nej}) {
         const auto box = platform::SpoergBoks("Vil du afslutte den igangværende quiz?", standard, nullptr);
@@ -157,7 +157,7 @@ TEST(SpoergBoks, EnterGivesTheStandardAnswerAndEscNej)
 
 // Guards against a box whose Esc, close button or Enter gives anything but the safe answers: Esc
 // and closing keep the typed text ("Annuller"), Enter saves ("Ja").
-TEST(JaNejAnnullerBoks, EachButtonGivesItsAnswerAndEscOrClosingAnnuller)
+TEST(YesNoCancelBox, EachButtonGivesItsAnswerAndEscOrClosingAnnuller)
 {
     const struct {
         const char* what;

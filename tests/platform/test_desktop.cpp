@@ -57,7 +57,7 @@ bool VentPaa(const std::function<bool()>& betingelse)
 
 // Guards against "Søg i Google", "Åben quiz-mappen" and the help's outside links doing nothing
 // visible when no browser or file manager can be started (the reason went only to the terminal).
-TEST(Skrivebord, WhenNothingCanShowAnAddressTheHostIsToldInDanish)
+TEST(Desktop, WhenNothingCanShowAnAddressTheHostIsToldInDanish)
 {
     struct Tilfaelde {
         std::optional<int> kode;
@@ -81,7 +81,7 @@ TEST(Skrivebord, WhenNothingCanShowAnAddressTheHostIsToldInDanish)
     }
 }
 
-TEST(Skrivebord, AnAddressThatOpensSaysNothing)
+TEST(Desktop, AnAddressThatOpensSaysNothing)
 {
     TMessageRecorder beskeder;
     KunXdgOpen path(0);

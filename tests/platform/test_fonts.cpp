@@ -45,14 +45,14 @@ double Blaek(int px, bool fed, const QString& ord)
 // Guards against bold drawing no heavier than regular: the Wine fonts' bold file is marked bold
 // but its outlines are the regular weight, so the headings, "Op", "Ned" and "Personer" looked
 // regular.
-TEST(Skrifter, BoldDrawsVisiblyHeavierThanRegularAtTheDesignedSizes)
+TEST(Fonts, BoldDrawsVisiblyHeavierThanRegularAtTheDesignedSizes)
 {
     for (int px : {11, 13, 16, 21, 27})
         for (const char* ord : {"Personer", "Op", "Ned", "Deltagere"})
             EXPECT_GT(Blaek(px, true, ord), 1.25 * Blaek(px, false, ord)) << px << " px \"" << ord << "\"";
 }
 
-TEST(Skrifter, TheProgramsFamilyIsTahomaWhereTheWineFontsAreInstalled)
+TEST(Fonts, TheProgramsFamilyIsTahomaWhereTheWineFontsAreInstalled)
 {
     if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf") && !QFile::exists("/usr/share/fonts/truetype/wine/tahoma.ttf"))
         GTEST_SKIP() << "fonts-wine not installed";
@@ -63,7 +63,7 @@ TEST(Skrifter, TheProgramsFamilyIsTahomaWhereTheWineFontsAreInstalled)
 
 // A window's controls keep their fonts, the window's own or one given them, whatever resolves the
 // fonts again: every style, a new parent, the application's font changed.
-TEST(Skrifter, ControlsKeepTheirDesignedFontsThroughStylesNewParentsAndTheApplicationFont)
+TEST(Fonts, ControlsKeepTheirDesignedFontsThroughStylesNewParentsAndTheApplicationFont)
 {
     QWidget vindue;
     SetPixelFont(&vindue, 11);
@@ -105,7 +105,7 @@ TEST(Skrifter, ControlsKeepTheirDesignedFontsThroughStylesNewParentsAndTheApplic
 }
 
 // A control outside any window with a designed font (a message box) keeps the application's font.
-TEST(Skrifter, AWindowWithoutADesignedFontIsLeftAlone)
+TEST(Fonts, AWindowWithoutADesignedFontIsLeftAlone)
 {
     QWidget vindue;
     SetPixelFont(&vindue, 11);

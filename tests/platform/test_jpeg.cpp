@@ -82,7 +82,7 @@ TEST(Icon, SplitsIntoColourAndMask)
 // Guards against a picture of a few hundred bytes that claims tens of thousands of pixels on each
 // side and takes gigabytes to decode: refused by its header, at once, by every loader; and a
 // picture file that is no regular file (a FIFO) refused without waiting for it.
-TEST(Billedgraense, PicturesBeyondTheBoundAndFilesThatAreNoFilesAreRefusedUndecoded)
+TEST(PictureBound, PicturesBeyondTheBoundAndFilesThatAreNoFilesAreRefusedUndecoded)
 {
     QTemporaryDir dir;
     const auto put = [&](const QString& navn, const QByteArray& data) {

@@ -159,7 +159,7 @@ TEST(Wav, FilesAreConvertedToTheMixersFormat)
     EXPECT_NEAR(double(Mix(Wav({1, 1, 48000, 16}, QByteArray(96000, '\0'))).size()) / 2, 44100, 1);
 }
 
-TEST(LydMikser, CuesSoundTogetherFromTheirBeginningAtTheVolume)
+TEST(SoundMixer, CuesSoundTogetherFromTheirBeginningAtTheVolume)
 {
     TLydMikser m;
     m.SetLyd(0, {1000, 1000, 2000, 2000});

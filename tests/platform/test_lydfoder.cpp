@@ -51,8 +51,8 @@ public:
     std::vector<std::int16_t> samples;
 };
 
-struct LydFoder : ::testing::Test {
-    LydFoder()
+struct SoundFeeder : ::testing::Test {
+    SoundFeeder()
     {
         foder.Mikser().SetLyd(0, std::vector<std::int16_t>(2 * 44100 / 10, 1000)); // 100 ms
         foder.Mikser().SetNiveau(1.0);
@@ -73,7 +73,7 @@ struct LydFoder : ::testing::Test {
 
 } // namespace
 
-TEST_F(LydFoder, TheStreamOpensOnceAndAfterAnySilenceACueGoesOutWithinItsStart)
+TEST_F(SoundFeeder, TheStreamOpensOnceAndAfterAnySilenceACueGoesOutWithinItsStart)
 {
     ASSERT_TRUE(foder.Aabn());
     for (int pause : {1000, 5000, 60000}) {
@@ -98,7 +98,7 @@ TEST_F(LydFoder, TheStreamOpensOnceAndAfterAnySilenceACueGoesOutWithinItsStart)
     EXPECT_EQ(stroem.aabninger, 1);
 }
 
-TEST_F(LydFoder, AStreamThatWentAwayIsOpenedAgainByTheNextCueAndNoDeviceOpensNothing)
+TEST_F(SoundFeeder, AStreamThatWentAwayIsOpenedAgainByTheNextCueAndNoDeviceOpensNothing)
 {
     struct Tilfaelde {
         const char* what;
@@ -126,7 +126,7 @@ TEST_F(LydFoder, AStreamThatWentAwayIsOpenedAgainByTheNextCueAndNoDeviceOpensNot
     }
 }
 
-TEST_F(LydFoder, ACueStartedWhileTheStreamIsFullGoesOutAtTheNextFeed)
+TEST_F(SoundFeeder, ACueStartedWhileTheStreamIsFullGoesOutAtTheNextFeed)
 {
     foder.Mikser().SetLyd(1, std::vector<std::int16_t>(200, 3000));
     foder.Start(0); // the device has played nothing yet: kBufferMs of the first cue wait in it

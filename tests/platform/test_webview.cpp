@@ -104,7 +104,7 @@ TEST_F(WebView, AMissingPageShowsADanishNoticeAndStillCompletes)
 
 // Guards against the installed program telling the host to start ./run.sh, which only a build
 // folder has: it names its package's folder instead.
-TEST(HjaelpRaad, AMissingPagesAdviceFitsHowTheProgramRuns)
+TEST(MissingPageAdvice, AMissingPagesAdviceFitsHowTheProgramRuns)
 {
     QTemporaryDir dir;
     const QString root = dir.path();

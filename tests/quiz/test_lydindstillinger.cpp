@@ -12,7 +12,7 @@
 
 using namespace quiz;
 
-TEST(LydIndstillinger, TheFileHoldsOnOffAndTheVolumeAndADamagedOneGivesTheDefaults)
+TEST(SoundSettings, TheFileHoldsOnOffAndTheVolumeAndADamagedOneGivesTheDefaults)
 {
     const TLydIndstillinger standard{true, TLydstyrke::Middel};
     struct Case {
@@ -45,7 +45,7 @@ TEST(LydIndstillinger, TheFileHoldsOnOffAndTheVolumeAndADamagedOneGivesTheDefaul
     EXPECT_LE(Lydniveau(TLydstyrke::Hoej), 1.0);
 }
 
-TEST(LydIndstillinger, TheFileIsReplacedWholeAndAMissingOrUnreadableOneGivesTheDefaults)
+TEST(SoundSettings, TheFileIsReplacedWholeAndAMissingOrUnreadableOneGivesTheDefaults)
 {
     QTemporaryDir tmp;
     const QString fil = tmp.path() + "/Egenskaber/" + kLydFilnavn;

@@ -461,7 +461,7 @@ TEST(QuizRules, InitialiserKbEmptiesTheTextsButLeavesTheirCharacters)
 
 // Guards against quiz names that hide or mislead: a name shown as "Quiz .\"exe.txt", an invisible
 // one, accents alone, one too long for a file name; ordinary Danish names and accents pass.
-TEST(QuizNavn, InvisibleDirectionChangingAndOverlongNamesAreRefusedWithTheirReason)
+TEST(QuizNames, InvisibleDirectionChangingAndOverlongNamesAreRefusedWithTheirReason)
 {
     const QString usynlig = QStringLiteral("Et navn må ikke indeholde usynlige tegn eller tegn, der ændrer skriveretningen");
     const struct { const char* what; QString navn; QString grund; } cases[] = {

@@ -26,7 +26,7 @@ TStand Stand(TFase fase, TRolle tur, std::initializer_list<int> taget = {})
     return s;
 }
 
-TEST(Roller, EachRoleMayPressOnlyItsOwnKeysInItsOwnTurn)
+TEST(Roles, EachRoleMayPressOnlyItsOwnKeysInItsOwnTurn)
 {
     using R = TRolle;
     using T = TTast;
@@ -87,7 +87,7 @@ TEST(Roller, EachRoleMayPressOnlyItsOwnKeysInItsOwnTurn)
     }
 }
 
-TEST(Roller, AContestantsRoleIsOneGuestsAtATimeAndGoesBackToTheKeys)
+TEST(Roles, AContestantsRoleIsOneGuestsAtATimeAndGoesBackToTheKeys)
 {
     TSal sal;
     const int anna = sal.Deltag("Anna").id;
@@ -116,7 +116,7 @@ TEST(Roller, AContestantsRoleIsOneGuestsAtATimeAndGoesBackToTheKeys)
     EXPECT_EQ(sal.Holder(TRolle::Deltager1), -1);
 }
 
-TEST(Roller, OnlyAContestantsPhoneGetsTheSquaresNamesItsTurnAndItsSeat)
+TEST(Roles, OnlyAContestantsPhoneGetsTheSquaresNamesItsTurnAndItsSeat)
 {
     TSal sal;
     const int anna = sal.Deltag("Anna").id;
@@ -138,7 +138,7 @@ TEST(Roller, OnlyAContestantsPhoneGetsTheSquaresNamesItsTurnAndItsSeat)
     EXPECT_FALSE(gaestens.contains("saede"));
 }
 
-TEST(Roller, TheHostsKeyIsNewEachTimeAndOnlyTheSameBytesMatch)
+TEST(Roles, TheHostsKeyIsNewEachTimeAndOnlyTheSameBytesMatch)
 {
     const QByteArray a = NyVaertNoegle();
     EXPECT_EQ(a.size(), 16);

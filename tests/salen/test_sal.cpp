@@ -40,7 +40,7 @@ TSal::TTokenKilde Taeller()
     return [n] { return Token(++*n); };
 }
 
-TEST(SalNavn, AcceptsLettersDigitsSpacesAndThreeMarksUpToSixteen)
+TEST(RoomNames, AcceptsLettersDigitsSpacesAndThreeMarksUpToSixteen)
 {
     struct Case {
         QString navn;
@@ -66,7 +66,7 @@ TEST(SalNavn, AcceptsLettersDigitsSpacesAndThreeMarksUpToSixteen)
     EXPECT_EQ(TSal::RensNavn("  Anna   Bo "), "Anna Bo");
 }
 
-TEST(SalKode, HasFourLettersWithoutLookAlikes)
+TEST(RoomCode, HasFourLettersWithoutLookAlikes)
 {
     int i = 0;
     const QString kode = TSal::NyKode([&i](int n) { return (i++ * 7) % n; });
@@ -77,7 +77,7 @@ TEST(SalKode, HasFourLettersWithoutLookAlikes)
     EXPECT_EQ(tilfaeldig.size(), 4);
 }
 
-TEST(SalDeltag, RefusesTakenPutOutAndInvalidNamesAndKnowsATokenAgain)
+TEST(RoomJoining, RefusesTakenPutOutAndInvalidNamesAndKnowsATokenAgain)
 {
     TSal sal(Taeller());
     ASSERT_EQ(sal.Deltag("Anna").svar, TSal::TDeltag::Ok);
@@ -105,7 +105,7 @@ TEST(SalDeltag, RefusesTakenPutOutAndInvalidNamesAndKnowsATokenAgain)
     EXPECT_EQ(TSal::Tekst(TSal::TDeltag::Fuld), "Salen er fuld");
 }
 
-TEST(SalDeltag, TakesTwoHundredFiftyGuestsAndRefusesTheNext)
+TEST(RoomJoining, TakesTwoHundredFiftyGuestsAndRefusesTheNext)
 {
     TSal sal;
     for (int i = 0; i < kMaksGaester; ++i)
@@ -124,7 +124,7 @@ TEST(SalDeltag, TakesTwoHundredFiftyGuestsAndRefusesTheNext)
 }
 
 // A game of "Dyr" between Anna (cross) and Bo, shown to the room as to the board.
-class SalSpil : public ::testing::Test {
+class RoomGame : public ::testing::Test {
 protected:
     // The board window, and the room shown what the board showed.
     class RumBraet : public gametest::Braet {
@@ -138,7 +138,7 @@ protected:
         }
     };
 
-    SalSpil()
+    RoomGame()
     {
         EXPECT_TRUE(QDir(data.path()).mkpath("Spil/Runde2"));
         store.spilDir = data.path() + "/Spil";
@@ -170,7 +170,7 @@ protected:
     std::vector<int> gaest;
 };
 
-TEST_F(SalSpil, VotesOpenAtThePromptCanChangeAndCountAtTheVerdict)
+TEST_F(RoomGame, VotesOpenAtThePromptCanChangeAndCountAtTheVerdict)
 {
     Start();
     EXPECT_FALSE(sal.Stem(gaest[0], TStemme::Enig)); // no question yet
@@ -220,7 +220,7 @@ TEST_F(SalSpil, VotesOpenAtThePromptCanChangeAndCountAtTheVerdict)
     }
 }
 
-TEST_F(SalSpil, TakingBackVerdictsPutsPointsAndOpenVotesBack)
+TEST_F(RoomGame, TakingBackVerdictsPutsPointsAndOpenVotesBack)
 {
     Start();
     // Two turns: a wrong answer judged "Uenig" by Kim and Lis, then a right one that Mo calls wrong.
@@ -254,7 +254,7 @@ TEST_F(SalSpil, TakingBackVerdictsPutsPointsAndOpenVotesBack)
     EXPECT_EQ(Point(1), 1);
 }
 
-TEST_F(SalSpil, AKeptRoomKeepsItsOpenVotesOnlyForTheSamePrompt)
+TEST_F(RoomGame, AKeptRoomKeepsItsOpenVotesOnlyForTheSamePrompt)
 {
     Start();
     gametest::TilDommen(flow, 1, 0, 1);
@@ -278,7 +278,7 @@ TEST_F(SalSpil, AKeptRoomKeepsItsOpenVotesOnlyForTheSamePrompt)
     }
 }
 
-TEST_F(SalSpil, EndingAGameWhileVotingCountsNothingAndTheStandingsRunOn)
+TEST_F(RoomGame, EndingAGameWhileVotingCountsNothingAndTheStandingsRunOn)
 {
     Start();
     gametest::TilDommen(flow, 1, 0, 1);
@@ -326,7 +326,7 @@ void SamlTekster(const QJsonValue& v, QStringList& ud)
             SamlTekster(x, ud);
 }
 
-TEST_F(SalSpil, APhoneSeesOnlyWhatTheBoardShowsAtEveryStep)
+TEST_F(RoomGame, APhoneSeesOnlyWhatTheBoardShowsAtEveryStep)
 {
     int trin = 0;
     int efterDom = 0;
@@ -366,7 +366,7 @@ TEST_F(SalSpil, APhoneSeesOnlyWhatTheBoardShowsAtEveryStep)
     EXPECT_EQ(Point(0), 5);
 }
 
-TEST(SalBesked, ReadsOnlyWellFormedMessagesOfItsOwnKinds)
+TEST(RoomMessages, ReadsOnlyWellFormedMessagesOfItsOwnKinds)
 {
     using A = TIndBesked::TArt;
     const QByteArray token(32, 'a');
@@ -404,7 +404,7 @@ TEST(SalBesked, ReadsOnlyWellFormedMessagesOfItsOwnKinds)
     EXPECT_TRUE(LaesBesked(R"({"type":"deltag","token":"XYZ"})").token.isEmpty());
 }
 
-TEST(SalBesked, FuzzedMessagesNeverBreakTheRoom)
+TEST(RoomMessages, FuzzedMessagesNeverBreakTheRoom)
 {
     // Random bytes and mutated good messages, fed to the parser and the room (bounded).
     TSal sal;
@@ -432,7 +432,7 @@ TEST(SalBesked, FuzzedMessagesNeverBreakTheRoom)
         EXPECT_TRUE(TSal::GyldigtNavn(g.navn)) << g.navn.toStdString();
 }
 
-TEST(SalBesked, NamesTravelAsJsonStrings)
+TEST(RoomMessages, NamesTravelAsJsonStrings)
 {
     TSal sal;
     const int id = sal.Deltag("O'Neill").id;

@@ -30,7 +30,7 @@ TSalTilstand EnSal()
     return t;
 }
 
-TEST(SalFil, KeepsTheWholeRoomAndRefusesADamagedOne)
+TEST(RoomFile, KeepsTheWholeRoomAndRefusesADamagedOne)
 {
     const TSalTilstand t = EnSal();
     const QByteArray fil = SkrivSal(t);
@@ -50,7 +50,7 @@ TEST(SalFil, KeepsTheWholeRoomAndRefusesADamagedOne)
         EXPECT_FALSE(LaesSal(fil.left(n))) << n;
 }
 
-TEST(SalFil, IsWrittenBesideTheKeptGameAndRemovedWhenTheRoomCloses)
+TEST(RoomFile, IsWrittenBesideTheKeptGameAndRemovedWhenTheRoomCloses)
 {
     QTemporaryDir dir;
     const TSalTilstand t = EnSal();
@@ -68,7 +68,7 @@ TEST(SalFil, IsWrittenBesideTheKeptGameAndRemovedWhenTheRoomCloses)
     EXPECT_FALSE(HentSal(dir.path()));
 }
 
-TEST(SalFil, ReadsThePortFromTheSettingsFile)
+TEST(RoomFile, ReadsThePortFromTheSettingsFile)
 {
     struct Case {
         QByteArray indhold;
@@ -89,7 +89,7 @@ TEST(SalFil, ReadsThePortFromTheSettingsFile)
     }
 }
 
-TEST(SalFil, WritesTheStandingsAsASheet)
+TEST(RoomFile, WritesTheStandingsAsASheet)
 {
     TSal sal;
     for (const char* n : {"Bo", "-A1", "Anna"})

@@ -423,9 +423,9 @@ struct Tryk {
     bool operator==(const Tryk&) const = default;
 };
 
-class Roller : public Server {
+class ServerRoles : public Server {
 protected:
-    Roller()
+    ServerRoles()
     {
         server.Stand = [this] { return stand; };
         server.OnTast = [this](TRolle r, const QString& navn, TTast t, int nr) {
@@ -464,7 +464,7 @@ QByteArray TastBesked(const char* tast, int nr = 0)
     return R"({"type":"tast","tast":")" + QByteArray(tast) + '"' + (nr ? ",\"nr\":" + QByteArray::number(nr) : QByteArray()) + '}';
 }
 
-TEST_F(Roller, EachSocketPressesOnlyWhatItsRoleMayAndAHostileGuestNothing)
+TEST_F(ServerRoles, EachSocketPressesOnlyWhatItsRoleMayAndAHostileGuestNothing)
 {
     auto gaest = Deltager("Gæst");
     auto anna = Deltager("Anna", TRolle::Deltager1);
@@ -541,7 +541,7 @@ TEST_F(Roller, EachSocketPressesOnlyWhatItsRoleMayAndAHostileGuestNothing)
     EXPECT_FALSE(gaest->lukket || anna->lukket || bo->lukket);
 }
 
-TEST_F(Roller, AWrongHostsKeyClosesTheSocket)
+TEST_F(ServerRoles, AWrongHostsKeyClosesTheSocket)
 {
     QByteArray enBitForkert = server.VaertNoegle();
     enBitForkert[0] = char(enBitForkert[0] ^ 1);
@@ -562,7 +562,7 @@ TEST_F(Roller, AWrongHostsKeyClosesTheSocket)
     }
 }
 
-TEST_F(Roller, ASecondHostsPhoneTakesOverAndAReopenedRoomHasANewKey)
+TEST_F(ServerRoles, ASecondHostsPhoneTakesOverAndAReopenedRoomHasANewKey)
 {
     const QByteArray noegle = Noegle();
     EXPECT_EQ(server.VaertNoegle().size(), kTokenBytes);
@@ -587,7 +587,7 @@ TEST_F(Roller, ASecondHostsPhoneTakesOverAndAReopenedRoomHasANewKey)
     EXPECT_TRUE(gammel->Lukkes());
 }
 
-TEST_F(Roller, AContestantWhoLosesTheConnectionGetsTheRoleBackWithTheToken)
+TEST_F(ServerRoles, AContestantWhoLosesTheConnectionGetsTheRoleBackWithTheToken)
 {
     auto anna = Deltager("Anna", TRolle::Deltager1);
     const int id = sal.Holder(TRolle::Deltager1);
@@ -612,7 +612,7 @@ TEST_F(Roller, AContestantWhoLosesTheConnectionGetsTheRoleBackWithTheToken)
     EXPECT_TRUE(tryk.empty());
 }
 
-TEST_F(Roller, PortraitsAreServedBySeatNumberOnly)
+TEST_F(ServerRoles, PortraitsAreServedBySeatNumberOnly)
 {
     server.Portraet = [](int n) {
         return n == 3 ? QByteArrayLiteral("\x89PNG\r\n\x1a\nbillede") : n == 4 ? QByteArrayLiteral("<script>") : QByteArray();

@@ -18,7 +18,7 @@
 
 #include "app/forms.h"
 #include "authoring/namelist.h"
-#include "authoring/quizdialogs.h"
+#include "authoring/makenameform.h"
 #include "game/deltagerform.h"
 #include "game/quizform.h"
 #include "info/infoforms.h"

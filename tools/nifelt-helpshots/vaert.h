@@ -3,7 +3,7 @@
 // a game's start as a host would (the first sample quiz, the names Anna and Bo).
 
 #include "authoring/namelist.h"
-#include "authoring/quizdialogs.h"
+#include "authoring/loadform.h"
 #include "game/deltagerform.h"
 #include "platform/action.h"
 #include "platform/modal.h"

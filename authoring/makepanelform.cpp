@@ -1,4 +1,4 @@
-#include "authoring/editorforms.h"
+#include "authoring/makepanelform.h"
 
 #include "art/art.h"
 #include "authoring/core/panelregler.h"

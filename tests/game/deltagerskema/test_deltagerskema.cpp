@@ -1,7 +1,7 @@
 // The participants' score tables of the control panel and the board window.
 #include "game/deltagerskema/DeltagerSkema.h"
 
-#include "grid_helpers.h"
+#include "tests/fieldgrid/grid_helpers.h"
 
 #include <gtest/gtest.h>
 
