@@ -5,21 +5,15 @@
 #include "vaert.h"
 
 #include "app/forms.h"
-#include "authoring/namelist.h"
-#include "authoring/quizdialogs.h"
-#include "game/deltagerform.h"
 #include "game/quizform.h"
 #include "game/skaleretbraet.h"
 #include "platform/action.h"
 #include "platform/core/random.h"
 #include "platform/font.h"
-#include "platform/modal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
