@@ -128,7 +128,7 @@ TPanelTilstand TForms::Tilstand() const
 void TForms::CreateForms()
 {
     Tmainform* panel = mainform_.get();
-    framed::TRammeGrundX* ramme = panel->Ramme();
+    toolkit::framed::TRammeGrundX* ramme = panel->Ramme();
     platform::TImageList* billeder = &panel->Billeder();
     authoring::Tmakeform::TKald kald;
     kald.SoegeSide = [this] { return web_.soegeSide; };

@@ -127,13 +127,13 @@ void Tmainform::Describe()
 
     // Left panel: score table, person buttons, verdict buttons, board mirror.
     central->setObjectName("central");
-    leftPanelet = new framed::TPreFelter(central);
+    leftPanelet = new toolkit::framed::TPreFelter(central);
     leftPanelet->setObjectName("leftPanelet");
     leftPanelet->setGeometry(0, 0, 290, kClientHeight);
     leftPanelet->SetRammeYdre(&RammeGrundX);
-    pointTekst = new fieldgrid::TCompoTekst(this);
+    pointTekst = new toolkit::fieldgrid::TCompoTekst(this);
     game::deltagerskema::OpsaetPointTekst(*pointTekst);
-    deltagerSkema = new fieldgrid::TSkema(leftPanelet);
+    deltagerSkema = new toolkit::fieldgrid::TSkema(leftPanelet);
     game::deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, game::deltagerskema::TSkemaVindue::Kontrolpanel);
     deltagerSkema->move(9, 9);
     deltagerSkema->setObjectName("deltagerSkema");
@@ -187,7 +187,7 @@ void Tmainform::Describe()
     AddDivider(central, {290, 0, 5, kClientHeight});
 
     // Right panel: question, answer, right answer.
-    rightPanelet = new framed::TPreFelter(central);
+    rightPanelet = new toolkit::framed::TPreFelter(central);
     rightPanelet->setObjectName("rightPanelet");
     rightPanelet->setGeometry(295, 0, kClientWidth - 295, kClientHeight);
     rightPanelet->SetRammeYdre(&RammeGrundX);

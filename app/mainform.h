@@ -27,7 +27,7 @@
 
 class QMenu;
 
-namespace fieldgrid { class TSkema; class TCompoTekst; }
+namespace toolkit::fieldgrid { class TSkema; class TCompoTekst; }
 namespace game::deltagerskema { class TMarkering; }
 namespace game { struct TSpil; class TSpilForloeb; }
 namespace platform { struct TWebAdresser; }
@@ -69,8 +69,8 @@ public:
 
     // --- what the other windows share with the control panel ---
     platform::TImageList& Billeder() { return ImageList; }
-    framed::TRammeGrundX* Ramme() { return &RammeGrundX; }
-    fieldgrid::TCompoTekst* PointTekst() const { return pointTekst; }
+    toolkit::framed::TRammeGrundX* Ramme() { return &RammeGrundX; }
+    toolkit::fieldgrid::TCompoTekst* PointTekst() const { return pointTekst; }
     QMenu* AndetMenu() const { return mAndet; }
     // The help command (F1), which every window offers.
     platform::TAction* HjaelpKommando() const { return aVelkommen; }
@@ -142,12 +142,12 @@ private:
     game::TVist vist_; // what the window shows of the game
 
     // --- controls (window description in Describe) ---
-    framed::TRammeGrundX RammeGrundX;
+    toolkit::framed::TRammeGrundX RammeGrundX;
     platform::TImageList ImageList{32, 32};
-    framed::TPreFelter* leftPanelet = nullptr;
-    framed::TPreFelter* rightPanelet = nullptr;
-    fieldgrid::TCompoTekst* pointTekst = nullptr; // the text writer of both score tables
-    fieldgrid::TSkema* deltagerSkema = nullptr;
+    toolkit::framed::TPreFelter* leftPanelet = nullptr;
+    toolkit::framed::TPreFelter* rightPanelet = nullptr;
+    toolkit::fieldgrid::TCompoTekst* pointTekst = nullptr; // the text writer of both score tables
+    toolkit::fieldgrid::TSkema* deltagerSkema = nullptr;
     std::array<QPushButton*, 9> delBut{};
     QPushButton* ButtonEnig = nullptr;
     QPushButton* ButtonUenig = nullptr;

@@ -31,7 +31,7 @@ QLabel* AddRow(QWidget* parent, int top, const QString& navn, const QString& vae
 
 } // namespace
 
-TOmNifelt::TOmNifelt(QWidget* parent, framed::TRammeGrundX* ramme, const QString& dataDir, const QString& hjemmeside)
+TOmNifelt::TOmNifelt(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const QString& dataDir, const QString& hjemmeside)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("omNifelt");
@@ -39,7 +39,7 @@ TOmNifelt::TOmNifelt(QWidget* parent, framed::TRammeGrundX* ramme, const QString
     setFixedSize(kClientWidth, kClientHeight);
     platform::SetPixelFont(this, 13);
 
-    auto* panel = new framed::TPreFelter(this);
+    auto* panel = new toolkit::framed::TPreFelter(this);
     panel->setObjectName("omPanel");
     panel->setGeometry(0, 0, kClientWidth, kClientHeight);
     panel->SetRammeYdre(ramme);

@@ -5,14 +5,14 @@
 #include <QDialog>
 
 class QLabel;
-namespace framed { class TRammeGrundX; }
+namespace toolkit::framed { class TRammeGrundX; }
 
 namespace app {
 
 class TOmNifelt : public QDialog {
 public:
     // dataDir: the data folder shown; hjemmeside: the home page, opened in the browser on a click.
-    TOmNifelt(QWidget* parent, framed::TRammeGrundX* ramme, const QString& dataDir, const QString& hjemmeside);
+    TOmNifelt(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const QString& dataDir, const QString& hjemmeside);
 
     static constexpr int kClientWidth = 500;
     static constexpr int kClientHeight = 262;

@@ -46,7 +46,7 @@ QVBoxLayout* RammetDialog(QDialog* d, QWidget* parent, const char* navn, int bre
 {
     d->setFixedSize(bredde, hoejde);
     platform::SetPixelFont(d, 13);
-    auto* panel = new framed::TPreFelter(d);
+    auto* panel = new toolkit::framed::TPreFelter(d);
     panel->setObjectName(navn);
     panel->setGeometry(0, 0, bredde, hoejde);
     if (auto* m = qobject_cast<Tmainform*>(parent))

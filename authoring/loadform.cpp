@@ -4,7 +4,7 @@
 
 namespace authoring {
 
-TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images,
+TloadForm::TloadForm(QWidget* parent, quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images,
                      std::function<bool()> redigerOn)
     : TNavneDialog(parent, store, ramme, platform::clBlue, "Hent quiz", 11, "Valgt quiz:")
     , redigerOn_(std::move(redigerOn))

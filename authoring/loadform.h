@@ -13,7 +13,7 @@ class TloadForm : public TNavneDialog {
     Q_OBJECT
 public:
     // redigerOn tells, at each show, whether an edit command opened the picker.
-    TloadForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images,
+    TloadForm(QWidget* parent, quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images,
               std::function<bool()> redigerOn);
 
     // Chooses a quiz to export: caption "Eksportér quizpakke", button "Eksportér valgte quiz";

@@ -69,7 +69,7 @@ QLabel* NewText(QWidget* parent, const QString& text, int px, bool bold = false)
 
 } // namespace
 
-Tmakeform::Tmakeform(quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images, TKald kald)
+Tmakeform::Tmakeform(quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images, TKald kald)
     : QWidget(nullptr, Qt::Window)
     , store_(store)
     , kald_(std::move(kald))
@@ -90,7 +90,7 @@ void Tmakeform::Describe(const platform::TImageList* images)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    grundPanelet = new framed::TPreFelter(this);
+    grundPanelet = new toolkit::framed::TPreFelter(this);
     grundPanelet->setObjectName("grundPanelet");
     // Never narrower than designed; the height the window can shrink to is what its rows need.
     grundPanelet->setMinimumWidth(kClientWidth);

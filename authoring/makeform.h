@@ -45,7 +45,7 @@ public:
 
     // store: the quiz being edited (Kb, KbFilnavn) and its file; ramme: the outer frame style of
     // the program's windows; images: the pictures of the commands.
-    Tmakeform(quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images, TKald kald);
+    Tmakeform(quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images, TKald kald);
 
     static constexpr int kClientWidth = 507;
     static constexpr int kClientHeight = 547;
@@ -101,7 +101,7 @@ private:
     bool fylder_ = false; // the editor itself fills the fields: no counter
 
     // --- controls ---
-    framed::TPreFelter* grundPanelet = nullptr;
+    toolkit::framed::TPreFelter* grundPanelet = nullptr;
     QLabel* quiznavnLabel = nullptr;
     QLabel* spmLabel = nullptr;
     QLabel* labelSpm = nullptr;

@@ -34,7 +34,7 @@ QString NytNavnAfvisning(const QString& navn, const QStringList& eksisterende)
     return {};
 }
 
-TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images)
+TmakeNameForm::TmakeNameForm(QWidget* parent, quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images)
     : TNavneDialog(parent, store, ramme, platform::clSkyBlue, "Ny Quiz", 13, "Den nye quiz's navn:")
 {
     setObjectName("makeNameForm");

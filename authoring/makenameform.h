@@ -10,7 +10,7 @@ namespace authoring {
 class TmakeNameForm : public TNavneDialog {
     Q_OBJECT
 public:
-    TmakeNameForm(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, const platform::TImageList* images);
+    TmakeNameForm(QWidget* parent, quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images);
 
     // The name typed, after the dialog was confirmed.
     QString Navn() const { return nameEdit->text(); }

@@ -46,7 +46,7 @@ QToolButton* NewToolKnap(QWidget* parent, TAction* a, const QString& tekst, QRec
 
 } // namespace
 
-TmakePanelForm::TmakePanelForm(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images,
+TmakePanelForm::TmakePanelForm(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images,
                                const QString& personDir)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , personDir_(personDir)
@@ -62,7 +62,7 @@ TmakePanelForm::~TmakePanelForm()
 
 // --- window description ------------------------------------------------------------------------
 
-void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images)
+void TmakePanelForm::Describe(toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images)
 {
     setObjectName("makePanelForm");
     setWindowTitle("Vælg personpanel");
@@ -89,7 +89,7 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     aGem->OnExecute = [this] { aGemExecute(); };
 
     // --- left: the chosen persons ---
-    boxLeft = new framed::TPreFelter(this);
+    boxLeft = new toolkit::framed::TPreFelter(this);
     boxLeft->setObjectName("boxLeft");
     boxLeft->setGeometry(0, 0, 198, h);
     boxLeft->SetRammeYdre(ramme);
@@ -127,7 +127,7 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     platform::NewStretchedPicture(this, {198, 0, 5, h}, art::Divider(5, h));
 
     // --- right: the library of portraits ---
-    boxRight = new framed::TPreFelter(this);
+    boxRight = new toolkit::framed::TPreFelter(this);
     boxRight->setObjectName("boxRight");
     boxRight->setGeometry(203, 0, kClientWidth - 203, h);
     boxRight->SetRammeYdre(ramme);
@@ -138,7 +138,7 @@ void TmakePanelForm::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     navnEdit->setReadOnly(true);
     navnEdit->setFocusPolicy(Qt::ClickFocus); // skipped by the tab key
     navnEdit->setGeometry(16, 8, boxRight->width() - 16 - 260, 24);
-    BibPan = new framed::TBibPan(boxRight);
+    BibPan = new toolkit::framed::TBibPan(boxRight);
     BibPan->setObjectName("BibPan");
     BibPan->setGeometry((boxRight->width() - kBibBredde) / 2, 38, kBibBredde, kBibHojde);
     DescribeBibPan();
@@ -155,7 +155,7 @@ void TmakePanelForm::DescribeBibPan()
     // The empty library shows the grid it will load the folder with.
     BibPan->SetAntalVandret(kBibVandret);
     BibPan->SetAntalLodret(kBibLodret);
-    BibPan->OnMus = [this](framed::TKnapPan* p, framed::TMouseButton b, int nr) { BibPanMus(p, b, nr); };
+    BibPan->OnMus = [this](toolkit::framed::TKnapPan* p, toolkit::framed::TMouseButton b, int nr) { BibPanMus(p, b, nr); };
 }
 
 // --- events ------------------------------------------------------------------------------------
@@ -207,13 +207,13 @@ void TmakePanelForm::LoadButtonClick()
     BibPan->NewDirectory(kBibVandret, kBibLodret, personDir_);
 }
 
-void TmakePanelForm::BibPanMus(framed::TKnapPan*, framed::TMouseButton, int FeltNr)
+void TmakePanelForm::BibPanMus(toolkit::framed::TKnapPan*, toolkit::framed::TMouseButton, int FeltNr)
 {
     if (personantal == 9) {
         navnEdit->setText("Der er valgt 9 deltagere");
         return;
     }
-    const QString navn = framed::TPreFelter::FilCaption(BibPan->GetFilnavn(FeltNr, false));
+    const QString navn = toolkit::framed::TPreFelter::FilCaption(BibPan->GetFilnavn(FeltNr, false));
     if (navn.isEmpty())
         return;
     if (personListe->Indeholder(navn)) {

@@ -31,7 +31,7 @@ public:
 
     // ramme: the outer frame style of the program's windows; images: the command pictures;
     // personDir: the folder of the portraits, shown when the host presses "Load personer".
-    TmakePanelForm(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images, const QString& personDir);
+    TmakePanelForm(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images, const QString& personDir);
     ~TmakePanelForm() override;
 
     // --- operations of the flows that open the editor ---
@@ -46,7 +46,7 @@ public:
 
     // --- handlers ---
     void LoadButtonClick();
-    void BibPanMus(framed::TKnapPan* Sender, framed::TMouseButton Button, int FeltNr);
+    void BibPanMus(toolkit::framed::TKnapPan* Sender, toolkit::framed::TMouseButton Button, int FeltNr);
     void aFlytOpExecute();
     void aFlytNedExecute();
     void aSletExecute();
@@ -58,7 +58,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images);
+    void Describe(toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images);
     void DescribeBibPan();
     int Valgt() const; // the selected entry, -1 for none
     void Byt(int a, int b);
@@ -70,13 +70,13 @@ private:
     TBibStil BibStil;
 
     // --- controls ---
-    framed::TPreFelter* boxLeft = nullptr;
-    framed::TPreFelter* boxRight = nullptr;
+    toolkit::framed::TPreFelter* boxLeft = nullptr;
+    toolkit::framed::TPreFelter* boxRight = nullptr;
     TNavneListe* personListe = nullptr;
     QPushButton* LoadButton = nullptr;
     QPushButton* gemButton = nullptr;
     QLineEdit* navnEdit = nullptr;
-    framed::TBibPan* BibPan = nullptr;
+    toolkit::framed::TBibPan* BibPan = nullptr;
     QStatusBar* infobar = nullptr;
 
     // --- actions ---

@@ -2,10 +2,10 @@
 
 namespace authoring {
 
-void DescribeBibPan(TBibStil& stil, framed::TBibPan& pan)
+void DescribeBibPan(TBibStil& stil, toolkit::framed::TBibPan& pan)
 {
-    framed::TRammeGrundX& BibR = stil.BibR;
-    BibR.SetArt(framed::rtUd);
+    toolkit::framed::TRammeGrundX& BibR = stil.BibR;
+    BibR.SetArt(toolkit::framed::rtUd);
     BibR.SetBredde(3);
     BibR.SetBreddeDybde(1);
     BibR.SetFarveOmrids(platform::clWhite);
@@ -16,7 +16,7 @@ void DescribeBibPan(TBibStil& stil, framed::TBibPan& pan)
     BibR.SetAfstandN(2);
     BibR.SetTilpasAlign(true);
 
-    framed::TRammeFeltX& BibRF = stil.BibRF;
+    toolkit::framed::TRammeFeltX& BibRF = stil.BibRF;
     BibRF.SetFarveRamme(platform::clBtnFace);
     BibRF.SetFarveOmrids(platform::clBlack);
     BibRF.SetFarveUaktiv(platform::clGreen);
@@ -26,13 +26,13 @@ void DescribeBibPan(TBibStil& stil, framed::TBibPan& pan)
     BibRF.SetAfstandLodret(4);
     BibRF.SetAfstandVandret(4);
     BibRF.SetMargen(2);
-    BibRF.SetReaktionNede(framed::rtIngen);
-    BibRF.SetReaktionOver(framed::rtIngen);
+    BibRF.SetReaktionNede(toolkit::framed::rtIngen);
+    BibRF.SetReaktionOver(toolkit::framed::rtIngen);
     BibRF.SetTilpasAlign(true);
 
-    framed::TBitmapX& BibBitmap = stil.BibBitmap;
+    toolkit::framed::TBitmapX& BibBitmap = stil.BibBitmap;
     BibBitmap.SetBitmapListe(&stil.BibList);
-    BibBitmap.SetBitType(framed::btUnikSimpel);
+    BibBitmap.SetBitType(toolkit::framed::btUnikSimpel);
     BibBitmap.SetAktivLodret(0);
     BibBitmap.SetAktivVandret(0);
     BibBitmap.SetAktivVL(false);

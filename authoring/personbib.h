@@ -19,15 +19,15 @@ constexpr int kBibLodret = 3;
 
 // The style objects the library panel draws with; they must outlive the panel's use of them.
 struct TBibStil {
-    framed::TRammeGrundX BibR;          // the outer frame
-    framed::TRammeFeltX BibRF;          // the field frames
+    toolkit::framed::TRammeGrundX BibR;          // the outer frame
+    toolkit::framed::TRammeFeltX BibRF;          // the field frames
     platform::TImageList BibList{67, 97};
-    framed::TBitmapX BibBitmap;         // the portraits, from BibList
+    toolkit::framed::TBitmapX BibBitmap;         // the portraits, from BibList
 };
 
 // Describes the styles and the panel: its size (kBibBredde x kBibHojde; the owner places it),
 // frames, field pictures and how it answers the pointer and the keys. The grid comes with the
 // folder, when it is loaded; the panel's events are left to the owner.
-void DescribeBibPan(TBibStil& stil, framed::TBibPan& pan);
+void DescribeBibPan(TBibStil& stil, toolkit::framed::TBibPan& pan);
 
 } // namespace authoring

@@ -11,7 +11,7 @@
 
 namespace authoring {
 
-TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, platform::TColor marker,
+TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, platform::TColor marker,
                            const QString& caption, int fontPx, const QString& rightHeading)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , store_(store)
@@ -22,7 +22,7 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
     const int barH = 19;
     const int h = kClientHeight - barH;
 
-    boxLeft = new framed::TPreFelter(this);
+    boxLeft = new toolkit::framed::TPreFelter(this);
     boxLeft->setGeometry(0, 0, 206, h);
     boxLeft->SetRammeYdre(ramme);
     const platform::TBitmap baggrundVenstre(art::Background(0, 206, h));
@@ -39,7 +39,7 @@ TNavneDialog::TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRam
 
     platform::NewStretchedPicture(this, {206, 0, 5, h}, art::Divider(5, h));
 
-    boxRight = new framed::TPreFelter(this);
+    boxRight = new toolkit::framed::TPreFelter(this);
     boxRight->setGeometry(211, 0, kClientWidth - 211, h);
     boxRight->SetRammeYdre(ramme);
     const platform::TBitmap baggrundHoejre(art::Background(0, kClientWidth - 211, h));

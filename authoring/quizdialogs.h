@@ -29,7 +29,7 @@ public:
     void LoadFromDir();
 
 protected:
-    TNavneDialog(QWidget* parent, quiz::QuizStore& store, framed::TRammeGrundX* ramme, platform::TColor marker,
+    TNavneDialog(QWidget* parent, quiz::QuizStore& store, toolkit::framed::TRammeGrundX* ramme, platform::TColor marker,
                  const QString& caption, int fontPx, const QString& rightHeading);
     bool event(QEvent* e) override;
     // Each show places the dialog in the middle of the screen.
@@ -42,8 +42,8 @@ protected:
     QLabel* rightHeading_ = nullptr;
 
     // --- controls ---
-    framed::TPreFelter* boxLeft = nullptr;
-    framed::TPreFelter* boxRight = nullptr;
+    toolkit::framed::TPreFelter* boxLeft = nullptr;
+    toolkit::framed::TPreFelter* boxRight = nullptr;
     TNavneListe* spilnavneListe = nullptr;
     QLineEdit* nameEdit = nullptr;
     QStatusBar* infobar = nullptr;

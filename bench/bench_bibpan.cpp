@@ -34,7 +34,7 @@
 
 namespace {
 
-using namespace framed;
+using namespace toolkit::framed;
 
 constexpr int kPortraits = 200;
 

@@ -71,7 +71,7 @@ double MaxRssMB()
 }
 
 struct Window {
-    framed::TRammeGrundX ramme;
+    toolkit::framed::TRammeGrundX ramme;
     platform::TImageList images{32, 32};
     std::unique_ptr<authoring::TmakePanelForm> form;
 
@@ -83,7 +83,7 @@ struct Window {
         form->show();
         QApplication::processEvents();
     }
-    framed::TBibPan* Pan() const { return form->findChild<framed::TBibPan*>(QStringLiteral("BibPan")); }
+    toolkit::framed::TBibPan* Pan() const { return form->findChild<toolkit::framed::TBibPan*>(QStringLiteral("BibPan")); }
     // The host's click; the editor draws the first page of the library.
     void Load()
     {

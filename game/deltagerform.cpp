@@ -7,20 +7,20 @@
 
 namespace game {
 
-Tdeltagerform::Tdeltagerform(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images)
+Tdeltagerform::Tdeltagerform(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     Describe(ramme, images);
 }
 
-void Tdeltagerform::Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images)
+void Tdeltagerform::Describe(toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images)
 {
     setObjectName("deltagerform");
     setWindowTitle("Deltagere");
     setFixedSize(372, 176);
     platform::SetPixelFont(this, 13);
 
-    leftPanelet = new framed::TPreFelter(this);
+    leftPanelet = new toolkit::framed::TPreFelter(this);
     leftPanelet->setGeometry(0, 0, width(), height());
     leftPanelet->SetRammeYdre(ramme);
     const platform::TBitmap baggrund(art::Background(0, width(), height()));

@@ -23,7 +23,7 @@ class Tdeltagerform : public QDialog {
     Q_OBJECT
 public:
     // ramme: the control panel's outer frame style; images: its shared image list.
-    Tdeltagerform(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images);
+    Tdeltagerform(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images);
 
     // The two names after the dialog was confirmed.
     QString Navn1() const { return delEdit1->text(); }
@@ -46,9 +46,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images);
+    void Describe(toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images);
 
-    framed::TPreFelter* leftPanelet = nullptr;
+    toolkit::framed::TPreFelter* leftPanelet = nullptr;
     QLineEdit* delEdit1 = nullptr;
     QLineEdit* delEdit2 = nullptr;
     QComboBox* telefon1 = nullptr;

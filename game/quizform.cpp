@@ -17,7 +17,7 @@
 
 namespace game {
 
-using namespace framed;
+using namespace toolkit::framed;
 using platform::TBitmap;
 
 // The portrait of a standard person: the installed picture when it is there (quick to read),
@@ -38,7 +38,7 @@ QImage Tquizform::StandardPortraet(const QString& navn) const
     return img.isNull() ? art::Portrait(navn) : img;
 }
 
-Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fieldgrid::TCompoTekst* pointTekst)
+Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, toolkit::fieldgrid::TCompoTekst* pointTekst)
     : QWidget(parent, Qt::Window | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , personDir(std::move(personDir_))
     , billedDir(std::move(billedDir_))
@@ -50,7 +50,7 @@ Tquizform::Tquizform(QWidget* parent, QString personDir_, QString billedDir_, fi
 Tquizform::~Tquizform() = default;
 
 // The window description: controls, sizes, fonts and frame styles.
-void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
+void Tquizform::Describe(toolkit::fieldgrid::TCompoTekst* pointTekst)
 {
     setObjectName("quizform");
     setWindowTitle("Nifelt quiz");
@@ -79,7 +79,7 @@ void Tquizform::Describe(fieldgrid::TCompoTekst* pointTekst)
     leftPanel->setObjectName("leftPanel");
     quiznavnLabel = platform::NewLabel(leftPanel, "Quiznavn", 21, {10, 14, 270, 30}, Qt::AlignCenter, true);
     quiznavnLabel->setObjectName("quiznavnLabel");
-    deltagerSkema = new fieldgrid::TSkema(leftPanel);
+    deltagerSkema = new toolkit::fieldgrid::TSkema(leftPanel);
     deltagerskema::OpsaetDeltagerSkema(*deltagerSkema, pointTekst, deltagerskema::TSkemaVindue::Quizbord);
     deltagerSkema->move(9, 50);
     deltagerSkema->setObjectName("deltagerSkema");

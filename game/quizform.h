@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-namespace fieldgrid { class TSkema; class TCompoTekst; }
+namespace toolkit::fieldgrid { class TSkema; class TCompoTekst; }
 namespace game::deltagerskema { class TMarkering; }
 
 namespace game {
@@ -32,7 +32,7 @@ public:
     // The board shows the standard panel until a quiz is loaded; pictures are read from the
     // given folders (portraits from personDir, the cross and nought from billedDir). The score
     // table writes through the control panel's text writer pointTekst.
-    Tquizform(QWidget* parent, QString personDir, QString billedDir, fieldgrid::TCompoTekst* pointTekst);
+    Tquizform(QWidget* parent, QString personDir, QString billedDir, toolkit::fieldgrid::TCompoTekst* pointTekst);
     ~Tquizform() override;
 
     static constexpr int kClientWidth = 1051;
@@ -75,7 +75,7 @@ public:
 
     // Where the question display lies (it fills the right panel) and the frame style it uses.
     QWidget* SpmVisningsPlads() const;
-    framed::TRammeGrundX* RammeGrund() { return &RammeGrundX; }
+    toolkit::framed::TRammeGrundX* RammeGrund() { return &RammeGrundX; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -86,7 +86,7 @@ protected:
 private:
     QImage StandardPortraet(const QString& navn) const;
     void SaetPortraet(std::size_t n, const QString& navn);
-    void Describe(fieldgrid::TCompoTekst* pointTekst);
+    void Describe(toolkit::fieldgrid::TCompoTekst* pointTekst);
     void HoldTeksterInde(); // pastekster.cpp
 
     QString personDir;
@@ -94,19 +94,19 @@ private:
     TVist vist_; // what the window shows of the game
 
     // Frame styles of the window.
-    framed::TRammeGrundX RammeGrundX;
-    framed::TRammeGrundX RammeGrundX1;
-    framed::TRammeGrundX RammeGrundX2;
+    toolkit::framed::TRammeGrundX RammeGrundX;
+    toolkit::framed::TRammeGrundX RammeGrundX1;
+    toolkit::framed::TRammeGrundX RammeGrundX2;
 
     QWidget* braet_ = nullptr;
     TSkaleretBraet* skaleret_ = nullptr;
     QPoint normalSted_; // the client area's place relative to its screen before full screen
 
     // --- controls (window description in Describe) ---
-    framed::TPreFelter* leftPanel = nullptr;
-    framed::TPreFelter* rightPanel = nullptr;
+    toolkit::framed::TPreFelter* leftPanel = nullptr;
+    toolkit::framed::TPreFelter* rightPanel = nullptr;
     QLabel* quiznavnLabel = nullptr;
-    fieldgrid::TSkema* deltagerSkema = nullptr;
+    toolkit::fieldgrid::TSkema* deltagerSkema = nullptr;
     QLabel* svarLabel = nullptr;
     QListWidget* infoMemo = nullptr;
     QLabel* PointLabel = nullptr;
@@ -114,9 +114,9 @@ private:
     deltagerskema::TMarkering* markering = nullptr; // the turn and the winner in the score table
     QLabel* spilInfo1 = nullptr;
     QLabel* spilInfo2 = nullptr;
-    framed::TPreFelter* Grundfelt0 = nullptr;
-    std::array<framed::TPreFelter*, 3> pan0{}; // pan01 .. pan03, the rows
-    std::array<framed::TPreFelter*, 9> Baggrund{}; // Baggrund1 .. Baggrund9, the squares
+    toolkit::framed::TPreFelter* Grundfelt0 = nullptr;
+    std::array<toolkit::framed::TPreFelter*, 3> pan0{}; // pan01 .. pan03, the rows
+    std::array<toolkit::framed::TPreFelter*, 9> Baggrund{}; // Baggrund1 .. Baggrund9, the squares
     std::array<platform::TImage*, 9> personImg{};
     std::array<platform::TImage*, 9> img{};
     std::array<QLabel*, 9> navnLabel{};

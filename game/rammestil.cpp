@@ -4,10 +4,10 @@
 
 namespace game {
 
-void OpsaetRammeGrund(framed::TRammeGrundX& ramme)
+void OpsaetRammeGrund(toolkit::framed::TRammeGrundX& ramme)
 {
-    ramme.SetArt(framed::rtRifletInd);
-    ramme.SetArtUaktiv(framed::rtRifletInd);
+    ramme.SetArt(toolkit::framed::rtRifletInd);
+    ramme.SetArtUaktiv(toolkit::framed::rtRifletInd);
     ramme.SetBredde(6);
     ramme.SetBreddeRifler(1);
     ramme.SetBreddeDybde(1);

@@ -8,6 +8,6 @@ namespace game {
 
 // Grooved and sunken, 6 pixels wide with one groove, sky blue inside, black outline; the panel's
 // client area lies inside the frame.
-void OpsaetRammeGrund(framed::TRammeGrundX& ramme);
+void OpsaetRammeGrund(toolkit::framed::TRammeGrundX& ramme);
 
 } // namespace game

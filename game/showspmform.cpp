@@ -29,14 +29,14 @@ TshowSpmForm::TshowSpmForm(Tquizform* board, QString personDir)
     hide();
 }
 
-void TshowSpmForm::Describe(framed::TRammeGrundX* ramme)
+void TshowSpmForm::Describe(toolkit::framed::TRammeGrundX* ramme)
 {
     setObjectName("showSpmForm");
     platform::SetPixelFont(this, 27);
     const int w = parentWidget()->width();
     const int h = parentWidget()->height();
 
-    rightPanel = new framed::TPreFelter(this);
+    rightPanel = new toolkit::framed::TPreFelter(this);
     rightPanel->setObjectName("rightPanel");
     rightPanel->setGeometry(0, 0, w, h);
     rightPanel->SetRammeYdre(ramme);

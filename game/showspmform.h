@@ -31,13 +31,13 @@ public:
     void SetBaggrund(const platform::TBitmap& bmp);
 
 private:
-    void Describe(framed::TRammeGrundX* ramme);
+    void Describe(toolkit::framed::TRammeGrundX* ramme);
     void HoldTeksterInde(); // pastekster.cpp
 
     QString personDir_;
     TVist vist_; // what the display shows
 
-    framed::TPreFelter* rightPanel = nullptr;
+    toolkit::framed::TPreFelter* rightPanel = nullptr;
     QLabel* spilInfo1 = nullptr;
     QPlainTextEdit* spmMemo = nullptr;
     QWidget* PanelA = nullptr;

@@ -11,7 +11,7 @@
 
 namespace info {
 
-Tegenskabsform::Tegenskabsform(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images,
+Tegenskabsform::Tegenskabsform(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images,
                                std::function<void(const QString&)> setNewDesign, std::function<void(bool)> setBaggrunde_)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint)
@@ -21,7 +21,7 @@ Tegenskabsform::Tegenskabsform(QWidget* parent, framed::TRammeGrundX* ramme, con
     Describe(ramme, images);
 }
 
-void Tegenskabsform::Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images)
+void Tegenskabsform::Describe(toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images)
 {
     setObjectName("egenskabsform");
     setWindowTitle("Egenskaber");
@@ -30,7 +30,7 @@ void Tegenskabsform::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     const int leftWidth = 230;
 
     // Left: the style and the backgrounds.
-    leftPanel = new framed::TPreFelter(this);
+    leftPanel = new toolkit::framed::TPreFelter(this);
     leftPanel->setObjectName("leftPanel");
     leftPanel->setGeometry(0, 0, leftWidth, kClientHeight);
     leftPanel->SetRammeYdre(ramme);
@@ -56,7 +56,7 @@ void Tegenskabsform::Describe(framed::TRammeGrundX* ramme, const platform::TImag
     platform::NewStretchedPicture(this, {leftWidth, 0, 5, kClientHeight}, art::Divider(5, kClientHeight));
 
     // Right: the pause time, and the buttons that close the dialog.
-    rightPanel = new framed::TPreFelter(this);
+    rightPanel = new toolkit::framed::TPreFelter(this);
     rightPanel->setObjectName("rightPanel");
     rightPanel->setGeometry(leftWidth + 5, 0, kClientWidth - leftWidth - 5, kClientHeight);
     rightPanel->SetRammeYdre(ramme);

@@ -31,7 +31,7 @@ public:
     // ramme: the control panel's outer frame style; images: its shared image list. setNewDesign
     // applies a style by name and setBaggrunde loads or removes the background pictures: the
     // control panel's operations.
-    Tegenskabsform(QWidget* parent, framed::TRammeGrundX* ramme, const platform::TImageList* images,
+    Tegenskabsform(QWidget* parent, toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images,
                    std::function<void(const QString&)> setNewDesign, std::function<void(bool)> setBaggrunde);
 
     // Fills the style list with the given names, sorted, and selects designName (letter case
@@ -56,15 +56,15 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void Describe(framed::TRammeGrundX* ramme, const platform::TImageList* images);
+    void Describe(toolkit::framed::TRammeGrundX* ramme, const platform::TImageList* images);
     void newDesign();
 
     std::function<void(const QString&)> SetNewDesign;
     std::function<void(bool)> setBaggrunde;
 
     // --- controls ---
-    framed::TPreFelter* leftPanel = nullptr;
-    framed::TPreFelter* rightPanel = nullptr;
+    toolkit::framed::TPreFelter* leftPanel = nullptr;
+    toolkit::framed::TPreFelter* rightPanel = nullptr;
     QComboBox* designBox = nullptr;
     QCheckBox* CheckBaggrund = nullptr;
     std::array<QToolButton*, 8> PWknap{}; // PWknap2 .. PWknap9

@@ -7,7 +7,7 @@
 
 namespace game::deltagerskema {
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 
 namespace {

@@ -21,11 +21,11 @@ constexpr int SkemaBreddeQuizbord = 272;
 constexpr int SkemaHojde = 106;
 
 // Applies every setting of the text writer PointTekst.
-void OpsaetPointTekst(fieldgrid::TCompoTekst& PointTekst);
+void OpsaetPointTekst(toolkit::fieldgrid::TCompoTekst& PointTekst);
 
 // Applies every setting of a score table, writing through PointTekst (not owned; it must live
 // as long as the table).
-void OpsaetDeltagerSkema(fieldgrid::TSkema& Skema, fieldgrid::TCompoTekst* PointTekst, TSkemaVindue Vindue);
+void OpsaetDeltagerSkema(toolkit::fieldgrid::TSkema& Skema, toolkit::fieldgrid::TCompoTekst* PointTekst, TSkemaVindue Vindue);
 
 // The tables' 170 x 170 background texture in money green.
 platform::TBitmap SkemaBaggrund();

@@ -8,7 +8,7 @@
 
 namespace game::deltagerskema {
 
-TMarkering::TMarkering(fieldgrid::TSkema* skema)
+TMarkering::TMarkering(toolkit::fieldgrid::TSkema* skema)
     : QWidget(skema)
     , skema_(skema)
 {
@@ -36,8 +36,8 @@ QRect TMarkering::Raekke(int s) const
     const std::size_t point = std::size_t(game::kCellPoint(s));
     if (felter.size() <= point)
         return {};
-    const fieldgrid::TXFelt& a = felter[navn];
-    const fieldgrid::TXFelt& b = felter[point];
+    const toolkit::fieldgrid::TXFelt& a = felter[navn];
+    const toolkit::fieldgrid::TXFelt& b = felter[point];
     return QRect(QPoint(a.X1, a.Y1), QPoint(b.X2, b.Y2));
 }
 

@@ -6,13 +6,13 @@
 
 #include <QWidget>
 
-namespace fieldgrid { class TSkema; }
+namespace toolkit::fieldgrid { class TSkema; }
 
 namespace game::deltagerskema {
 
 class TMarkering : public QWidget {
 public:
-    explicit TMarkering(fieldgrid::TSkema* skema);
+    explicit TMarkering(toolkit::fieldgrid::TSkema* skema);
 
     // tur: the participant (1, 2) whose row is ringed, 0 none; vinder: 1, 2, 3 for both, 0 none.
     void Vis(int tur, int vinder);
@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    fieldgrid::TSkema* skema_;
+    toolkit::fieldgrid::TSkema* skema_;
     int tur_ = 0;
     int vinder_ = 0;
 };

@@ -322,7 +322,7 @@ TEST_F(ControlPanel, TheFirstShowPutsTheBackgroundsOnEveryPanel)
         {m, "leftPanelet"}, {m, "rightPanelet"}, {Board(), "leftPanel"}, {Board(), "rightPanel"},
         {OnBoard<QWidget>("showSpmForm"), "rightPanel"}};
     for (const auto& [root, name] : panels) {
-        auto* panel = Find<framed::TPreFelter>(root, name);
+        auto* panel = Find<toolkit::framed::TPreFelter>(root, name);
         ASSERT_NE(panel, nullptr) << name.toStdString();
         EXPECT_FALSE(panel->BitmapGrund().Empty()) << root->objectName().toStdString() << "/" << name.toStdString();
     }
@@ -381,15 +381,15 @@ TEST_F(ControlPanel, TheDialogsPanelsHaveTheirBackgroundPictures)
     for (QWidget* v : vinduer) {
         navne << v->objectName();
         // The question editor's panel lies in its layout; the dialogs' panels are theirs directly.
-        const QList<framed::TPreFelter*> panels = v->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly);
+        const QList<toolkit::framed::TPreFelter*> panels = v->findChildren<toolkit::framed::TPreFelter*>(Qt::FindDirectChildrenOnly);
         ASSERT_FALSE(panels.isEmpty()) << v->objectName().toStdString();
-        for (const framed::TPreFelter* p : panels)
+        for (const toolkit::framed::TPreFelter* p : panels)
             EXPECT_FALSE(p->BitmapGrund().Empty()) << v->objectName().toStdString() << " " << p->objectName().toStdString();
     }
     // "Om Nifelt" is made when it is opened.
     scripts["omNifelt"] = [&navne](QDialog* d) {
         navne << d->objectName();
-        for (const framed::TPreFelter* p : d->findChildren<framed::TPreFelter*>(Qt::FindDirectChildrenOnly))
+        for (const toolkit::framed::TPreFelter* p : d->findChildren<toolkit::framed::TPreFelter*>(Qt::FindDirectChildrenOnly))
             EXPECT_FALSE(p->BitmapGrund().Empty()) << "omNifelt " << p->objectName().toStdString();
     };
     Act("aOmNifelt")->Execute();

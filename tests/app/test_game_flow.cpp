@@ -21,7 +21,7 @@ using platform::TScriptedRandom;
 
 namespace {
 
-QString Cell(fieldgrid::TSkema* s, int nr)
+QString Cell(toolkit::fieldgrid::TSkema* s, int nr)
 {
     return nr < s->TekstListe().size() ? s->TekstListe()[nr] : QString();
 }
@@ -72,8 +72,8 @@ TEST_F(ControlPanelGame, AWholeGameOfASampleQuizShowsInBothWindows)
         EXPECT_EQ(Button(QString("delBut%1").arg(n))->text(), Person(n));
     }
     EXPECT_EQ(OnBoard("spilInfo1")->text(), "Anna fik kryds og blev første spiller");
-    auto* panelSkema = OnPanel<fieldgrid::TSkema>("deltagerSkema");
-    auto* braetSkema = OnBoard<fieldgrid::TSkema>("deltagerSkema");
+    auto* panelSkema = OnPanel<toolkit::fieldgrid::TSkema>("deltagerSkema");
+    auto* braetSkema = OnBoard<toolkit::fieldgrid::TSkema>("deltagerSkema");
     EXPECT_EQ(Cell(panelSkema, 2), "Anna");
     EXPECT_EQ(Cell(braetSkema, 4), "Bo");
     m->TimerTimer();
@@ -188,8 +188,8 @@ TEST_F(ControlPanelGame, EndingAGameShowsTheStandardPanelAgain)
     EXPECT_FALSE(Display()->isVisible());
     EXPECT_EQ(OnBoard("navnLabel1")->text(), "Orvine");
     EXPECT_EQ(Button("delBut9")->text(), "Amvera");
-    EXPECT_EQ(Cell(OnPanel<fieldgrid::TSkema>("deltagerSkema"), 2), "");
-    EXPECT_EQ(Cell(OnBoard<fieldgrid::TSkema>("deltagerSkema"), 5), "0");
+    EXPECT_EQ(Cell(OnPanel<toolkit::fieldgrid::TSkema>("deltagerSkema"), 2), "");
+    EXPECT_EQ(Cell(OnBoard<toolkit::fieldgrid::TSkema>("deltagerSkema"), 5), "0");
     platform::RunIdleUpdates();
     EXPECT_TRUE(Button("delBut1")->isEnabled());
     Button("delBut1")->click(); // nothing happens without a game

@@ -56,10 +56,10 @@ public:
     // Clicks field n of the library's first page, as the mouse does.
     static void KlikFelt(authoring::TmakePanelForm* f, int n)
     {
-        auto* pan = Find<framed::TBibPan>(f, "BibPan");
+        auto* pan = Find<toolkit::framed::TBibPan>(f, "BibPan");
         const platform::TRect ir = pan->Felter()[std::size_t(n)].IR;
-        pan->MouseDown(framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
-        pan->MouseUp(framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
+        pan->MouseDown(toolkit::framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
+        pan->MouseUp(toolkit::framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
     }
 
     // Scripts the naming dialog to accept a name.

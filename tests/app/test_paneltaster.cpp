@@ -55,7 +55,7 @@ TEST_F(PanelKeys, DigitsChooseAPersonAndLettersJudgeAndShowTheAnswer)
     ASSERT_TRUE(Button("ButtonEnig")->isEnabled());
     Tast(Qt::Key_E);
     EXPECT_FALSE(Button("ButtonEnig")->isEnabled());
-    EXPECT_FALSE(OnBoard<framed::TPreFelter>("Baggrund5")->BitmapIndre().Empty());
+    EXPECT_FALSE(OnBoard<toolkit::framed::TPreFelter>("Baggrund5")->BitmapIndre().Empty());
     Tast(Qt::Key_V);
     EXPECT_FALSE(OnPanel<QLabel>("svarLabel")->text().isEmpty());
 
@@ -140,7 +140,7 @@ TEST_F(PanelKeys, TheHostsKeysWorkOnTheFullScreenBoard)
     tast(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(visning->isVisible()) << "Ctrl+Z took the verdict back";
     tast(Qt::Key_E);
-    EXPECT_FALSE(Find<framed::TPreFelter>(Board()->Braet(), "Baggrund1")->BitmapIndre().Empty());
+    EXPECT_FALSE(Find<toolkit::framed::TPreFelter>(Board()->Braet(), "Baggrund1")->BitmapIndre().Empty());
 
     ASSERT_TRUE(Act("aLyd")->isChecked());
     tast(Qt::Key_M);

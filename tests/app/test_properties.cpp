@@ -58,12 +58,12 @@ protected:
     // Whether the five panels with coloured backgrounds show their pictures: all, none, or a mix.
     std::optional<bool> MedBaggrunde()
     {
-        std::vector<const framed::TPreFelter*> panels = {OnPanel<framed::TPreFelter>("leftPanelet"),
-                                                         OnPanel<framed::TPreFelter>("rightPanelet"),
-                                                         OnBoard<framed::TPreFelter>("leftPanel"),
-                                                         OnBoard<framed::TPreFelter>("rightPanel")};
+        std::vector<const toolkit::framed::TPreFelter*> panels = {OnPanel<toolkit::framed::TPreFelter>("leftPanelet"),
+                                                         OnPanel<toolkit::framed::TPreFelter>("rightPanelet"),
+                                                         OnBoard<toolkit::framed::TPreFelter>("leftPanel"),
+                                                         OnBoard<toolkit::framed::TPreFelter>("rightPanel")};
         int med = 0;
-        for (const framed::TPreFelter* p : panels)
+        for (const toolkit::framed::TPreFelter* p : panels)
             med += !p->BitmapGrund().Empty();
         if (med == 0)
             return false;

@@ -68,7 +68,7 @@ protected:
             liste->clear();
             if (!tekst.isEmpty())
                 liste->addItems(tekst.split('|'));
-        } else if (auto* skema = dynamic_cast<fieldgrid::TSkema*>(w)) {
+        } else if (auto* skema = dynamic_cast<toolkit::fieldgrid::TSkema*>(w)) {
             skema->TekstFelt(2, tekst);
         }
         platform::RunIdleUpdates();
@@ -87,9 +87,9 @@ protected:
         }
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w))
             r = QRect(a->viewport()->mapTo(w, QPoint(0, 0)), a->viewport()->size());
-        if (auto* skema = dynamic_cast<fieldgrid::TSkema*>(w)) {
+        if (auto* skema = dynamic_cast<toolkit::fieldgrid::TSkema*>(w)) {
             skema->grab();
-            const fieldgrid::TXFelt& c = skema->Felt().at(2);
+            const toolkit::fieldgrid::TXFelt& c = skema->Felt().at(2);
             r = QRect(QPoint(c.X1 + 1, c.Y1 + 1), QPoint(c.X2 - 1, c.Y2 - 1));
         }
         return r.translated(w->mapTo(Board()->Braet()->isAncestorOf(w) ? Board()->Braet() : m, QPoint(0, 0)));

@@ -69,7 +69,7 @@ protected:
 
     QTemporaryDir data;
     quiz::QuizStore store;
-    framed::TRammeGrundX ramme;
+    toolkit::framed::TRammeGrundX ramme;
     std::vector<QString> opened;
     Tmakeform f{store, &ramme, nullptr, {[] { return QStringLiteral("https://www.google.com"); }, {}, {}, {}}};
     platform::TMessageRecorder messages;

@@ -65,15 +65,15 @@ protected:
     void Load() { Find<QPushButton>(&Form(), "LoadButton")->click(); }
     void Klik(int felt)
     {
-        auto* pan = Find<framed::TBibPan>(&Form(), "BibPan");
+        auto* pan = Find<toolkit::framed::TBibPan>(&Form(), "BibPan");
         const platform::TRect ir = pan->Felter()[std::size_t(felt)].IR;
-        pan->MouseDown(framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
-        pan->MouseUp(framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
+        pan->MouseDown(toolkit::framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
+        pan->MouseUp(toolkit::framed::mbLeft, 0, ir.Left + 5, ir.Top + 5);
     }
     void Vaelg(int row) { Liste()->setCurrentRow(row); }
 
     QTemporaryDir dir;
-    framed::TRammeGrundX ramme;
+    toolkit::framed::TRammeGrundX ramme;
     platform::TImageList images{32, 32};
     std::unique_ptr<TmakePanelForm> form;
     platform::TMessageRecorder messages;
@@ -191,7 +191,7 @@ TEST_F(PanelEditor, EmptyNamesAreNoEntriesAndOnlyNineNamedPersonsCanBeSaved)
 // and the bar, the wheel and the keys move the same page.
 TEST_F(PanelEditor, AFolderLongerThanTheLibraryIsPagedByWheelAndBarInStepWithTheKeys)
 {
-    auto* pan = Find<framed::TBibPan>(&Form(), "BibPan");
+    auto* pan = Find<toolkit::framed::TBibPan>(&Form(), "BibPan");
     auto* bar = Find<QScrollBar>(pan, "RulleBar");
     ASSERT_TRUE(bar);
     Form().show();
@@ -215,14 +215,14 @@ TEST_F(PanelEditor, AFolderLongerThanTheLibraryIsPagedByWheelAndBarInStepWithThe
     form.reset();
     for (int i = 0; i < 30; ++i)
         WriteBmp(dir.filePath(QStringLiteral("P%1.bmp").arg(i, 2, 10, QLatin1Char('0'))));
-    pan = Find<framed::TBibPan>(&Form(), "BibPan");
+    pan = Find<toolkit::framed::TBibPan>(&Form(), "BibPan");
     bar = Find<QScrollBar>(pan, "RulleBar");
     ASSERT_TRUE(bar);
     Form().show();
     Load();
     ASSERT_EQ(pan->AntalIalt(), 42);
     ASSERT_TRUE(bar->isVisibleTo(&Form()));
-    for (const framed::TFeltRec& f : pan->Felter())
+    for (const toolkit::framed::TFeltRec& f : pan->Felter())
         EXPECT_FALSE(bar->geometry().intersects(QRect(f.YR.Left, f.YR.Top, f.YR.Right - f.YR.Left + 1, f.YR.Bottom - f.YR.Top + 1)))
             << "the bar covers field " << f.Nummer;
     EXPECT_EQ(bar->maximum(), 24);
@@ -247,7 +247,7 @@ TEST_F(PanelEditor, AFolderLongerThanTheLibraryIsPagedByWheelAndBarInStepWithThe
     }
     // The page shown is the page clicked.
     Klik(0);
-    EXPECT_EQ(Form().PersonListe(), QStringList{framed::TPreFelter::FilCaption(pan->GetFilnavn(12, false))});
+    EXPECT_EQ(Form().PersonListe(), QStringList{toolkit::framed::TPreFelter::FilCaption(pan->GetFilnavn(12, false))});
 }
 
 TEST_F(PanelEditor, SavingNamesThePersonsTheBoardCannotShowAndStillSaves)

@@ -77,7 +77,7 @@ protected:
 
     QTemporaryDir data;
     quiz::QuizStore store;
-    framed::TRammeGrundX ramme;
+    toolkit::framed::TRammeGrundX ramme;
     bool rediger = false;
     QWidget host;
     authoring::TloadForm picker {&host, store, &ramme, nullptr, [this] { return rediger; }};

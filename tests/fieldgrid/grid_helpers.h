@@ -8,9 +8,9 @@
 namespace gridtest {
 
 // Every character 10 pixels wide, every text 13 pixels high; texts are recorded, not drawn.
-class FakeSkema : public fieldgrid::TSkema {
+class FakeSkema : public toolkit::fieldgrid::TSkema {
 public:
-    using fieldgrid::TSkema::TSkema;
+    using toolkit::fieldgrid::TSkema::TSkema;
     platform::TFakeTextCanvas& Fake() { return static_cast<platform::TFakeTextCanvas&>(Canvas()); }
 
 protected:

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 
 namespace {

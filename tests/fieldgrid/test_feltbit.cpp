@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 
 namespace {

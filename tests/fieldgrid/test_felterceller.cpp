@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 using namespace gridtest;
 

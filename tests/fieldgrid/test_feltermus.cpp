@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 using namespace gridtest;
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 using namespace gridtest;
 

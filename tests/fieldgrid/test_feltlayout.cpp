@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 
 namespace platform {
 // Rectangles in failure messages as their four corners.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 
 namespace {
 QJsonObject Json(const char* text)

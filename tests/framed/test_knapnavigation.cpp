@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace framed;
+using namespace toolkit::framed;
 using enum platform::TVirtKey;
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace framed;
+using namespace toolkit::framed;
 using namespace framedtest;
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace framed;
+using namespace toolkit::framed;
 using namespace framedtest;
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace framed;
+using namespace toolkit::framed;
 using namespace framedtest;
 using platform::TFakeTextCanvas;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 
@@ -283,4 +283,4 @@ void TCompoTekst::TekstLodret(TCanvas& Can, const TRect& Rekt, const QString& S,
     }
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using platform::TFont;
 
@@ -143,4 +143,4 @@ private:
     bool FSkyggeMade = false;
 };
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

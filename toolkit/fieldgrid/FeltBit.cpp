@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 
@@ -276,4 +276,4 @@ int TFeltBit::HentListe(const QString& FNavn)
     return antal;
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using platform::TBitmap;
 using platform::TImageList;
@@ -122,4 +122,4 @@ private:
     int FStartIndex = 0;
 };
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

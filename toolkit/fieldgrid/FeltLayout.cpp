@@ -2,7 +2,7 @@
 
 #include "toolkit/fieldgrid/FelterIntern.h"
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using detail::Indad;
 
@@ -115,4 +115,4 @@ TFeltLayout BeregnFeltLayout(const TFeltLayoutInd& ind)
     return ud;
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 // What the layout is computed from.
 struct TFeltLayoutInd {
@@ -61,4 +61,4 @@ struct TFeltLayout {
 // the columns.
 TFeltLayout BeregnFeltLayout(const TFeltLayoutInd& ind);
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

@@ -37,7 +37,7 @@
 #include <memory>
 #include <vector>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using platform::TImageCanvas;
 using platform::TPoint;
@@ -494,4 +494,4 @@ public:
     explicit TSkema(QWidget* parent = nullptr);
 };
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 using detail::ErAktiv;
@@ -229,4 +229,4 @@ void TXFelter::Paint()
         MakeRamme(i);
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 using detail::Indad;
@@ -206,4 +206,4 @@ TPropVar::TPropVar(QWidget* parent)
 {
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

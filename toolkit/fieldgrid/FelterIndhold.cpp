@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 
@@ -173,4 +173,4 @@ void TXTekst::Paint()
         MakeTekst(i);
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

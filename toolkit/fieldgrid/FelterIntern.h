@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace fieldgrid::detail {
+namespace toolkit::fieldgrid::detail {
 
 // The rectangle shrunk by n on every side.
 inline TRect Indad(const TRect& r, int n)
@@ -18,4 +18,4 @@ inline TRect Indad(const TRect& r, int n)
 inline bool ErAktiv(std::uint8_t s) { return s == fsAktiv || s == fsOverAktiv; }
 inline bool ErOver(std::uint8_t s) { return s == fsOver || s == fsOverAktiv; }
 
-} // namespace fieldgrid::detail
+} // namespace toolkit::fieldgrid::detail

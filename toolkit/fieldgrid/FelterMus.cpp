@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 using detail::ErAktiv;
@@ -312,4 +312,4 @@ void TXMus::mouseReleaseEvent(QMouseEvent* e)
     MouseUp(e->button(), p.x(), p.y());
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

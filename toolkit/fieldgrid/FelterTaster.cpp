@@ -8,7 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 using detail::ErOver;
@@ -229,4 +229,4 @@ TSkema::TSkema(QWidget* parent)
     FMusOver = true;
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

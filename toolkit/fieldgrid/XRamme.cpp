@@ -1,6 +1,6 @@
 #include "toolkit/fieldgrid/XRamme.h"
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using namespace platform;
 
@@ -137,4 +137,4 @@ void TXRamme::TempRammeCol(TCanvas& Can, TRect Rekt, TRammeType RamType, TColor 
     FFarve = gemtFarve;
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

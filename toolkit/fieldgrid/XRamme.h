@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 using platform::TCanvas;
 using platform::TColor;
@@ -191,4 +191,4 @@ private:
     TSkemaBitType FSkemaBitType = sbIngen;
 };
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 namespace {
 
@@ -148,4 +148,4 @@ void AnvendXRammeJson(TXRamme& ramme, const QJsonObject& egenskaber)
     }
 }
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

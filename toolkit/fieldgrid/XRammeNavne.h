@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace fieldgrid {
+namespace toolkit::fieldgrid {
 
 std::optional<TRammeType> RammeTypeFraNavn(const QString& navn);
 std::optional<TRammeRetning> RammeRetningFraNavn(const QString& navn);
@@ -19,4 +19,4 @@ std::optional<TRammeRetning> RammeRetningFraNavn(const QString& navn);
 // std::invalid_argument naming it; properties set before it stay set.
 void AnvendXRammeJson(TXRamme& ramme, const QJsonObject& egenskaber);
 
-} // namespace fieldgrid
+} // namespace toolkit::fieldgrid

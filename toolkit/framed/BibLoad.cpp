@@ -19,7 +19,7 @@
 #include <mutex>
 #include <thread>
 
-namespace framed {
+namespace toolkit::framed {
 
 TBilKind BilKind(const QString& fileName)
 {
@@ -256,4 +256,4 @@ TBibBillede TBibLaeser::Tag(int k)
     return std::move(s.result);
 }
 
-} // namespace framed
+} // namespace toolkit::framed

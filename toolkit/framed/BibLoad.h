@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-namespace framed {
+namespace toolkit::framed {
 
 using platform::TRect;
 
@@ -100,4 +100,4 @@ private:
     std::vector<std::thread> threads_;
 };
 
-} // namespace framed
+} // namespace toolkit::framed

@@ -23,7 +23,7 @@
 #endif
 #include <cmath>
 
-namespace framed {
+namespace toolkit::framed {
 
 TBibPan::TBibPan(QWidget* parent)
     : TKnapPan(parent)
@@ -539,4 +539,4 @@ void TBibPan::NewDirectory(int AntV, int AntL, const QString& Dir)
     NyeFelterVL(AntV, AntL);
 }
 
-} // namespace framed
+} // namespace toolkit::framed

@@ -30,7 +30,7 @@
 class QScrollBar;
 class QTimer;
 
-namespace framed {
+namespace toolkit::framed {
 
 // Which files of the folder are shown.
 enum TFilType : std::uint8_t {
@@ -153,4 +153,4 @@ private:
     int FHjulRest = 0; // wheel turns not yet a whole page (in eighths of a degree)
 };
 
-} // namespace framed
+} // namespace toolkit::framed

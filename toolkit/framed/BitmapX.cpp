@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace framed {
+namespace toolkit::framed {
 
 // --- settings -------------------------------------------------------------------------------
 
@@ -192,4 +192,4 @@ bool TBitmapX::PutBitmap(int FeltNr, TCanvas& Can, const TRect& R, std::uint8_t 
     return true;
 }
 
-} // namespace framed
+} // namespace toolkit::framed

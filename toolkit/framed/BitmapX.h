@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace framed {
+namespace toolkit::framed {
 
 using platform::TCanvas;
 using platform::TColor;
@@ -106,4 +106,4 @@ public:
     bool PutBitmap(int FeltNr, TCanvas& Can, const TRect& R, std::uint8_t Tilstand);
 };
 
-} // namespace framed
+} // namespace toolkit::framed

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framed {
+namespace toolkit::framed {
 
 namespace {
 // Set while the toolkit itself draws pictures: the bitmap source's StartIndex is set before
@@ -402,4 +402,4 @@ void TBTFCompo::Paint()
         PaintTekst();
 }
 
-} // namespace framed
+} // namespace toolkit::framed

@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-namespace framed {
+namespace toolkit::framed {
 
 // One field (cell) of the grid.
 struct TFeltRec {
@@ -169,4 +169,4 @@ private:
     TTekstUdskriv FTekstUdskriv = tuNormal;
 };
 
-} // namespace framed
+} // namespace toolkit::framed

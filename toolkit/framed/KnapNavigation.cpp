@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace framed {
+namespace toolkit::framed {
 
 using enum platform::TVirtKey;
 
@@ -191,4 +191,4 @@ TKnapSvar KnapTast(const TKnapTilstand& ind, int Key)
     }
 }
 
-} // namespace framed
+} // namespace toolkit::framed

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace framed {
+namespace toolkit::framed {
 
 // One field as the keyboard sees it.
 struct TKnapFelt {
@@ -79,4 +79,4 @@ int KnapSide(int StartNr, int Antal, int AntalIalt, int Sider);
 // What key Key (a virtual key code) does.
 TKnapSvar KnapTast(const TKnapTilstand& t, int Key);
 
-} // namespace framed
+} // namespace toolkit::framed

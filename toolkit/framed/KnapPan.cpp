@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace framed {
+namespace toolkit::framed {
 
 namespace {
 
@@ -710,4 +710,4 @@ void TKnapPan::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-} // namespace framed
+} // namespace toolkit::framed

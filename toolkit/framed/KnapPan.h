@@ -20,7 +20,7 @@
 
 class QTimer;
 
-namespace framed {
+namespace toolkit::framed {
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -179,4 +179,4 @@ private:
     bool FFocusReguler = true;
 };
 
-} // namespace framed
+} // namespace toolkit::framed

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace framed {
+namespace toolkit::framed {
 
 namespace {
 
@@ -514,4 +514,4 @@ void TPreFelter::KunBitmap(const QString& FNavn, TBitmap& Bitmap)
     }
 }
 
-} // namespace framed
+} // namespace toolkit::framed

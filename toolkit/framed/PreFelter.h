@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-namespace framed {
+namespace toolkit::framed {
 
 using platform::TBitmap;
 using platform::TImageCanvas;
@@ -178,4 +178,4 @@ private:
     QImage skaleretIndre_;
 };
 
-} // namespace framed
+} // namespace toolkit::framed

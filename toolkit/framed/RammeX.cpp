@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framed {
+namespace toolkit::framed {
 
 using platform::TBrushStyle;
 
@@ -169,4 +169,4 @@ void TRammeX::KunRamme(TCanvas& Can, const TRect& R)
         TegnOmrids(R);
 }
 
-} // namespace framed
+} // namespace toolkit::framed

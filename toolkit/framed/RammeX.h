@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-namespace framed {
+namespace toolkit::framed {
 
 using platform::TCanvas;
 using platform::TColor;
@@ -184,4 +184,4 @@ private:
     int FMargen = 0;
 };
 
-} // namespace framed
+} // namespace toolkit::framed

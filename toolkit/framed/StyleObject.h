@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace framed {
+namespace toolkit::framed {
 
 class TStyleObject {
 public:
@@ -52,4 +52,4 @@ private:
     std::vector<std::pair<const void*, std::function<void()>>> listeners_;
 };
 
-} // namespace framed
+} // namespace toolkit::framed

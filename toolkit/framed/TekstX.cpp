@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace framed {
+namespace toolkit::framed {
 
 using platform::TBrushStyle;
 
@@ -268,4 +268,4 @@ TRect TTekstX::SkrivTekst(TCanvas& Can, const TRect& R, const TFont& CanFont, co
     return result;
 }
 
-} // namespace framed
+} // namespace toolkit::framed

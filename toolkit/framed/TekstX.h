@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-namespace framed {
+namespace toolkit::framed {
 
 using platform::TCanvas;
 using platform::TColor;
@@ -143,4 +143,4 @@ private:
     bool FSkyggeInaktiv = true;
 };
 
-} // namespace framed
+} // namespace toolkit::framed

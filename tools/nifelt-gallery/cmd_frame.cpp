@@ -24,8 +24,8 @@ namespace gallery {
 
 namespace {
 
-using framed::TRammeX;
-using framed::TRammeXType;
+using toolkit::framed::TRammeX;
+using toolkit::framed::TRammeXType;
 
 [[noreturn]] void Fail(const QString& what)
 {
@@ -35,8 +35,8 @@ using framed::TRammeXType;
 TRammeXType FrameType(const QString& key, const QJsonValue& v)
 {
     static const std::map<QString, TRammeXType> names = {
-        {"rtIngen", framed::rtIngen}, {"rtUd", framed::rtUd}, {"rtInd", framed::rtInd},
-        {"rtRifletUd", framed::rtRifletUd}, {"rtRifletInd", framed::rtRifletInd},
+        {"rtIngen", toolkit::framed::rtIngen}, {"rtUd", toolkit::framed::rtUd}, {"rtInd", toolkit::framed::rtInd},
+        {"rtRifletUd", toolkit::framed::rtRifletUd}, {"rtRifletInd", toolkit::framed::rtRifletInd},
     };
     if (v.isString()) {
         const auto it = names.find(v.toString());

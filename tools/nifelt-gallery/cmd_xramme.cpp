@@ -51,7 +51,7 @@ QJsonObject ReadXRammeJson(const QString& arg)
 
 int RunXRamme(const QStringList& args)
 {
-    using namespace fieldgrid;
+    using namespace toolkit::fieldgrid;
     if (args.size() != 4) {
         std::fprintf(stderr,
             "usage: nifelt-gallery xramme JSON WxH METHOD OUT.png\n"

@@ -11,7 +11,7 @@ namespace gallery {
 
 namespace {
 
-using namespace framed;
+using namespace toolkit::framed;
 
 // The styles one button panel needs; one set serves every panel of the sheet.
 struct Styles {

@@ -13,7 +13,7 @@ namespace gallery {
 
 namespace {
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 
 QImage Grab(TSkema& s)

@@ -10,7 +10,7 @@ namespace gallery {
 
 namespace {
 
-using namespace framed;
+using namespace toolkit::framed;
 using platform::RGB;
 
 QImage Draw(TRammeX& f, int w, int h, int state, bool focus, platform::TColor ground = platform::clWhite)

@@ -14,7 +14,7 @@ namespace gallery {
 
 namespace {
 
-using namespace framed;
+using namespace toolkit::framed;
 
 struct Editor {
     authoring::TBibStil stil;

@@ -8,7 +8,7 @@ namespace gallery {
 
 namespace {
 
-using namespace framed;
+using namespace toolkit::framed;
 
 class Panel : public TPreFelter {
 public:

@@ -13,7 +13,7 @@ namespace gallery {
 
 namespace {
 
-using namespace framed;
+using namespace toolkit::framed;
 
 QImage Field(TRammeFeltX& frame, TTekstX& style, const platform::TFont& font, const QString& text, int state, int w, int h)
 {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace fieldgrid;
+using namespace toolkit::fieldgrid;
 using namespace platform;
 using namespace game::deltagerskema;
 using namespace gridtest;
