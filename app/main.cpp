@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/lyde.h"
 #include "app/startupprobe.h"
+#include "art/art.h"
 #include "art/programicon.h"
 #include "game/quizform.h"
 #include "platform/application.h"
@@ -13,9 +14,11 @@
 #include "platform/font.h"
 #include "platform/lyd/lydafspiller.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -52,6 +55,20 @@ void InstallDataFolderOnFirstStart()
     }
 }
 
+// The dialogs' backgrounds are drawn once and kept in the user's cache folder, stamped with this
+// program's file, so a rebuilt or updated program draws them afresh.
+void KeepBackgrounds()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return;
+    const QFileInfo program(QStringLiteral("/proc/self/exe"));
+    const QFileInfo target(program.canonicalFilePath());
+    art::KeepBackgroundsIn(cache + QStringLiteral("/nifelt/baggrunde"),
+                           QStringLiteral("%1 %2 %3").arg(target.filePath()).arg(target.size())
+                               .arg(target.lastModified().toMSecsSinceEpoch()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,6 +79,7 @@ int main(int argc, char** argv)
         return 0;
     }
     InstallDataFolderOnFirstStart();
+    KeepBackgrounds();
     app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nifelt"));
