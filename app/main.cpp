@@ -12,7 +12,7 @@
 #include "platform/core/datafolder.h"
 #include "platform/core/version.h"
 #include "platform/font.h"
-#include "platform/lyd/lydafspiller.h"
+#include "platform/lyd/lydmodul.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -103,7 +103,10 @@ int main(int argc, char** argv)
     // The sound cues are loaded once the windows are on the screen, so the start does not wait for
     // the sound system; no game can ask for a cue that soon.
     QTimer::singleShot(kLydEfterStartMs, forms.mainform(),
-                       [&forms] { forms.Lyde().SetUdgang(std::make_unique<platform::TLydafspiller>()); });
+                       [&forms] {
+                           forms.Lyde().SetUdgang(platform::NyLydudgang(
+                               QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()));
+                       });
     for (QWidget* window : {static_cast<QWidget*>(forms.mainform()), static_cast<QWidget*>(forms.quizform())})
         platform::PrepareDrawingBuffer(window);
     return app.exec();
