@@ -4,6 +4,7 @@
 #include "art/art.h"
 #include "art/figure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLinearGradient>
@@ -214,6 +215,13 @@ QString BackgroundFile(const QString& folder, int number, int width, int height)
     return QStringLiteral("%1/baggrund-%2-%3x%4.rgb").arg(folder).arg(number).arg(width).arg(height);
 }
 
+// A temporary name of this process's own: two programs starting at once never write into one
+// file.
+QString TempSuffix()
+{
+    return QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+}
+
 // Makes the folder hold only backgrounds of this program; false when it cannot be used.
 bool PrepareFolder(const QString& folder, const QString& stamp)
 {
@@ -224,9 +232,9 @@ bool PrepareFolder(const QString& folder, const QString& stamp)
     if (stampFile.open(QIODevice::ReadOnly) && QString::fromUtf8(stampFile.readAll()) == stamp)
         return true;
     stampFile.close();
-    for (const QString& name : dir.entryList({QStringLiteral("baggrund-*.rgb")}, QDir::Files))
+    for (const QString& name : dir.entryList({QStringLiteral("baggrund-*.rgb"), QStringLiteral("*.tmp")}, QDir::Files))
         dir.remove(name);
-    const QString temp = dir.filePath(kStampFile + QStringLiteral(".tmp"));
+    const QString temp = dir.filePath(kStampFile) + TempSuffix();
     QFile out(temp);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(stamp.toUtf8()) != stamp.toUtf8().size()) {
         out.remove();
@@ -268,7 +276,7 @@ QImage ReadKept(const QString& path, int number, int width, int height)
 // a file.
 void Keep(const QString& path, int number, const QImage& img)
 {
-    const QString temp = path + QStringLiteral(".tmp");
+    const QString temp = path + TempSuffix();
     QFile out(temp);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
