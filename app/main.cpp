@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/lyde.h"
 #include "app/startupprobe.h"
+#include "art/art.h"
 #include "art/programicon.h"
 #include "game/quizform.h"
 #include "platform/application.h"
@@ -11,11 +12,13 @@
 #include "platform/core/datafolder.h"
 #include "platform/core/version.h"
 #include "platform/font.h"
-#include "platform/lyd/lydafspiller.h"
+#include "platform/lyd/lydmodul.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -52,6 +55,20 @@ void InstallDataFolderOnFirstStart()
     }
 }
 
+// The dialogs' backgrounds are drawn once and kept in the user's cache folder, stamped with this
+// program's file, so a rebuilt or updated program draws them afresh.
+void KeepBackgrounds()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return;
+    const QFileInfo program(QStringLiteral("/proc/self/exe"));
+    const QFileInfo target(program.canonicalFilePath());
+    art::KeepBackgroundsIn(cache + QStringLiteral("/nifelt/baggrunde"),
+                           QStringLiteral("%1 %2 %3").arg(target.filePath()).arg(target.size())
+                               .arg(target.lastModified().toMSecsSinceEpoch()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,6 +79,7 @@ int main(int argc, char** argv)
         return 0;
     }
     InstallDataFolderOnFirstStart();
+    KeepBackgrounds();
     app::PreloadStartPictures(platform::DataDir());
     platform::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nifelt"));
@@ -85,7 +103,10 @@ int main(int argc, char** argv)
     // The sound cues are loaded once the windows are on the screen, so the start does not wait for
     // the sound system; no game can ask for a cue that soon.
     QTimer::singleShot(kLydEfterStartMs, forms.mainform(),
-                       [&forms] { forms.Lyde().SetUdgang(std::make_unique<platform::TLydafspiller>()); });
+                       [&forms] {
+                           forms.Lyde().SetUdgang(platform::NyLydudgang(
+                               QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()));
+                       });
     for (QWidget* window : {static_cast<QWidget*>(forms.mainform()), static_cast<QWidget*>(forms.quizform())})
         platform::PrepareDrawingBuffer(window);
     return app.exec();

@@ -38,6 +38,13 @@ QImage Nought(int size = 170);
 QImage Background(int number, int width, int height);
 // The file-sized background of a number: 3 -> 756 x 693, 5 -> 290 x 676, 6 -> 378 x 600.
 QImage Background(int number);
+// Keeps every background drawn by Background(number, width, height) as a file in `folder`, so a
+// later start reads it back instead of drawing it again: the file is mapped into memory, and its
+// pages are only read when the picture is drawn (the hidden dialogs' backgrounds cost neither time
+// nor memory at start). `stamp` names the program that drew them; files of another stamp are
+// drawn afresh. An empty folder (the default) draws every time. A folder that cannot be written
+// only means drawing every time.
+void KeepBackgroundsIn(const QString& folder, const QString& stamp);
 
 // Thin bevelled divider strips: horizontal (length wide, thickness high) and vertical
 // (thickness wide, length high); lit on the top or left, shaded on the bottom or right.

@@ -4,6 +4,9 @@
 #include "art/art.h"
 #include "art/figure.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -11,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 
 namespace art {
 
@@ -129,10 +134,10 @@ QImage Nought(int size)
     return Mark(size, DrawNought);
 }
 
-QImage Background(int number, int width, int height)
+namespace {
+
+QImage DrawBackground(int number, int width, int height)
 {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
     const Theme t = ThemeOf(number);
     QImage img(width, height, QImage::Format_RGB32);
     {
@@ -182,6 +187,144 @@ QImage Background(int number, int width, int height)
         }
     }
     Grain(img, t.seed, 3);
+    return img;
+}
+
+// The kept backgrounds: a file per number and size, a header of four 32-bit numbers (a mark, the
+// number, the width, the height) and then the pixels, row by row as the picture holds them.
+struct BackgroundStore {
+    std::mutex mutex;
+    QString folder;
+    QString stamp;
+    bool checked = false; // the folder's stamp was compared and the folder made ready
+    bool usable = false;
+};
+
+BackgroundStore& Store()
+{
+    static BackgroundStore store;
+    return store;
+}
+
+constexpr quint32 kBackgroundMark = 0x4E464247u; // "NFBG"
+constexpr qint64 kHeaderBytes = 4 * sizeof(quint32);
+const QString kStampFile = QStringLiteral("stamp");
+
+QString BackgroundFile(const QString& folder, int number, int width, int height)
+{
+    return QStringLiteral("%1/baggrund-%2-%3x%4.rgb").arg(folder).arg(number).arg(width).arg(height);
+}
+
+// A temporary name of this process's own: two programs starting at once never write into one
+// file.
+QString TempSuffix()
+{
+    return QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+}
+
+// Makes the folder hold only backgrounds of this program; false when it cannot be used.
+bool PrepareFolder(const QString& folder, const QString& stamp)
+{
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return false;
+    QFile stampFile(dir.filePath(kStampFile));
+    if (stampFile.open(QIODevice::ReadOnly) && QString::fromUtf8(stampFile.readAll()) == stamp)
+        return true;
+    stampFile.close();
+    for (const QString& name : dir.entryList({QStringLiteral("baggrund-*.rgb"), QStringLiteral("*.tmp")}, QDir::Files))
+        dir.remove(name);
+    const QString temp = dir.filePath(kStampFile) + TempSuffix();
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(stamp.toUtf8()) != stamp.toUtf8().size()) {
+        out.remove();
+        return false;
+    }
+    out.close();
+    dir.remove(kStampFile);
+    return QFile::rename(temp, dir.filePath(kStampFile));
+}
+
+struct Mapped {
+    QFile file;
+};
+
+// The kept picture, mapped read-only; a null image when there is none of this size.
+QImage ReadKept(const QString& path, int number, int width, int height)
+{
+    auto mapped = std::make_unique<Mapped>();
+    mapped->file.setFileName(path);
+    const qint64 bytes = kHeaderBytes + qint64(width) * height * 4;
+    if (!mapped->file.open(QIODevice::ReadOnly) || mapped->file.size() != bytes)
+        return {};
+    const uchar* data = mapped->file.map(0, bytes);
+    if (!data)
+        return {};
+    quint32 header[4];
+    std::memcpy(header, data, sizeof header);
+    if (header[0] != kBackgroundMark || header[1] != quint32(number) || header[2] != quint32(width)
+        || header[3] != quint32(height))
+        return {};
+    // The picture reads the mapped pixels; changing it copies them first. The file stays mapped
+    // as long as a copy of the picture lives.
+    Mapped* owner = mapped.release();
+    return QImage(data + kHeaderBytes, width, height, width * 4, QImage::Format_RGB32,
+                  [](void* p) { delete static_cast<Mapped*>(p); }, owner);
+}
+
+// Keeps a drawn picture; written under a temporary name and renamed, so a reader never sees half
+// a file.
+void Keep(const QString& path, int number, const QImage& img)
+{
+    const QString temp = path + TempSuffix();
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const quint32 header[4] = {kBackgroundMark, quint32(number), quint32(img.width()), quint32(img.height())};
+    bool ok = out.write(reinterpret_cast<const char*>(header), sizeof header) == qint64(sizeof header);
+    for (int y = 0; ok && y < img.height(); ++y)
+        ok = out.write(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4) == img.width() * 4;
+    out.close();
+    if (!ok || !QFile::rename(temp, path))
+        QFile::remove(temp);
+}
+
+} // namespace
+
+void KeepBackgroundsIn(const QString& folder, const QString& stamp)
+{
+    BackgroundStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.folder = folder;
+    store.stamp = stamp;
+    store.checked = false;
+    store.usable = false;
+}
+
+QImage Background(int number, int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    BackgroundStore& store = Store();
+    QString path;
+    {
+        std::lock_guard lock(store.mutex);
+        if (!store.folder.isEmpty()) {
+            if (!store.checked) {
+                store.usable = PrepareFolder(store.folder, store.stamp);
+                store.checked = true;
+            }
+            if (store.usable)
+                path = BackgroundFile(store.folder, number, width, height);
+        }
+    }
+    if (path.isEmpty())
+        return DrawBackground(number, width, height);
+    QImage kept = ReadKept(path, number, width, height);
+    if (!kept.isNull())
+        return kept;
+    const QImage img = DrawBackground(number, width, height);
+    Keep(path, number, img);
     return img;
 }
 

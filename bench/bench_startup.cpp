@@ -6,7 +6,8 @@
 // interleaved in random order, so a busy machine slows them alike; read the medians.
 //
 // Besides the time, each repetition reports the program's peak resident memory ("peak_rss_MB",
-// the child's ru_maxrss from wait4()). The display is whatever QT_QPA_PLATFORM / DISPLAY give
+// the child's ru_maxrss from wait4()) and its processor time ("cpu_ms", user and system time of
+// all its threads, which a busy machine disturbs less than the wall-clock time). The display is whatever QT_QPA_PLATFORM / DISPLAY give
 // (offscreen when unset). NIFELT_BENCH_OTHER=/path/to/nifelt times another build of the program as
 // well (BM_Startup_NifeltOther), interleaved with the rest: before and after a change in one run.
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,13 @@ namespace fs = std::filesystem;
 struct Measure {
     double seconds = -1; // until the "painted" line; negative when it never came
     double peakMB = 0;   // peak resident memory of the program
+    double cpuMs = 0;    // processor time of the program, all its threads, user and system
 };
+
+double CpuMs(const rusage& u)
+{
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
 // Starts the program, gives the seconds until it wrote its "painted" line, and its peak memory.
 Measure TimeToPainted(const std::string& exe, const std::string& home)
@@ -77,6 +85,7 @@ Measure TimeToPainted(const std::string& exe, const std::string& home)
     for (int i = 0; m.seconds >= 0 && i < 500; ++i) {
         if (wait4(pid, &status, WNOHANG, &usage) == pid) {
             m.peakMB = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+            m.cpuMs = CpuMs(usage);
             return m;
         }
         poll(nullptr, 0, 10);
@@ -84,26 +93,32 @@ Measure TimeToPainted(const std::string& exe, const std::string& home)
     kill(pid, SIGKILL);
     wait4(pid, &status, 0, &usage);
     m.peakMB = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    m.cpuMs = CpuMs(usage);
     return m;
 }
 
-// A home folder holding a fresh copy of the installed data folder.
-std::string PrepareHome()
+// A home folder of the program's own, holding a fresh copy of the installed data folder. Each
+// program gets its own, as each user's program has: two builds of Nifelt timed side by side never
+// read each other's settings or cache folder (where a build keeps what it drew at its last start).
+std::map<std::string, std::string> homes;
+
+std::string PrepareHome(const std::string& exe)
 {
-    static const std::string home = [] {
-        const fs::path dir = fs::temp_directory_path() / ("nifelt-bench-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::copy(NIFELT_BENCH_DATA_DIR, dir / "Nifelt", fs::copy_options::recursive);
-        return dir.string();
-    }();
-    return home;
+    auto it = homes.find(exe);
+    if (it != homes.end())
+        return it->second;
+    const fs::path dir = fs::temp_directory_path()
+                         / ("nifelt-bench-" + std::to_string(getpid()) + "-" + std::to_string(homes.size()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(NIFELT_BENCH_DATA_DIR, dir / "Nifelt", fs::copy_options::recursive);
+    return homes[exe] = dir.string();
 }
 
 void Run(benchmark::State& state, const char* exe)
 {
-    const std::string home = PrepareHome();
-    double peak = 0;
+    const std::string home = PrepareHome(exe);
+    double peak = 0, cpu = 0;
     for (auto _ : state) {
         const Measure m = TimeToPainted(exe, home);
         if (m.seconds < 0) {
@@ -112,8 +127,10 @@ void Run(benchmark::State& state, const char* exe)
         }
         state.SetIterationTime(m.seconds);
         peak = m.peakMB;
+        cpu = m.cpuMs;
     }
     state.counters["peak_rss_MB"] = peak;
+    state.counters["cpu_ms"] = cpu;
 }
 
 void BM_Startup_MinimalQtWindow(benchmark::State& state) { Run(state, NIFELT_BENCH_MINIMAL); }
@@ -156,5 +173,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const auto& [exe, home] : homes)
+        fs::remove_all(home);
     return 0;
 }

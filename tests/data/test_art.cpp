@@ -3,7 +3,11 @@
 
 #include "art/art.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +170,45 @@ TEST(Art, BackgroundsAreLightEnoughForDarkText)
     EXPECT_EQ(art::Background(3).size(), QSize(756, 693));
     EXPECT_EQ(art::Background(5).size(), QSize(290, 676));
     EXPECT_NE(Bytes(art::Background(3, 50, 50)), Bytes(art::Background(6, 50, 50)));
+}
+
+TEST(Art, KeptBackgroundsAreTheDrawnOnesUntilTheStampChanges)
+{
+    struct Case {
+        int number, width, height;
+    };
+    const Case cases[] = {{0, 520, 480}, {0, 1, 1}, {3, 64, 33}, {6, 33, 64}};
+    std::vector<QByteArray> drawn;
+    for (const Case& c : cases)
+        drawn.push_back(Bytes(art::Background(c.number, c.width, c.height)));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("baggrunde");
+    const auto kept = [&] { return QDir(folder).entryList({"baggrund-*"}, QDir::Files); };
+    art::KeepBackgroundsIn(folder, "første");
+    for (int round = 0; round < 2; ++round) // drawn and kept, then read back
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            QImage img = art::Background(c.number, c.width, c.height);
+            ASSERT_EQ(img.size(), QSize(c.width, c.height)) << i;
+            EXPECT_EQ(Bytes(img), drawn[i]) << "round " << round << ", case " << i;
+            // Drawing on a picture read back changes the picture, never the kept file.
+            QPainter(&img).fillRect(img.rect(), Qt::black);
+        }
+    EXPECT_EQ(kept().size(), qsizetype(std::size(cases)));
+    EXPECT_EQ(Bytes(art::Background(0, 520, 480)), drawn[0]);
+
+    // A damaged file is drawn afresh.
+    QFile::resize(QDir(folder).filePath(kept().front()), 100);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Bytes(art::Background(cases[i].number, cases[i].width, cases[i].height)), drawn[i]) << i;
+
+    // Another program's backgrounds are dropped at its first drawing.
+    art::KeepBackgroundsIn(folder, "anden");
+    EXPECT_EQ(Bytes(art::Background(3, 64, 33)), drawn[2]);
+    EXPECT_EQ(kept(), QStringList({"baggrund-3-64x33.rgb"}));
+    art::KeepBackgroundsIn({}, {});
 }
 
 TEST(Art, DividersAreLitOnOneSideAndShadedOnTheOther)
