@@ -25,13 +25,16 @@
 #include "platform/preload.h"
 #include "platform/styles.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace app {
 
@@ -54,7 +57,7 @@ void PreloadStartPictures(const QString& dataDir)
     platform::PreloadPictures(pictures);
 }
 
-TForms::TForms(const QString& dataDir)
+TForms::TForms(const QString& dataDir, TSkjulte skjulte)
 {
     // The settings come before the control panel: their style is in force when its controls are
     // made, so they are styled once instead of again when the style changes.
@@ -62,6 +65,10 @@ TForms::TForms(const QString& dataDir)
     mainform_ = std::make_unique<Tmainform>(PanelKald());
     mainform_->FormCreate();
     CreateForms();
+    if (skjulte == TSkjulte::Straks)
+        SkabSkjulteVinduer();
+    else
+        SkabEfterFoersteMaling();
     // The window takes its fixed size now rather than when it is first shown, so it is made on
     // screen at its size instead of being made at a default size and resized.
     mainform_->layout()->activate();
@@ -124,31 +131,21 @@ TPanelTilstand TForms::Tilstand() const
     return s;
 }
 
-// The other nine windows, in their order; each gets the neighbours it uses.
+// The windows shown at start (the board and the question display in it), the room, the game
+// and the control panel's menus; the windows hidden at start come with SkabSkjulteVinduer.
 void TForms::CreateForms()
 {
     Tmainform* panel = mainform_.get();
-    toolkit::framed::TRammeGrundX* ramme = panel->Ramme();
     platform::TImageList* billeder = &panel->Billeder();
-    authoring::Tmakeform::TKald kald;
-    kald.SoegeSide = [this] { return web_.soegeSide; };
-    kald.Lukket = [this] { makeformClose(); };
-    kald.AddRunde2 = [this] { return AddRunde2(); };
-    kald.ChangeRunde2 = [this] { return ChangeRunde2(); };
-    makeform_ = std::make_unique<authoring::Tmakeform>(store_, ramme, billeder, std::move(kald));
     quizform_ = std::make_unique<game::Tquizform>(nullptr, stier_.personDir, stier_.billedDir, panel->PointTekst());
     PlacerBraet();
     quizform_->show();
-    loadForm = new authoring::TloadForm(panel, store_, ramme, billeder, [this] { return redigerOn_; });
-    makeNameForm = new authoring::TmakeNameForm(panel, store_, ramme, billeder);
-    store_.OnGemKb = [this] { makeNameForm->LoadFromDir(); };
-    makePanelForm = new authoring::TmakePanelForm(panel, ramme, billeder, stier_.personDir);
-    deltagerform = new game::Tdeltagerform(panel, ramme, billeder);
+    // A saved quiz is offered by the naming dialog's list.
+    store_.OnGemKb = [this] {
+        SkabSkjulteVinduer();
+        makeNameForm->LoadFromDir();
+    };
     showSpmForm = new game::TshowSpmForm(quizform_.get(), stier_.personDir);
-    informationsForm_ = std::make_unique<info::TinformationsForm>(stier_.infoDir, stier_.optDir, billeder);
-    egenskabsform = new info::Tegenskabsform(panel, ramme, billeder,
-                                             [this](const QString& navn) { SetNewDesign(navn); },
-                                             [this](bool medImage) { setBaggrunde(medImage); });
 
     const TTilstandKilde tilstand = [panel] { return panel->Tilstand(); };
     // The room is shown what the board shows.
@@ -176,10 +173,8 @@ void TForms::CreateForms()
     Timer.OnTimer = [panel] { panel->TimerTimer(); };
     spilTimer.OnTimer = [panel] { panel->spilTimerTimer(); };
     ForbindSpilSikring();
-    // The help (F1) from every window, also while the control panel is hidden for authoring.
-    for (QWidget* w : std::initializer_list<QWidget*>{makeform_.get(), quizform_.get(), loadForm, makeNameForm,
-                                                      makePanelForm, deltagerform, informationsForm_.get(), egenskabsform})
-        w->addAction(panel->HjaelpKommando());
+    // The help (F1) from the board, also while the control panel is hidden for authoring.
+    quizform_->addAction(panel->HjaelpKommando());
     // The board's screen commands and the panel's keys.
     new TBraetSkaerm(panel, panel->AndetMenu(), *quizform_, stier_.optDir + quiz::kBraetFilnavn, *billeder, tilstand,
                      [panel](const QString& info) { panel->SetSkaermInfo(info); });
@@ -197,6 +192,75 @@ void TForms::CreateForms()
     salen_->TilfoejMenu(panel->AndetMenu());
     // The host's keys work on the board too, also while it covers the screen.
     panel->InstallerTaster({quizform_.get(), quizform_->Braet()});
+}
+
+// The windows hidden at start, each with the neighbours it uses, in their order.
+void TForms::SkabSkjulteVinduer()
+{
+    if (skjulteLavet_)
+        return;
+    skjulteLavet_ = true;
+    Tmainform* panel = mainform_.get();
+    toolkit::framed::TRammeGrundX* ramme = panel->Ramme();
+    platform::TImageList* billeder = &panel->Billeder();
+    authoring::Tmakeform::TKald kald;
+    kald.SoegeSide = [this] { return web_.soegeSide; };
+    kald.Lukket = [this] { makeformClose(); };
+    kald.AddRunde2 = [this] { return AddRunde2(); };
+    kald.ChangeRunde2 = [this] { return ChangeRunde2(); };
+    makeform_ = std::make_unique<authoring::Tmakeform>(store_, ramme, billeder, std::move(kald));
+    loadForm = new authoring::TloadForm(panel, store_, ramme, billeder, [this] { return redigerOn_; });
+    makeNameForm = new authoring::TmakeNameForm(panel, store_, ramme, billeder);
+    makePanelForm = new authoring::TmakePanelForm(panel, ramme, billeder, stier_.personDir);
+    deltagerform = new game::Tdeltagerform(panel, ramme, billeder);
+    informationsForm_ = std::make_unique<info::TinformationsForm>(stier_.infoDir, stier_.optDir, billeder);
+    egenskabsform = new info::Tegenskabsform(panel, ramme, billeder,
+                                             [this](const QString& navn) { SetNewDesign(navn); },
+                                             [this](bool medImage) { setBaggrunde(medImage); });
+    salen_->SkabDialoger();
+    // The help (F1) from every window, also while the control panel is hidden for authoring.
+    for (QWidget* w : std::initializer_list<QWidget*>{makeform_.get(), loadForm, makeNameForm, makePanelForm,
+                                                      deltagerform, informationsForm_.get(), egenskabsform})
+        w->addAction(panel->HjaelpKommando());
+    // Made after the control panel's first show, the properties dialog gets the design list that
+    // show gave it.
+    if (foersteVisningSket_)
+        FyldDesignListe();
+}
+
+namespace {
+
+// Calls its function once each of the windows it watches has painted, from the event loop
+// after that paint.
+class TEfterMaling : public QObject {
+public:
+    TEfterMaling(std::initializer_list<QWidget*> vinduer, std::function<void()> fn)
+        : QObject(*vinduer.begin()), venter_(vinduer.begin(), vinduer.end()), fn_(std::move(fn))
+    {
+        for (QObject* w : venter_)
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && venter_.erase(watched) && venter_.empty()) {
+            QTimer::singleShot(0, parent(), platform::Guarded(std::move(fn_)));
+            deleteLater(); // a filter that is deleted is taken off the windows
+        }
+        return false;
+    }
+
+private:
+    std::set<QObject*> venter_;
+    std::function<void()> fn_;
+};
+
+} // namespace
+
+void TForms::SkabEfterFoersteMaling()
+{
+    new TEfterMaling({mainform_.get(), quizform_.get()}, [this] { SkabSkjulteVinduer(); });
 }
 
 // The board opens beside the control panel: the panel's outer width and 160 pixels from the
@@ -234,7 +298,8 @@ void TForms::ReadSettings(const QString& dataDir)
 
 void TForms::FoersteVisning()
 {
-    loadDesign();
+    foersteVisningSket_ = true;
+    FyldDesignListe();
     if (!QFileInfo(dataDir_).isDir()) {
         // Nothing can be read without the data folder; say so once instead of failing per file.
         platform::info("Nifelts datamappe findes ikke:\r" + dataDir_ + "\rInstallér den med ./run.sh og start Nifelt igen.");
@@ -274,6 +339,7 @@ void TForms::setBaggrunde(bool medImage)
 
 void TForms::HelpInfoNew(const QString& side)
 {
+    SkabSkjulteVinduer();
     informationsForm_->HelpInfoNew(side);
 }
 
@@ -287,13 +353,23 @@ void TForms::SetNewDesign(const QString& aDesignNavn)
 
 void TForms::loadDesign()
 {
+    SkabSkjulteVinduer();
+    FyldDesignListe();
+}
+
+// Before the properties dialog is made only the default style name is set; the list is filled
+// when the dialog is made.
+void TForms::FyldDesignListe()
+{
     if (opt_.designName.isEmpty())
         opt_.designName = QStringLiteral("Sky");
-    egenskabsform->loadDesign(platform::StyleNames(), opt_.designName);
+    if (egenskabsform)
+        egenskabsform->loadDesign(platform::StyleNames(), opt_.designName);
 }
 
 void TForms::aEgenskaberExecute()
 {
+    SkabSkjulteVinduer();
     oldDesignName = opt_.designName;
     oldMedBaggrund = opt_.medBaggrund;
     const QString oldStyle = platform::ActiveStyle();
@@ -350,6 +426,7 @@ void TForms::loadStandardPanel()
 
 void TForms::aSelectQuizExecute()
 {
+    SkabSkjulteVinduer();
     forloeb_->NyQuizVaelges();
     if (platform::ShowModal(loadForm) != platform::mrOk)
         return;
@@ -366,6 +443,7 @@ void TForms::aSelectQuizExecute()
 
 void TForms::aEndQuizExecute()
 {
+    SkabSkjulteVinduer();
     if (quizOn() && !platform::SpoergJaNej(kAfslutSpoergsmaal, platform::TStandardSvar::Nej))
         return;
     makeform_->clearAll();

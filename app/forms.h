@@ -30,9 +30,14 @@ class TSalen;
 
 class TForms {
 public:
+    // When the windows that are hidden at start (the authoring windows, the participants dialog,
+    // the help, the properties and the room's dialogs) are made: at once, or once the control
+    // panel and the board have both painted for the first time, so the start does not wait for
+    // them. Whatever uses one of them first makes them, so nothing depends on when that is.
+    enum class TSkjulte { Straks, EfterFoersteMaling };
     // dataDir: the data folder (its subfolders hold quizzes, portraits, pictures and settings).
     // The board window shows itself beside the control panel; the control panel is not shown yet.
-    explicit TForms(const QString& dataDir);
+    explicit TForms(const QString& dataDir, TSkjulte skjulte = TSkjulte::Straks);
     ~TForms();
     TForms(const TForms&) = delete;
     TForms& operator=(const TForms&) = delete;
@@ -53,8 +58,19 @@ public:
     // --- the windows ---
     Tmainform* mainform() const { return mainform_.get(); }
     game::Tquizform* quizform() const { return quizform_.get(); }
-    authoring::Tmakeform* Makeform() const { return makeform_.get(); }
-    info::TinformationsForm* Informationsform() const { return informationsForm_.get(); }
+    authoring::Tmakeform* Makeform()
+    {
+        SkabSkjulteVinduer();
+        return makeform_.get();
+    }
+    info::TinformationsForm* Informationsform()
+    {
+        SkabSkjulteVinduer();
+        return informationsForm_.get();
+    }
+    // Makes the windows that are hidden at start, unless they are made already.
+    void SkabSkjulteVinduer();
+    bool SkjulteVinduerLavet() const { return skjulteLavet_; }
 
     // --- the game ---
     game::TSpilForloeb& Forloeb() const { return *forloeb_; }
@@ -112,9 +128,12 @@ public:
     void loadDesign();
 
 private:
+    void FyldDesignListe();
     void ReadSettings(const QString& dataDir);
     Tmainform::TKald PanelKald();
     void CreateForms();
+    // Runs SkabSkjulteVinduer once the control panel and the board have both painted.
+    void SkabEfterFoersteMaling();
     void PlacerBraet(); // the board beside the control panel
     void SetPersoner(const std::array<QString, 9>& navne, bool udenManglende = false);
     // Hides the board and the control panel for an authoring command, until the guard's scope ends
@@ -138,12 +157,15 @@ private:
     bool newOn_ = false;
     bool redigerOn_ = false;
     bool genoptagTilbudt = false;
+    bool skjulteLavet_ = false;
+    bool foersteVisningSket_ = false; // the control panel's first show has filled the design list
     // The style and background choice when the properties dialog opened, for its cancel.
     QString oldDesignName;
     bool oldMedBaggrund = true;
 
     // The ten windows in their order of creation. The top-level windows are owned here; the
-    // dialogs are children of the control panel.
+    // dialogs are children of the control panel. The ones hidden at start are null until
+    // SkabSkjulteVinduer has made them.
     std::unique_ptr<Tmainform> mainform_;
     std::unique_ptr<authoring::Tmakeform> makeform_;
     std::unique_ptr<game::Tquizform> quizform_;

@@ -1,5 +1,5 @@
-// Nifelt: start-up. Creates the ten windows in their order, shows the control panel and runs
-// until it is closed.
+// Nifelt: start-up. Creates the windows in their order (those hidden at start after the first
+// paint), shows the control panel and runs until it is closed.
 
 #include "app/forms.h"
 #include "app/lyde.h"
@@ -97,7 +97,10 @@ int main(int argc, char** argv)
     font.Height = 13;
     QApplication::setFont(font.ToQFont());
 
-    app::TForms forms(platform::DataDir());
+    // The windows that are hidden at start are made once both windows have painted. The probe's
+    // filter, installed after the program's, sees that paint first, so the probe reports it (and
+    // ends the program) before they are made.
+    app::TForms forms(platform::DataDir(), app::TForms::TSkjulte::EfterFoersteMaling);
     app::TStartupProbe::InstallIfRequested(forms.mainform(), forms.quizform());
     forms.mainform()->show();
     // The sound cues are loaded once the windows are on the screen, so the start does not wait for

@@ -63,6 +63,7 @@ QString PakkeIndhold(const QString& quiz, bool runde2, const QStringList& person
 // what it was.
 void TForms::aEksportPakkeExecute()
 {
+    SkabSkjulteVinduer();
     QString navn;
     {
         TSkjulVagt vagt = SkjulTilRedigering();
@@ -99,6 +100,7 @@ void TForms::aEksportPakkeExecute()
 // written, all or nothing.
 void TForms::aImportPakkeExecute()
 {
+    SkabSkjulteVinduer();
     const QString fil = VaelgPakke(mainform_.get(), TPakkeValg::Aabn);
     if (fil.isEmpty())
         return;

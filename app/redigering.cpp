@@ -28,6 +28,7 @@ void TForms::NytPersonpanel(const QStringList& aListe)
 // board and the control panel stay hidden; every other way out brings them back.
 void TForms::aNewQuizExecute()
 {
+    SkabSkjulteVinduer();
     TSkjulVagt vagt = SkjulTilRedigering();
     if (platform::ShowModal(makeNameForm) != platform::mrOk)
         return;
@@ -46,6 +47,7 @@ void TForms::aNewQuizExecute()
 // a name it was not read from.
 void TForms::aRedigerPanelExecute()
 {
+    SkabSkjulteVinduer();
     TSkjulVagt vagt = SkjulTilRedigering();
     if (!VaelgQuizTilRedigering(vagt))
         return;
@@ -61,6 +63,7 @@ void TForms::aRedigerPanelExecute()
 
 void TForms::NytQuizNavn(const QString& aName)
 {
+    SkabSkjulteVinduer();
     store_.KbFilnavn = aName;
     store_.InitialiserKb();
     store_.gemKb(store_.Kb);
@@ -71,6 +74,7 @@ void TForms::NytQuizNavn(const QString& aName)
 // The question editor shows the record of KbFilnavn, from its first item or at its last written.
 void TForms::VisIEditor(TEditorStart start)
 {
+    SkabSkjulteVinduer();
     if (start == TEditorStart::ForfraSide)
         makeform_->StartForfra();
     else
@@ -102,6 +106,7 @@ bool TForms::VaelgQuizTilRedigering(TSkjulVagt& vagt)
 // opens on its last written question.
 void TForms::aRedigerSpmExecute()
 {
+    SkabSkjulteVinduer();
     TSkjulVagt vagt = SkjulTilRedigering();
     if (!VaelgQuizTilRedigering(vagt))
         return;
@@ -127,6 +132,7 @@ void TForms::makeformClose()
 // on its first statement.
 void TForms::aInsRundeExecute()
 {
+    SkabSkjulteVinduer();
     TSkjulVagt vagt = SkjulTilRedigering();
     if (platform::ShowModal(loadForm) != platform::mrOk)
         return;
@@ -140,6 +146,7 @@ void TForms::aInsRundeExecute()
 // round.
 void TForms::aRedigerRundeExecute()
 {
+    SkabSkjulteVinduer();
     TSkjulVagt vagt = SkjulTilRedigering();
     if (!VaelgQuizTilRedigering(vagt))
         return;
@@ -160,6 +167,7 @@ bool TForms::AddRunde2()
 // The editor's "Rediger runde 2".
 bool TForms::ChangeRunde2()
 {
+    SkabSkjulteVinduer();
     if (!authoring::SkiftTilRunde2(store_))
         return false;
     makeform_->clearAll();

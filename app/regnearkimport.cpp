@@ -44,6 +44,7 @@ QString VaelgRegneark(QWidget* parent)
 // quiz is named with the naming dialog's rules and both rounds are written.
 void TForms::aImportRegnearkExecute()
 {
+    SkabSkjulteVinduer();
     const QString fil = VaelgRegneark(mainform_.get());
     if (fil.isEmpty())
         return;

@@ -219,31 +219,12 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
     aVaertTelefon = platform::NyKommando(panel, {"aVaertTelefon", "Værtens telefon...",
         "Værtens telefon får kontrolpanelets taster: Ctrl+Alt+T", -1, QKeySequence("Ctrl+Alt+T"), "Egenskaber"}, nullptr);
     aVaertTelefon->OnExecute = [this] {
+        SkabDialoger();
         vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
         vaertDialog_->show();
         vaertDialog_->raise();
     };
     FoelgRegel(aVaertTelefon, kald_.tilstand);
-    vaertDialog_ = new TVaertDialog(panel);
-
-    dialog_ = new TSalDialog(panel, sal_, [this](int id) { server_.SmidUd(id); },
-                             [this] {
-                                 QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-                                 if (!QFileInfo(start).isDir())
-                                     start = QDir::homePath();
-                                 QString fil = QFileDialog::getSaveFileName(dialog_, "Gem salens stilling",
-                                     QDir(start).filePath("Salen.csv"), "Regneark (*.csv)");
-                                 if (fil.isEmpty())
-                                     return;
-                                 if (QFileInfo(fil).suffix().isEmpty())
-                                     fil += ".csv";
-                                 GemStilling(fil);
-                             },
-                             [this](int id) {
-                                 sal_.GivRolle(id, salen::TRolle::Gaest);
-                                 server_.Skub();
-                             });
-
     status_ = new QLabel(panel);
     status_->setObjectName("salStatus");
     panel->statusBar()->addPermanentWidget(status_);
@@ -468,8 +449,10 @@ bool TSalen::Aabn(const salen::TSalTilstand* t)
 
 void TSalen::Luk()
 {
-    vaertDialog_->hide();
-    vaertDialog_->Qr()->clear();
+    if (vaertDialog_) {
+        vaertDialog_->hide();
+        vaertDialog_->Qr()->clear();
+    }
     gem_.stop();
     optaelling_.stop();
     server_.Luk();
@@ -594,9 +577,9 @@ void TSalen::OpdaterStatus()
     status_->setVisible(Aaben());
     if (Aaben())
         status_->setText(StatusTekst());
-    if (dialog_->isVisible())
+    if (dialog_ && dialog_->isVisible())
         dialog_->Fyld();
-    if (vaertDialog_->isVisible() && Aaben())
+    if (vaertDialog_ && vaertDialog_->isVisible() && Aaben())
         vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
 }
 
@@ -611,8 +594,33 @@ bool TSalen::GemStilling(const QString& fil)
     }
 }
 
+void TSalen::SkabDialoger()
+{
+    if (dialog_)
+        return;
+    vaertDialog_ = new TVaertDialog(panel_);
+    dialog_ = new TSalDialog(panel_, sal_, [this](int id) { server_.SmidUd(id); },
+                             [this] {
+                                 QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                                 if (!QFileInfo(start).isDir())
+                                     start = QDir::homePath();
+                                 QString fil = QFileDialog::getSaveFileName(dialog_, "Gem salens stilling",
+                                     QDir(start).filePath("Salen.csv"), "Regneark (*.csv)");
+                                 if (fil.isEmpty())
+                                     return;
+                                 if (QFileInfo(fil).suffix().isEmpty())
+                                     fil += ".csv";
+                                 GemStilling(fil);
+                             },
+                             [this](int id) {
+                                 sal_.GivRolle(id, salen::TRolle::Gaest);
+                                 server_.Skub();
+                             });
+}
+
 void TSalen::aSalenDialogExecute()
 {
+    SkabDialoger();
     dialog_->Fyld();
     platform::ShowModal(dialog_);
 }

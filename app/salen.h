@@ -135,14 +135,24 @@ public:
     // Writes the room's file now (done after a short delay after each change).
     void GemNu();
     // "Salen...": the dialog (tests script it through the modal seam).
-    TSalDialog* Dialog() const { return dialog_; }
+    TSalDialog* Dialog()
+    {
+        SkabDialoger();
+        return dialog_;
+    }
     // The sheet of the standings to file (false after the host was told why not).
     bool GemStilling(const QString& fil);
 
     platform::TAction* aSalen = nullptr;
     platform::TAction* aSalenDialog = nullptr;
     platform::TAction* aVaertTelefon = nullptr;
-    TVaertDialog* VaertDialog() const { return vaertDialog_; }
+    TVaertDialog* VaertDialog()
+    {
+        SkabDialoger();
+        return vaertDialog_;
+    }
+    // Makes the two dialogs, unless they are made already; they are not needed at start.
+    void SkabDialoger();
 
 private:
     class TBraetMedSal : public game::BraetVisning {

@@ -84,7 +84,8 @@ int Skaerme(int argc, char** argv)
 
     helpshots::SvarSomVaerten([](QDialog*) {});
 
-    app::TForms forms(data);
+    // The windows are made as the program makes them: those hidden at start after the first paint.
+    app::TForms forms(data, app::TForms::TSkjulte::EfterFoersteMaling);
     forms.Forloeb().OnGem = {};
     forms.Forloeb().OnSlut = {};
     platform::RandSeed(11);
@@ -92,6 +93,12 @@ int Skaerme(int argc, char** argv)
     game::Tquizform* braet = forms.quizform();
     m->show();
     braet->show();
+    for (int i = 0; i < 100 && !forms.SkjulteVinduerLavet(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    if (!forms.SkjulteVinduerLavet()) {
+        std::fprintf(stderr, "nifelt-helpshots: the windows hidden at start were not made after the first paint\n");
+        return 1;
+    }
 
     const QStringList stile = {"Windows", "Jet", "Sky"};
     auto hverStil = [&](const QString& trin) {
