@@ -1,9 +1,10 @@
 #pragma once
 // The program: the paths of its data folder, its settings and quizzes, the running game and its
-// ten windows, created once at start in their order (the control panel first, as the main window)
-// and kept until the end. It reads and writes the settings, hands each window the neighbours it
-// uses, and carries out the commands that span several windows: starting and ending a game, the
-// kept game, the authoring flows and the properties.
+// ten windows, created once in their order (the control panel first, as the main window; those
+// hidden at start possibly after the first paint) and kept until the end. It reads and writes the
+// settings, hands each window the neighbours it uses, and carries out the commands that span
+// several windows: starting and ending a game, the kept game, the authoring flows and the
+// properties.
 
 #include "app/mainform.h"
 #include "app/skjulvagt.h"
