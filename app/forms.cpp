@@ -110,6 +110,7 @@ Tmainform::TKald TForms::PanelKald()
     k.Hjaelp = [this](const QString& side) { HelpInfoNew(side); };
     k.FoersteVisning = [this] { FoersteVisning(); };
     k.GemIndstillinger = [this] { GemIndstillinger(); };
+    k.Slutter = [this] { quizform_->ProgrammetSlutter(); };
     k.Web = [this]() -> const platform::TWebAdresser& { return web_; };
     k.DataDir = [this] { return dataDir_; };
     k.Sted = [this] { return QPoint(opt_.Left, opt_.Top); };

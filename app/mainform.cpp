@@ -443,6 +443,8 @@ void Tmainform::closeEvent(QCloseEvent* e)
     // A settings file that cannot be written is reported, and the program still ends.
     kald_.GemIndstillinger();
     e->accept();
+    // Ending closes every window; the board, which refuses the window manager's close, gives way.
+    kald_.Slutter();
     QApplication::quit();
 }
 

@@ -53,6 +53,7 @@ public:
         std::function<void(const QString&)> Hjaelp; // shows a help page
         std::function<void()> FoersteVisning;   // the first show's work (the design list, a kept game)
         std::function<void()> GemIndstillinger; // on closing
+        std::function<void()> Slutter;          // the program ends: the other windows may close
         // The web addresses, the data folder (shown by "Om Nifelt") and the window's place in the
         // settings.
         std::function<const platform::TWebAdresser&()> Web;

@@ -349,7 +349,10 @@ void Tquizform::FlytTilSkaerm(QScreen* skaerm)
 
 void Tquizform::closeEvent(QCloseEvent* e)
 {
-    e->ignore();
+    if (slutter_)
+        e->accept();
+    else
+        e->ignore();
 }
 
 void Tquizform::resizeEvent(QResizeEvent* e)

@@ -77,10 +77,13 @@ public:
     QWidget* SpmVisningsPlads() const;
     toolkit::framed::TRammeGrundX* RammeGrund() { return &RammeGrundX; }
 
+    // The program ends: the board closes with the other windows instead of refusing.
+    void ProgrammetSlutter() { slutter_ = true; }
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    // The board refuses to be closed (Alt+F4): the host would lose it in the middle of a game,
-    // and the program shows and hides it itself.
+    // The board refuses to be closed (Alt+F4) until the program ends: the host would lose it in
+    // the middle of a game, and the program shows and hides it itself.
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -92,6 +95,7 @@ private:
     QString personDir;
     QString billedDir;
     TVist vist_; // what the window shows of the game
+    bool slutter_ = false; // the program ends
 
     // Frame styles of the window.
     toolkit::framed::TRammeGrundX RammeGrundX;

@@ -13,6 +13,7 @@
 #include "tests/platform/billedbomber.h"
 #include "toolkit/framed/PreFelter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 namespace {
 
@@ -179,6 +181,21 @@ TEST_F(ControlPanel, WebSearchEncodesTheQuestionIntoTheQueryKey)
     EXPECT_EQ(opened[1], forms->Web().hjemmeside + "/sendmail.asp?strEmne=Nifelt");
     Find<QAction>(m, "mOpenQuizMappe")->trigger();
     EXPECT_EQ(opened[2], forms->Stier().spilDir);
+}
+
+// Guards against a program that cannot be ended: quitting closes every window, and the board,
+// which refuses a close while the program runs, held the event loop open with the control panel
+// already gone.
+TEST_F(ControlPanel, ClosingTheControlPanelEndsTheProgram)
+{
+    QTimer grense; // a bound, so a program that does not end fails here instead of hanging
+    grense.setSingleShot(true);
+    QObject::connect(&grense, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    grense.start(10000);
+    QTimer::singleShot(0, m, [this] { m->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(Board()->isVisible());
 }
 
 TEST_F(ControlPanel, ClosingWritesTheSettingsFile)
