@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -60,11 +61,23 @@ QVBoxLayout* RammetDialog(QDialog* d, QWidget* parent, const char* navn, int bre
 
 } // namespace
 
+bool TSalensVindue::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            e->accept(); // the key comes to the dialog, which closes
+            return true;
+        }
+    }
+    return QDialog::event(e);
+}
+
 // --- the dialog --------------------------------------------------------------------------------
 
 TSalDialog::TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv,
                        std::function<void(int)> tilTaster)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TSalensVindue(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , sal_(sal)
     , smidUd_(std::move(smidUd))
     , tilTaster_(std::move(tilTaster))
@@ -152,7 +165,7 @@ void TSalDialog::SmidUdClick()
 // --- the host's phone ---------------------------------------------------------------------------
 
 TVaertDialog::TVaertDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TSalensVindue(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("vaertDialog");
     setWindowTitle("Værtens telefon");

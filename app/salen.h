@@ -32,8 +32,18 @@ namespace game { class Tquizform; }
 
 namespace app {
 
+// A dialog of the room, open beside the control panel: Esc closes it, as it closes any dialog,
+// instead of reaching the control panel's Esc, which asks to end the game.
+class TSalensVindue : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    bool event(QEvent* e) override;
+};
+
 // The dialog "Salen...": the guests with their points.
-class TSalDialog : public QDialog {
+class TSalDialog : public TSalensVindue {
 public:
     TSalDialog(QWidget* parent, salen::TSal& sal, std::function<void(int)> smidUd, std::function<void()> gemCsv,
                std::function<void(int)> tilTaster);
@@ -56,7 +66,7 @@ private:
 
 // "Værtens telefon...": the QR code with the link that holds the host's key, on the control
 // panel only. It stays open beside the panel while the host scans it.
-class TVaertDialog : public QDialog {
+class TVaertDialog : public TSalensVindue {
 public:
     explicit TVaertDialog(QWidget* parent);
     static constexpr int kBredde = 360;

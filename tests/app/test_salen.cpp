@@ -14,6 +14,7 @@
 #include "salen/core/salfil.h"
 #include "tests/vent.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QProcess>
@@ -430,6 +431,7 @@ TEST_F(Room, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
     EXPECT_FALSE(Tavle().adresse.contains(noegle));
     EXPECT_FALSE(Tavle().adresse.contains("vaert"));
     EXPECT_EQ(d->Status()->text(), "Linket virker for én telefon ad gangen.");
+
     const QString zbar = QStandardPaths::findExecutable("zbarimg");
     if (!zbar.isEmpty()) {
         QTemporaryDir mappe;
@@ -452,6 +454,25 @@ TEST_F(Room, TheHostsQrCodeIsOnTheControlPanelOnlyAndItsLinkHoldsTheKey)
     EXPECT_FALSE(Act("aVaertTelefon")->isEnabled());
     Aabn();
     EXPECT_NE(S().Server().VaertNoegle().toHex(), noegle);
+}
+
+// Guards against Esc in the host's phone dialog, which stays open beside the panel, reaching the
+// panel's Esc during a game and asking to end it: Esc closes the dialog, as in any dialog.
+TEST_F(Room, EscClosesTheHostsPhoneDialogAndLeavesTheGame)
+{
+    Aabn();
+    Start();
+    platform::RunIdleUpdates();
+    ASSERT_TRUE(Act("aEndQuiz")->isEnabled());
+    ASSERT_TRUE(Act("aVaertTelefon")->Execute());
+    app::TVaertDialog* d = S().VaertDialog();
+    ASSERT_TRUE(d->isVisible());
+    QApplication::setActiveWindow(d); // the host is in the dialog
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(d, &esc);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(forms->quizOn());
 }
 
 TEST_F(Room, TheHostsPhoneStartsTheSecondRoundWhenTheControlPanelMay)
