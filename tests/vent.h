@@ -5,11 +5,11 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 
-// Runs the event loop until ok() holds, for at most five seconds.
+// Runs the event loop until ok() holds, for at most ms milliseconds (five seconds unless told).
 template <class F>
-bool Vent(F ok)
+bool Vent(F ok, int ms = 5000)
 {
-    QDeadlineTimer frist(5000);
+    QDeadlineTimer frist(ms);
     while (!ok()) {
         if (frist.hasExpired())
             return false;

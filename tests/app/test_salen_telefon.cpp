@@ -5,6 +5,7 @@
 // line.
 
 #include "appfixture.h"
+#include "tests/vent.h"
 
 #include "app/salen.h"
 #include "game/deltagerform.h"
@@ -35,6 +36,25 @@ protected:
         return QString::fromUtf8(telefon.readLine()).trimmed();
     }
     void Sig(const char* ord) { telefon.write(QByteArray(ord) + "\n"); }
+    // The next game's participants are the guests Anna and Bo, chosen in the participants dialog
+    // from the room's phones.
+    void TelefonerSomDeltagere()
+    {
+        ScriptGame("Danmark rundt", "", "");
+        scripts["deltagerform"] = [](QDialog* d) {
+            static_cast<game::Tdeltagerform*>(d)->FormShow();
+            for (const auto& [felt, navn] : {std::pair{"delTelefon1", "Anna"}, std::pair{"delTelefon2", "Bo"}}) {
+                auto* c = Find<QComboBox>(d, felt);
+                const int i = c->findText(navn);
+                ASSERT_GT(i, 0);
+                c->setCurrentIndex(i);
+                emit c->activated(i);
+            }
+            Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
+        };
+    }
+    // How long a phone may take to answer a turn (a browser between each step).
+    static constexpr int kFase = 15000;
 
     QProcess telefon;
 };
@@ -95,25 +115,8 @@ TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver
     ASSERT_TRUE(telefon.waitForStarted(10000));
     ASSERT_EQ(Hoer(), "JOINED");
     auto fase = [&] { return forms->Forloeb().Fase(); };
-    auto vent = [&](auto ok) {
-        QDeadlineTimer frist(15000);
-        while (!ok() && !frist.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return ok();
-    };
 
-    ScriptGame("Danmark rundt", "", "");
-    scripts["deltagerform"] = [](QDialog* d) {
-        static_cast<game::Tdeltagerform*>(d)->FormShow();
-        for (const auto& [felt, navn] : {std::pair{"delTelefon1", "Anna"}, std::pair{"delTelefon2", "Bo"}}) {
-            auto* c = Find<QComboBox>(d, felt);
-            const int i = c->findText(navn);
-            ASSERT_GT(i, 0);
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-        }
-        Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
-    };
+    TelefonerSomDeltagere();
     {
         TScriptedRandom coin({0});
         Act("aSelectQuiz")->Execute();
@@ -122,7 +125,7 @@ TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver
     Sig("VALG");
     TScriptedRandom rnd({0});
     ASSERT_EQ(Hoer(), "TAPPED");
-    ASSERT_TRUE(vent([&] { return fase() == TFase::Spoergsmaal; }));
+    ASSERT_TRUE(Vent([&] { return fase() == TFase::Spoergsmaal; }, kFase));
     EXPECT_TRUE(m->InfoLinje().contains("Anna (telefon) valgte ")) << m->InfoLinje().toStdString();
     rnd.Push(0);
     rnd.Push(1);
@@ -133,7 +136,7 @@ TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver
     m->spilTimerTimer();
     Sig("PROMPT");
     ASSERT_EQ(Hoer(), "JUDGED");
-    ASSERT_TRUE(vent([&] { return fase() == TFase::VenterValg; }));
+    ASSERT_TRUE(Vent([&] { return fase() == TFase::VenterValg; }, kFase));
     Sig(("VAERT " + salen.VaertUrl().toUtf8()).constData());
     ASSERT_EQ(Hoer(), "FORTRUDT");
     EXPECT_EQ(fase(), TFase::VenterDom);
@@ -170,25 +173,8 @@ TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneKeep
         ASSERT_EQ(Hoer(), "JOINED");
     }
     auto fase = [&] { return forms->Forloeb().Fase(); };
-    auto vent = [&](auto ok) {
-        QDeadlineTimer frist(15000);
-        while (!ok() && !frist.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return ok();
-    };
 
-    ScriptGame("Danmark rundt", "", "");
-    scripts["deltagerform"] = [](QDialog* d) {
-        static_cast<game::Tdeltagerform*>(d)->FormShow();
-        for (const auto& [felt, navn] : {std::pair{"delTelefon1", "Anna"}, std::pair{"delTelefon2", "Bo"}}) {
-            auto* c = Find<QComboBox>(d, felt);
-            const int i = c->findText(navn);
-            ASSERT_GT(i, 0);
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-        }
-        Find<platform::TAction>(d, "aInsertDeltagere")->Execute();
-    };
+    TelefonerSomDeltagere();
     {
         TScriptedRandom coin({0}); // Anna gets the cross
         Act("aSelectQuiz")->Execute();
@@ -211,13 +197,13 @@ TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneKeep
         platform::RunIdleUpdates(); // the program is idle between two taps
         Sig(QStringLiteral("TAP %1 %2").arg(navn).arg(felt).toUtf8().constData());
         ASSERT_EQ(Hoer(), "TAPPED");
-        ASSERT_TRUE(vent([&] { return fase() == TFase::Spoergsmaal; }))
+        ASSERT_TRUE(Vent([&] { return fase() == TFase::Spoergsmaal; }, kFase))
             << navn << felt << m->InfoLinje().toStdString();
         spoergsmaal();
         ASSERT_EQ(fase(), TFase::VenterDom);
         Sig(QStringLiteral("DOM %1 %2").arg(navn, enig ? "enig" : "uenig").toUtf8().constData());
         ASSERT_EQ(Hoer(), "JUDGED");
-        ASSERT_TRUE(vent([&] { return fase() != TFase::VenterDom; })) << navn << felt;
+        ASSERT_TRUE(Vent([&] { return fase() != TFase::VenterDom; }, kFase)) << navn << felt;
         EXPECT_TRUE(rnd.Empty());
     };
     // A turn on the host's keys.
@@ -266,7 +252,7 @@ TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneKeep
     ASSERT_EQ(Hoer(), "VAERT");
     Sig("RUNDE2");
     ASSERT_EQ(Hoer(), "STARTED");
-    ASSERT_TRUE(vent([&] { return fase() != TFase::VenterRunde2; }));
+    ASSERT_TRUE(Vent([&] { return fase() != TFase::VenterRunde2; }, kFase));
     EXPECT_EQ(OnBoard("quiznavnLabel")->text(), "Runde2\\Danmark rundt");
     EXPECT_EQ(OnBoard("spilInfo1")->text(), "Bo skal vælge en person.");
 
