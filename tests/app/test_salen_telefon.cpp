@@ -36,6 +36,18 @@ protected:
         return QString::fromUtf8(telefon.readLine()).trimmed();
     }
     void Sig(const char* ord) { telefon.write(QByteArray(ord) + "\n"); }
+    // Opens the room and starts the phone script on its address.
+    void AabnMedTelefon(const char* script)
+    {
+        platform::RunIdleUpdates();
+        Act("aSalen")->setChecked(true);
+        ASSERT_TRUE(Act("aSalen")->Execute());
+        app::TSalen& salen = forms->Salen();
+        const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(salen.Server().Port()).arg(salen.Sal().Kode);
+        telefon.setProcessChannelMode(QProcess::SeparateChannels);
+        telefon.start("/usr/bin/python3", {script, url});
+        ASSERT_TRUE(telefon.waitForStarted(10000));
+    }
     // The next game's participants are the guests Anna and Bo, chosen in the participants dialog
     // from the room's phones.
     void TelefonerSomDeltagere()
@@ -61,14 +73,8 @@ protected:
 
 TEST_F(PhonePage, AGuestJoinsVotesSeesTheVerdictReloadsAndSeesTheRoomClose)
 {
-    platform::RunIdleUpdates();
-    Act("aSalen")->setChecked(true);
-    ASSERT_TRUE(Act("aSalen")->Execute());
+    ASSERT_NO_FATAL_FAILURE(AabnMedTelefon(NIFELT_TELEFON_PY));
     app::TSalen& salen = forms->Salen();
-    const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(salen.Server().Port()).arg(salen.Sal().Kode);
-    telefon.setProcessChannelMode(QProcess::SeparateChannels);
-    telefon.start("/usr/bin/python3", {NIFELT_TELEFON_PY, url});
-    ASSERT_TRUE(telefon.waitForStarted(10000));
     ASSERT_EQ(Hoer(), "JOINED");
 
     ScriptGame("Danmark rundt", "Anna", "Bo");
@@ -105,14 +111,8 @@ TEST_F(PhonePage, AGuestJoinsVotesSeesTheVerdictReloadsAndSeesTheRoomClose)
 TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver)
 {
     using game::TFase;
-    platform::RunIdleUpdates();
-    Act("aSalen")->setChecked(true);
-    ASSERT_TRUE(Act("aSalen")->Execute());
+    ASSERT_NO_FATAL_FAILURE(AabnMedTelefon(NIFELT_ROLLER_PY));
     app::TSalen& salen = forms->Salen();
-    const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(salen.Server().Port()).arg(salen.Sal().Kode);
-    telefon.setProcessChannelMode(QProcess::SeparateChannels);
-    telefon.start("/usr/bin/python3", {NIFELT_ROLLER_PY, url});
-    ASSERT_TRUE(telefon.waitForStarted(10000));
     ASSERT_EQ(Hoer(), "JOINED");
     auto fase = [&] { return forms->Forloeb().Fase(); };
 
@@ -160,14 +160,8 @@ TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayATurnAndTheHostsKeysTakeOver
 TEST_F(PhonePage, TwoContestantsAndTheHostsPhonePlayAWholeGameAReloadedPhoneKeepsItsRole)
 {
     using game::TFase;
-    platform::RunIdleUpdates();
-    Act("aSalen")->setChecked(true);
-    ASSERT_TRUE(Act("aSalen")->Execute());
+    ASSERT_NO_FATAL_FAILURE(AabnMedTelefon(NIFELT_SPIL_PY));
     app::TSalen& salen = forms->Salen();
-    const QString url = QStringLiteral("http://127.0.0.1:%1/%2").arg(salen.Server().Port()).arg(salen.Sal().Kode);
-    telefon.setProcessChannelMode(QProcess::SeparateChannels);
-    telefon.start("/usr/bin/python3", {NIFELT_SPIL_PY, url});
-    ASSERT_TRUE(telefon.waitForStarted(10000));
     for (const char* navn : {"JOIN Anna", "JOIN Bo"}) {
         Sig(navn);
         ASSERT_EQ(Hoer(), "JOINED");
