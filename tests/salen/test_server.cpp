@@ -373,9 +373,15 @@ TEST_F(Server, TakesTheNextFreePortAndClosingEndsEveryConnection)
 
     auto t = Ny("Anna");
     EXPECT_FALSE(t->Vente("velkommen").isEmpty());
+    // A code no other test's room has: once closed, the freed port may be taken by a room of a test
+    // running beside this one, which answers with its own code, never with ours.
+    sal.Kode = "LUKT";
+    EXPECT_EQ(Hent(port, Get("/LUKT")), 301);
     server.Luk();
     EXPECT_TRUE(t->Lukkes());
-    EXPECT_EQ(Hent(port, Get("/KAFE")), 0);
+    EXPECT_EQ(server.Port(), 0);
+    const int efter = Hent(port, Get("/LUKT"));
+    EXPECT_TRUE(efter == 0 || efter == 404) << efter;
 }
 
 TEST_F(Server, FuzzedRequestsAndHandshakesLeaveItServing)
