@@ -78,6 +78,8 @@ int main(int argc, char** argv)
         std::printf("nifelt %s\n", qPrintable(platform::ProgramVersion()));
         return 0;
     }
+    // The font system reads its configuration while the program connects to the display.
+    platform::StartFontSystem();
     InstallDataFolderOnFirstStart();
     KeepBackgrounds();
     app::PreloadStartPictures(platform::DataDir());

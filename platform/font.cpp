@@ -4,11 +4,33 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace platform {
 
 namespace {
 bool g_registered = false;
 bool g_haveTahoma = false;
+// Joined at the latest when the program ends, whichever way it ends.
+struct TFontSystem {
+    std::thread thread;
+    ~TFontSystem() { Wait(); }
+    void Wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+} g_fontSystem;
+}
+
+void StartFontSystem()
+{
+    // Qt's font database begins by reading the configuration, which takes milliseconds; done here
+    // first, the database finds it read. Fontconfig's start is safe to run beside other threads.
+    if (!g_fontSystem.thread.joinable() && !g_registered)
+        g_fontSystem.thread = std::thread([] { FcInit(); });
 }
 
 void TFont::Assign(const TFont& other)
@@ -25,6 +47,7 @@ void RegisterFonts()
     if (g_registered)
         return;
     g_registered = true;
+    g_fontSystem.Wait();
     // Only the regular face. The Wine fonts' bold file is marked bold but draws its outlines at
     // the regular weight (only its 11-pixel bitmaps are bold), so with it registered bold text
     // came out as regular text spaced wider. Without it the font engine thickens the regular

@@ -45,6 +45,10 @@ private:
 
 // Registers the program's fonts (Tahoma from the Wine fonts when installed). Call once at start;
 // safe to call again.
+// Reads the font system's configuration and font lists on a thread of their own, so that it
+// runs while the program connects to the display; the first font use waits for it. Call it
+// first thing in main.
+void StartFontSystem();
 void RegisterFonts();
 
 // The family that stands in for a requested one on this machine.
