@@ -149,7 +149,9 @@ public:
 
     void Pas()
     {
-        if (travl_ || !qobject_cast<QPlainTextEdit*>(memo_))
+        // A hidden box is fitted when it shows: fitting measures the text in each type size
+        // tried, and a box that never shows (the question display at start) costs nothing.
+        if (travl_ || !qobject_cast<QPlainTextEdit*>(memo_) || !memo_->isVisible())
             return;
         travl_ = true;
         QTextDocument* doc = memo_->document();
