@@ -88,6 +88,10 @@ TEST(PreFelterPaint, APlainPanelOnScreenMatchesItsOwnImage)
         {"a panel painted around a hole", {290, 240}, Ramp(378, 300), false, {37, 41, 101, 77}, {}},
         {"a mark over the background, painted around a hole", {170, 170}, Ramp(160, 150), false, {20, 60, 50, 9},
          StripedRamp(61, 67)},
+        // Large pictures are stretched a band at a time on helper threads.
+        {"a large picture, as the board's right-hand panel", {744, 664}, Ramp(290, 676), false, {}, {}},
+        {"a large see-through picture around a hole", {400, 300}, StripedRamp(290, 676).convertToFormat(QImage::Format_ARGB32),
+         false, {50, 61, 120, 90}, StripedRamp(61, 67)},
     };
     for (const Case& k : cases) {
         const TBitmap background(k.background);

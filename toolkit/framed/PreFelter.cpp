@@ -9,10 +9,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace toolkit::framed {
 
 namespace {
+
+// A panel's picture of at least this many pixels is stretched by this many helper threads.
+constexpr qint64 kHelpedPixels = 100'000;
+constexpr int kBandHelpers = 3;
 
 // A string as the single-byte short strings hold it: characters outside Windows-1252 become
 // "?", and at most `capacity` of them are kept.
@@ -294,27 +302,75 @@ void TPreFelter::StretchDrawOnScreen(TCanvas& screen, const TRect& r, const TBit
     constexpr int kBandRows = 32;
     const QImage picture = bmp.DrawingImage();
     // An opaque picture covers every pixel of its band, so the band needs no clearing and is
-    // copied onto the screen as it is. The band images are kept for all panels' paints.
+    // copied onto the screen as it is.
     const bool opaque = !picture.hasAlphaChannel();
-    static QImage bands[2];
-    QImage& band = bands[opaque ? 0 : 1];
-    const int rows = std::min(kBandRows, r.Height());
-    if (band.width() < r.Width() || band.height() < rows)
-        band = QImage(std::max(band.width(), r.Width()), std::max(band.height(), rows),
-                      opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    for (int top = r.Top; top < r.Bottom; top += rows) {
-        const int n = std::min(rows, r.Bottom - top);
+    const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    const auto draw = [&](QImage& band, int top) {
         if (!opaque)
             band.fill(Qt::transparent);
-        {
-            QPainter p(&band);
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.translate(-r.Left, -top);
-            p.drawImage(r.ToQRect(), picture);
-        }
-        // The part of the band this picture filled, without copying it.
+        QPainter p(&band);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.translate(-r.Left, -top);
+        p.drawImage(r.ToQRect(), picture);
+    };
+    // The part of the band this picture filled, without copying it.
+    const auto copy = [&](const QImage& band, int top) {
+        const int n = std::min(kBandRows, r.Bottom - top);
         screen.DrawImage(r.Left, top, QImage(band.constBits(), r.Width(), n, band.bytesPerLine(), band.format()));
+    };
+    const int bands = (r.Height() + kBandRows - 1) / kBandRows;
+    const int helpers = std::min(kBandHelpers, int(std::thread::hardware_concurrency()) - 1);
+    if (helpers < 2 || qint64(r.Width()) * r.Height() < kHelpedPixels) {
+        // The band images are kept for all small panels' paints.
+        static QImage kept[2];
+        QImage& band = kept[opaque ? 0 : 1];
+        if (band.width() < r.Width() || band.height() < kBandRows)
+            band = QImage(std::max(band.width(), r.Width()), kBandRows, format);
+        for (int top = r.Top; top < r.Bottom; top += kBandRows) {
+            draw(band, top);
+            copy(band, top);
+        }
+        return;
     }
+    // A large panel: helper threads stretch the bands a few ahead, each band exactly as above,
+    // and this thread copies them onto the screen in order as they come.
+    const int inFlight = helpers + 2;
+    std::vector<QImage> band;
+    for (int k = 0; k < inFlight; ++k)
+        band.emplace_back(r.Width(), kBandRows, format);
+    std::vector<int> ready(std::size_t(inFlight), -1); // the band each image holds, drawn
+    std::mutex mutex;
+    std::condition_variable changed;
+    int next = 0;   // the next band a helper takes
+    int copied = 0; // bands copied onto the screen
+    const auto work = [&] {
+        std::unique_lock lock(mutex);
+        while (next < bands) {
+            const int i = next++;
+            // The image is free once the band it held before has been copied.
+            changed.wait(lock, [&] { return copied > i - inFlight; });
+            lock.unlock();
+            draw(band[std::size_t(i % inFlight)], r.Top + i * kBandRows);
+            lock.lock();
+            ready[std::size_t(i % inFlight)] = i;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int h = 0; h < helpers; ++h)
+        threads.emplace_back(work);
+    for (int i = 0; i < bands; ++i) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return ready[std::size_t(i % inFlight)] == i; });
+        }
+        copy(band[std::size_t(i % inFlight)], r.Top + i * kBandRows);
+        std::lock_guard lock(mutex);
+        copied = i + 1;
+        changed.notify_all();
+    }
+    for (std::thread& t : threads)
+        t.join();
 }
 
 void TPreFelter::PaintBitmap(const TBitmap& bmp, const TRect& r, const platform::TBilledKilde* kilde, QImage& skaleret)
