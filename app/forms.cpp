@@ -201,6 +201,7 @@ void TForms::SkabSkjulteVinduer()
     if (skjulteLavet_)
         return;
     skjulteLavet_ = true;
+    showSpmForm->Byg();
     Tmainform* panel = mainform_.get();
     toolkit::framed::TRammeGrundX* ramme = panel->Ramme();
     platform::TImageList* billeder = &panel->Billeder();

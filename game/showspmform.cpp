@@ -21,17 +21,26 @@ void AddDivider(QWidget* parent, int y, int width)
 
 TshowSpmForm::TshowSpmForm(Tquizform* board, QString personDir)
     : QWidget(board->SpmVisningsPlads())
+    , ramme_(board->RammeGrund())
     , personDir_(std::move(personDir))
 {
-    Describe(board->RammeGrund());
-    HoldTeksterInde();
+    setObjectName("showSpmForm");
     setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
     hide();
 }
 
+void TshowSpmForm::Byg()
+{
+    if (rightPanel)
+        return;
+    Describe(ramme_);
+    HoldTeksterInde();
+    rightPanel->SetBitmapGrund(&baggrund_);
+    baggrund_ = {};
+}
+
 void TshowSpmForm::Describe(toolkit::framed::TRammeGrundX* ramme)
 {
-    setObjectName("showSpmForm");
     platform::SetPixelFont(this, 27);
     const int w = parentWidget()->width();
     const int h = parentWidget()->height();
@@ -91,6 +100,7 @@ void TshowSpmForm::Describe(toolkit::framed::TRammeGrundX* ramme)
 
 void TshowSpmForm::Vis(const TVist& v)
 {
+    Byg();
     // The portrait first: one that cannot be loaded throws before anything changes.
     if (!v.portraet.isEmpty() && v.portraet != vist_.portraet) {
         personImg->LoadFromFile(personDir_ + QLatin1Char('/') + v.portraet, true, PortraetMaks(personImg->size()));
@@ -128,7 +138,10 @@ void TshowSpmForm::Vis(const TVist& v)
 
 void TshowSpmForm::SetBaggrund(const platform::TBitmap& bmp)
 {
-    rightPanel->SetBitmapGrund(&bmp);
+    if (rightPanel)
+        rightPanel->SetBitmapGrund(&bmp);
+    else
+        baggrund_ = bmp;
 }
 
 } // namespace game

@@ -21,8 +21,10 @@ class TshowSpmForm : public QWidget, public SpmVisning {
     Q_OBJECT
 public:
     // Made a child of the board's right panel, which it fills; hidden at start. Portraits are
-    // read from personDir.
+    // read from personDir. Its controls are made by Byg, which the first Vis calls when the
+    // program has not called it before; the board's first paint does not wait for them.
     TshowSpmForm(Tquizform* board, QString personDir);
+    void Byg();
 
     // --- what the game shows (SpmVisning) ---
     // Draws what differs from what it drew last; a new portrait is loaded first.
@@ -34,7 +36,9 @@ private:
     void Describe(toolkit::framed::TRammeGrundX* ramme);
     void HoldTeksterInde(); // pastekster.cpp
 
+    toolkit::framed::TRammeGrundX* ramme_;
     QString personDir_;
+    platform::TBitmap baggrund_; // given before the controls were made
     TVist vist_; // what the display shows
 
     toolkit::framed::TPreFelter* rightPanel = nullptr;
