@@ -11,8 +11,8 @@
 #include "platform/modal.h"
 #include "salen/core/graenser.h"
 #include "salen/core/salfil.h"
-#include "salen/qr.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -187,9 +187,8 @@ TVaertDialog::TVaertDialog(QWidget* parent)
     connect(luk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TVaertDialog::Vis(const QString& url, bool forbundet)
+void TVaertDialog::Vis(const salen::TQrKode& kode, bool forbundet)
 {
-    const salen::TQrKode kode = salen::LavQr(url);
     QImage billede(kQrPixel, kQrPixel, QImage::Format_RGB32);
     billede.fill(Qt::white);
     if (kode.side > 0) {
@@ -233,7 +232,8 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
         "Værtens telefon får kontrolpanelets taster: Ctrl+Alt+T", -1, QKeySequence("Ctrl+Alt+T"), "Egenskaber"}, nullptr);
     aVaertTelefon->OnExecute = [this] {
         SkabDialoger();
-        vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
+        if (Aaben())
+            vaertDialog_->Vis(server_->LavQr(VaertUrl()), server_->VaertForbundet());
         vaertDialog_->show();
         vaertDialog_->raise();
     };
@@ -250,18 +250,27 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
     vaert_.setInterval(0);
     connect(&vaert_, &QTimer::timeout, this, platform::Guarded([this] {
         if (Aaben())
-            server_.SkubVaert();
+            server_->SkubVaert();
     }));
     gem_.setSingleShot(true);
     gem_.setInterval(1000);
     connect(&gem_, &QTimer::timeout, this, platform::Guarded([this] { GemNu(); }));
 
     sal_.OnAendring = [this] { Aendret(); };
-    server_.OnTal = [this] { OpdaterStatus(); };
-    server_.Stand = [this] { return Stand(); };
-    server_.OnTast = [this](salen::TRolle r, const QString& navn, salen::TTast t, int nr) { return Tast(r, navn, t, nr); };
-    server_.PanelVist = [this] { return PanelJson(); };
-    server_.Portraet = [this](int n) -> QByteArray {
+}
+
+salen::TSalServerFlade* TSalen::LavServer(QString* fejl)
+{
+    if (server_)
+        return server_.get();
+    server_ = salen::NySalServer(sal_, QCoreApplication::applicationDirPath(), fejl);
+    if (!server_)
+        return nullptr;
+    server_->OnTal = [this] { OpdaterStatus(); };
+    server_->Stand = [this] { return Stand(); };
+    server_->OnTast = [this](salen::TRolle r, const QString& navn, salen::TTast t, int nr) { return Tast(r, navn, t, nr); };
+    server_->PanelVist = [this] { return PanelJson(); };
+    server_->Portraet = [this](int n) -> QByteArray {
         const QString fil = kald_.portraetFil ? kald_.portraetFil(n) : QString();
         if (fil.isEmpty())
             return {};
@@ -270,6 +279,7 @@ TSalen::TSalen(QMainWindow* panel, game::Tquizform& braet, QString optDir, TKald
             return {};
         return f.read(kMaksPortraet);
     };
+    return server_.get();
 }
 
 void TSalen::SetPersoner(const std::array<QString, 9>& navne)
@@ -278,7 +288,7 @@ void TSalen::SetPersoner(const std::array<QString, 9>& navne)
         return;
     sal_.Personer = navne;
     if (Aaben())
-        server_.Skub();
+        server_->Skub();
 }
 
 std::vector<std::pair<int, QString>> TSalen::Gaester() const
@@ -306,7 +316,7 @@ void TSalen::GivRoller(int telefon1, int telefon2, const QString& navn1, const Q
         sal_.GivRolle(telefon2, salen::TRolle::Deltager2);
     sal_.Tur = RolleIPlads(kald_.tur ? kald_.tur() : 0);
     sal_.Saeder = {RolleIPlads(1), RolleIPlads(2)};
-    server_.Skub();
+    server_->Skub();
 }
 
 salen::TRolle TSalen::RolleIPlads(int plads) const
@@ -379,11 +389,7 @@ bool TSalen::Tast(salen::TRolle rolle, const QString& navn, salen::TTast tast, i
 
 QString TSalen::VaertUrl() const
 {
-    QHostAddress adresse(QHostAddress::LocalHost);
-    const QList<QHostAddress> alle = server_.Adresser();
-    if (!alle.isEmpty() && !alle.front().isLoopback())
-        adresse = alle.front();
-    return server_.VaertUrl(adresse);
+    return Aaben() ? server_->VaertUrl() : QString();
 }
 
 QByteArray TSalen::PanelJson()
@@ -428,9 +434,10 @@ void TSalen::TilfoejMenu(QMenu* andet)
 TSalen::~TSalen()
 {
     sal_.OnAendring = nullptr;
-    server_.OnTal = nullptr;
+    if (server_)
+        server_->OnTal = nullptr;
     if (Aaben()) {
-        server_.Luk();
+        server_->Luk();
         salen::FjernSal(optDir_);
     }
 }
@@ -439,6 +446,11 @@ bool TSalen::Aabn(const salen::TSalTilstand* t)
 {
     if (Aaben())
         return true;
+    QString fejl;
+    if (!LavServer(&fejl)) {
+        platform::info(QStringLiteral("Salen kan ikke åbnes: ") + fejl);
+        return false;
+    }
     if (t)
         sal_.Gendan(*t);
     else {
@@ -446,7 +458,7 @@ bool TSalen::Aabn(const salen::TSalTilstand* t)
         sal_.Kode = salen::TSal::NyKode([](int n) { return int(QRandomGenerator::system()->bounded(n)); });
     }
     const quint16 port = t && t->port ? t->port : salen::LaesPort(optDir_);
-    if (!server_.Aabn(port, salen::TSalServer::LokaleAdresser())) {
+    if (!server_->Aabn(port)) {
         platform::info(QStringLiteral("Salen kan ikke åbnes: port %1 til %2 er optaget.").arg(port).arg(std::max<int>(port, salen::kSidstePort)));
         return false;
     }
@@ -468,7 +480,8 @@ void TSalen::Luk()
     }
     gem_.stop();
     optaelling_.stop();
-    server_.Luk();
+    if (server_)
+        server_->Luk();
     sal_.Gendan({});
     platform::RunGuarded([this] { salen::FjernSal(optDir_); });
     OpdaterTavle();
@@ -507,7 +520,7 @@ void TSalen::Vist(const game::TVist& v)
     gendanner_ = false;
     sal_.OnAendring = std::move(foer);
     if (aendret) {
-        server_.Skub();
+        server_->Skub();
         Aendret();
     }
     // The host's phone gets the control panel once the step is over and the panel has drawn it
@@ -554,14 +567,9 @@ void TSalen::OpdaterTavle()
     game::TSalTavle t;
     t.aaben = Aaben();
     if (t.aaben) {
-        QHostAddress adresse(QHostAddress::LocalHost);
-        const QList<QHostAddress> alle = server_.Adresser();
-        const bool lokal = !alle.isEmpty() && !alle.front().isLoopback();
-        if (lokal)
-            adresse = alle.front();
-        t.adresse = server_.Url(adresse);
-        t.note = lokal ? kSammeWifi : kIntetNet;
-        const salen::TQrKode qr = salen::LavQr(t.adresse);
+        t.adresse = server_->Url();
+        t.note = server_->Lokal() ? kSammeWifi : kIntetNet;
+        const salen::TQrKode qr = server_->LavQr(t.adresse);
         t.qrSide = qr.side;
         t.qr = qr.moduler;
         const bool iSpil = (kald_.quizOn && kald_.quizOn()) || sidst_.vinder != 0;
@@ -582,7 +590,7 @@ void TSalen::OpdaterTavle()
 
 QString TSalen::StatusTekst() const
 {
-    return QStringLiteral("Salen: %1 telefoner · %2 har stemt").arg(server_.AntalTelefoner()).arg(sal_.AntalStemmer());
+    return QStringLiteral("Salen: %1 telefoner · %2 har stemt").arg(Aaben() ? server_->AntalTelefoner() : 0).arg(sal_.AntalStemmer());
 }
 
 void TSalen::OpdaterStatus()
@@ -593,7 +601,7 @@ void TSalen::OpdaterStatus()
     if (dialog_ && dialog_->isVisible())
         dialog_->Fyld();
     if (vaertDialog_ && vaertDialog_->isVisible() && Aaben())
-        vaertDialog_->Vis(VaertUrl(), server_.VaertForbundet());
+        vaertDialog_->Vis(server_->LavQr(VaertUrl()), server_->VaertForbundet());
 }
 
 bool TSalen::GemStilling(const QString& fil)
@@ -612,7 +620,10 @@ void TSalen::SkabDialoger()
     if (dialog_)
         return;
     vaertDialog_ = new TVaertDialog(panel_);
-    dialog_ = new TSalDialog(panel_, sal_, [this](int id) { server_.SmidUd(id); },
+    dialog_ = new TSalDialog(panel_, sal_, [this](int id) {
+                                 if (Aaben())
+                                     server_->SmidUd(id);
+                             },
                              [this] {
                                  QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
                                  if (!QFileInfo(start).isDir())
@@ -627,7 +638,8 @@ void TSalen::SkabDialoger()
                              },
                              [this](int id) {
                                  sal_.GivRolle(id, salen::TRolle::Gaest);
-                                 server_.Skub();
+                                 if (Aaben())
+                                     server_->Skub();
                              });
 }
 

@@ -4,14 +4,14 @@
 // board's picture after every step of the game (it wraps the board's view), and it hands the
 // board its address, QR code, tally and top five. The control panel's status bar counts the
 // phones and the votes. The room is kept beside the kept game, so a game picked up after a crash
-// keeps it.
+// keeps it. The room's server is made when the room first opens (the module nifelt-salen.so).
 
 #include "app/kommandoregel.h"
 #include "game/core/visninger.h"
 #include "game/saltavle.h"
 #include "platform/action.h"
 #include "salen/core/sal.h"
-#include "salen/server.h"
+#include "salen/core/serverflade.h"
 
 #include <QDialog>
 #include <QObject>
@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -72,7 +73,8 @@ public:
     static constexpr int kBredde = 360;
     static constexpr int kHoejde = 440;
     static constexpr int kQrPixel = 300;
-    void Vis(const QString& url, bool forbundet);
+    // The host's link as its QR code.
+    void Vis(const salen::TQrKode& kode, bool forbundet);
     QLabel* Qr() const { return qr_; }
     QLabel* Status() const { return status_; }
 
@@ -117,7 +119,7 @@ public:
     bool Aabn(const salen::TSalTilstand* t = nullptr);
     // Closes the room and every connection; the room's standings and its file are gone.
     void Luk();
-    bool Aaben() const { return server_.Aaben(); }
+    bool Aaben() const { return server_ && server_->Aaben(); }
     // At start, before a kept game is put back: a room kept with it opens again as it was.
     void Genoptag();
     // No game is picked up: a room kept from last time goes.
@@ -137,7 +139,9 @@ public:
     QByteArray PanelJson();
     // Something the host's phone shows changed without a new picture of the game (the sound).
     void PanelAendret();
-    salen::TSalServer& Server() { return server_; }
+    // The room's server, made now unless it is made already (the tests' way in; the program has
+    // it made by opening the room).
+    salen::TSalServerFlade& Server() { return *LavServer(); }
     const game::TSalTavle& Tavle() const { return tavle_; }
     QString StatusTekst() const;
     // The tally's time on the board is up.
@@ -187,6 +191,9 @@ private:
     salen::TStand Stand() const;
     bool Tast(salen::TRolle rolle, const QString& navn, salen::TTast tast, int nr);
     salen::TRolle RolleIPlads(int plads) const;
+    // The room's server, made on first need; null when the module cannot be loaded, and then fejl
+    // (when given) says why.
+    salen::TSalServerFlade* LavServer(QString* fejl = nullptr);
 
     QMainWindow* panel_;
     game::Tquizform& braetForm_;
@@ -194,7 +201,7 @@ private:
     TKald kald_;
     TBraetMedSal braetVisning_;
     salen::TSal sal_;
-    salen::TSalServer server_{sal_};
+    std::unique_ptr<salen::TSalServerFlade> server_;
     game::TVist sidst_;
     game::TSalTavle tavle_;
     QLabel* status_ = nullptr;

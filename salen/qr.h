@@ -1,17 +1,11 @@
 #pragma once
-// The room's address as a QR code (libqrencode): the modules, dark or light, row by row.
+// The room's address as a QR code (libqrencode).
+
+#include "salen/core/serverflade.h"
 
 #include <QString>
 
-#include <cstdint>
-#include <vector>
-
 namespace salen {
-
-struct TQrKode {
-    int side = 0; // modules per side, without the quiet zone
-    std::vector<std::uint8_t> moduler; // side * side, 1 for dark
-};
 
 // Empty (side 0) when the text cannot be encoded.
 TQrKode LavQr(const QString& tekst);

@@ -2,6 +2,7 @@
 
 #include "salen/core/beskeder.h"
 #include "salen/core/graenser.h"
+#include "salen/qr.h"
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
@@ -316,6 +317,16 @@ QString TSalServer::Url(const QHostAddress& a) const
         vaert = u'[' + vaert + u']';
     }
     return QStringLiteral("http://%1:%2/%3").arg(vaert).arg(port_).arg(sal_.Kode);
+}
+
+QHostAddress TSalServer::VistAdresse() const
+{
+    return Lokal() ? adresser_.front() : QHostAddress(QHostAddress::LocalHost);
+}
+
+TQrKode TSalServer::LavQr(const QString& tekst) const
+{
+    return salen::LavQr(tekst);
 }
 
 QString TSalServer::VaertUrl(const QHostAddress& a) const

@@ -11,10 +11,12 @@
 //     messages within a second closes that socket; a socket silent for 60 s is closed;
 //   - a key pressed on a phone is checked against the phone's role here, before the program
 //     sees it; a wrong host's key closes the socket, and one phone at a time holds the right one.
-// What a phone sends is read as one of the room's messages and nothing else.
+// What a phone sends is read as one of the room's messages and nothing else. The program knows it
+// as its TSalServerFlade, from the module nifelt-salen.so (salmodul.cpp).
 
 #include "salen/core/roller.h"
 #include "salen/core/sal.h"
+#include "salen/core/serverflade.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -37,7 +39,7 @@ namespace salen {
 class THttp;
 class TTcp;
 
-class TSalServer : public QObject {
+class TSalServer : public QObject, public TSalServerFlade {
     Q_OBJECT
 public:
     explicit TSalServer(TSal& sal, QObject* parent = nullptr);
@@ -51,49 +53,36 @@ public:
     // Listens on loopback and adresser (those not allowed are left out) on port, or the next free
     // port up to 8499 (19 further when port lies above it). False when no port was free.
     bool Aabn(quint16 port, const QList<QHostAddress>& adresser);
-    void Luk();
-    bool Aaben() const { return !servere_.empty(); }
-    quint16 Port() const { return port_; }
+    // The same on LokaleAdresser().
+    bool Aabn(quint16 port) override { return Aabn(port, LokaleAdresser()); }
+    void Luk() override;
+    bool Aaben() const override { return !servere_.empty(); }
+    quint16 Port() const override { return port_; }
     // The addresses listened on, loopback last.
     QList<QHostAddress> Adresser() const { return adresser_; }
     // http://ADDRESS:PORT/CODE for a; the board shows the first local one.
     QString Url(const QHostAddress& a) const;
+    bool Lokal() const override { return !adresser_.isEmpty() && !adresser_.front().isLoopback(); }
+    QString Url() const override { return Url(VistAdresse()); }
 
-    // The board showed a new picture, or the standings changed: every phone gets it.
-    void Skub();
-    // The control panel changed: the host's phone gets it.
-    void SkubVaert() { SendVaert(); }
-    // The host put guest id out: the phone is told, its sockets close.
-    void SmidUd(int id);
+    void Skub() override;
+    void SkubVaert() override { SendVaert(); }
+    void SmidUd(int id) override;
 
     // --- the game's keys on phones ---
-    // The host's key of this opening of the room (a new one each time it opens); empty while
-    // closed. Shown only in the link on the control panel, never logged.
-    const QByteArray& VaertNoegle() const { return vaertNoegle_; }
+    const QByteArray& VaertNoegle() const override { return vaertNoegle_; }
     // The link with the host's key for a.
     QString VaertUrl(const QHostAddress& a) const;
-    bool VaertForbundet() const;
-    // The game as the rules need it.
-    std::function<TStand()> Stand;
-    // A phone pressed a key its role may press now: the program runs the control panel's
-    // command. navn is the guest's name (empty for the host's phone). False when the command
-    // was not enabled.
-    std::function<bool(TRolle rolle, const QString& navn, TTast tast, int nr)> OnTast;
-    // What the control panel shows, as the JSON object the host's phone gets.
-    std::function<QByteArray()> PanelVist;
-    // The portrait of seat n (1..9), as image bytes; empty for none.
-    std::function<QByteArray(int n)> Portraet;
+    QString VaertUrl() const override { return VaertUrl(VistAdresse()); }
+    bool VaertForbundet() const override;
 
-    // Phones in the room: guests with an open socket.
-    int AntalTelefoner() const;
-    int AntalSokler() const { return int(sokler_.size()); }
+    int AntalTelefoner() const override;
+    int AntalSokler() const override { return int(sokler_.size()); }
     // Open connections of any kind.
     int AntalForbindelser() const;
-    // Runs when the number of phones or votes changed.
-    std::function<void()> OnTal;
 
-    // The clock in milliseconds; tests set their own.
-    std::function<qint64()> Ur;
+    TQrKode LavQr(const QString& tekst) const override;
+
     // Closes the sockets that were silent too long; runs from a timer every few seconds.
     void Tjek();
 
@@ -117,6 +106,8 @@ private:
     };
     std::vector<TForbindelse> forbindelser_;
     bool GyldigHost(const QByteArray& host) const;
+    // The first local address listened on, else loopback.
+    QHostAddress VistAdresse() const;
     void NySokkel();
     void Besked(QWebSocket* ws, const QString& tekst);
     void Send(const TSokkel& s, const QByteArray& b);

@@ -48,7 +48,7 @@ const std::map<QString, TRegel> kRegler = {
     {"info/core", {{"platform/core"}, kCore}},
     {"info", {{"info/core", "art", "toolkit/framed", "quiz", "platform", "platform/core"}, kWidgets}},
     {"app/core", {{}, kCore}},
-    {"app", {{"app/core", "salen", "salen/core", "game", "game/core", "game/deltagerskema", "authoring", "authoring/core", "info", "info/core",
+    {"app", {{"app/core", "salen/core", "game", "game/core", "game/deltagerskema", "authoring", "authoring/core", "info", "info/core",
               "art", "toolkit/framed", "toolkit/fieldgrid", "quiz", "quiz/pakke", "quiz/regneark", "platform", "platform/core",
               "platform/lyd"},
              kWidgets}},
