@@ -11,6 +11,7 @@
 #include "platform/core/spoerg.h"
 #include "platform/modal.h"
 #include "art/billedtjek.h"
+#include "quiz/pakke/pakkemodul.h"
 #include "quiz/pakke/quizpakke.h"
 
 #include <QDir>
@@ -28,9 +29,32 @@ TPakkeVaelger& Vaelger()
 }
 
 const QString kFilter = QStringLiteral("Quizpakker (*.nifelt);;Alle filer (*)");
+
+const quiz::pakke::TPakkeZip*& Zip()
+{
+    static const quiz::pakke::TPakkeZip* zip = nullptr;
+    return zip;
+}
+
+// The zip code, from the module beside the program unless a test handed in its own; null when
+// the module cannot be loaded, after telling the host so. hvad is what then cannot be done with
+// the pack ("dannes", "læses").
+const quiz::pakke::TPakkeZip* PakkeZip(const QString& hvad)
+{
+    if (Zip())
+        return Zip();
+    QString fejl;
+    const quiz::pakke::TPakkeZip* zip
+        = quiz::pakke::PakkeModul(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(), &fejl);
+    if (!zip)
+        platform::ShowErrorMessage(QStringLiteral("Quizpakken kan ikke %1: %2.").arg(hvad, fejl));
+    return zip;
+}
 } // namespace
 
 void SetPakkeVaelger(TPakkeVaelger vaelger) { Vaelger() = std::move(vaelger); }
+
+void SetPakkeZip(const quiz::pakke::TPakkeZip* zip) { Zip() = zip; }
 
 QString VaelgPakke(QWidget* parent, TPakkeValg valg, const QString& forslag)
 {
@@ -64,6 +88,9 @@ QString PakkeIndhold(const QString& quiz, bool runde2, const QStringList& person
 void TForms::aEksportPakkeExecute()
 {
     SkabSkjulteVinduer();
+    const quiz::pakke::TPakkeZip* zip = PakkeZip(QStringLiteral("dannes"));
+    if (!zip)
+        return;
     QString navn;
     {
         TSkjulVagt vagt = SkjulTilRedigering();
@@ -91,7 +118,7 @@ void TForms::aEksportPakkeExecute()
     const QString fil = VaelgPakke(mainform_.get(), TPakkeValg::Gem, navn + QLatin1Char('.') + quiz::pakke::kFilEndelse);
     if (fil.isEmpty())
         return;
-    quiz::pakke::SkrivPakke(fil, p);
+    zip->SkrivPakke(fil, p);
     platform::info(QStringLiteral("Quizen \"%1\" er gemt i quizpakken \"%2\".").arg(navn, QFileInfo(fil).fileName()));
 }
 
@@ -101,12 +128,15 @@ void TForms::aEksportPakkeExecute()
 void TForms::aImportPakkeExecute()
 {
     SkabSkjulteVinduer();
+    const quiz::pakke::TPakkeZip* zip = PakkeZip(QStringLiteral("læses"));
+    if (!zip)
+        return;
     const QString fil = VaelgPakke(mainform_.get(), TPakkeValg::Aabn);
     if (fil.isEmpty())
         return;
     quiz::pakke::TPakke p;
     try {
-        p = quiz::pakke::LaesPakke(fil, art::QtBilledTjek);
+        p = zip->LaesPakke(fil, art::QtBilledTjek);
     } catch (const quiz::pakke::EAfvist& afvist) {
         platform::ShowErrorMessage(afvist.Besked());
         return;

@@ -1,12 +1,17 @@
 #pragma once
 // Choosing the files of "Eksportér quizpakke..." and "Importér quizpakke...". The window system's
-// file dialogs do it; tests put their own chooser in its place.
+// file dialogs do it; tests put their own chooser in its place. The packs' zip code is a module
+// loaded when first wanted, so the program's start does not load libzip.
 
 #include <QString>
 
 #include <functional>
 
 class QWidget;
+
+namespace quiz::pakke {
+class TPakkeZip;
+}
 
 namespace app {
 
@@ -20,6 +25,10 @@ using TPakkeVaelger = std::function<QString(QWidget* parent, TPakkeValg valg, co
 void SetPakkeVaelger(TPakkeVaelger vaelger);
 
 QString VaelgPakke(QWidget* parent, TPakkeValg valg, const QString& forslag = {});
+
+// The zip code the commands write and read packs with: the module nifelt-pakke.so, loaded when
+// a command first wants it; tests hand in the code they link instead. Null restores the module.
+void SetPakkeZip(const quiz::pakke::TPakkeZip* zip);
 
 // What the host is shown of a pack before it is imported.
 QString PakkeIndhold(const QString& quiz, bool runde2, const QStringList& personer);

@@ -5,6 +5,7 @@
 
 #include "art/billedtjek.h"
 #include "quiz/pakke/quizpakke.h"
+#include "quiz/pakke/zippakke.h"
 #include "tests/quiz/quizdata.h"
 
 #include <QBuffer>

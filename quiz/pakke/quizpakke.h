@@ -17,6 +17,9 @@
 // refused with one Danish sentence naming the entry (EAfvist). Writing it into a data folder
 // writes every file to a temporary file first and renames them all at the end; when anything
 // fails, the data folder is left exactly as it was.
+//
+// What touches zip files (writing a pack's zip file, reading a pack) is in zippakke.h, on libzip;
+// the program reaches it through the module of pakkemodul.h, so that this part links no libzip.
 
 #include "platform/core/billedgraense.h"
 #include "quiz/nifelt.h"
@@ -96,18 +99,7 @@ TPakke SamlPakke(const QString& quizFil, const QString& personDir, const TBilled
 // The person folder of a quiz file's data folder: the folder "Personer" beside the quiz folder.
 QString PersonDirAf(const QString& quizFil);
 
-// The zip file's bytes. Pictures that are compressed already are stored as they are; the rest
-// is deflated.
-QByteArray TilZip(const TPakke& p);
-
-// Writes the pack to fil as one step (temporary file, then rename). Throws EInOutError.
-void SkrivPakke(const QString& fil, const TPakke& p);
-
 // --- unpacking ---
-
-// Reads and checks the pack in fil. Throws EAfvist for a refused pack and platform::EInOutError
-// when the file cannot be read.
-TPakke LaesPakke(const QString& fil, const TBilledTjek& tjek);
 
 // True when the data folder has a quiz of this name (letter case ignored, as the quiz list does).
 bool QuizFindes(const QString& dataDir, const QString& navn);

@@ -6,6 +6,7 @@
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "quiz/pakke/quizpakke.h"
+#include "quiz/pakke/zippakke.h"
 #include "tests/app/appfixture.h"
 #include "tests/tools/zipfixture.h"
 
@@ -23,6 +24,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        // The zip code linked in, in place of the program's module.
+        app::SetPakkeZip(&quiz::pakke::ZipKode());
         app::SetPakkeVaelger([this](QWidget*, app::TPakkeValg valg, const QString& forslag) {
             choosers.push_back({valg, forslag});
             return valg == app::TPakkeValg::Gem ? saveAs : chosen;
@@ -31,6 +34,7 @@ protected:
     void TearDown() override
     {
         app::SetPakkeVaelger({});
+        app::SetPakkeZip(nullptr);
         AppFixture::TearDown();
     }
     void ScriptName(const QString& name)
@@ -237,6 +241,32 @@ TEST_F(PackCommands, ARefusedOrDeclinedPackWritesNothing)
         EXPECT_TRUE(shownDialogs.empty());
         EXPECT_EQ(Indhold(dataDir), foer);
     }
+}
+
+// The test program has no module beside it, as a program whose nifelt-pakke.so is missing.
+TEST_F(PackCommands, WithoutTheZipModuleACommandSaysSoBeforeAnyDialogAndWritesNothing)
+{
+    app::SetPakkeZip(nullptr);
+    const TMappe foer = Indhold(dataDir);
+    chosen = tmp.path() + "/x.nifelt";
+    saveAs = tmp.path() + "/y.nifelt";
+    ScriptPicker("Danmark rundt");
+    const std::pair<const char*, QString> cases[] = {
+        {"aEksportPakke", "Quizpakken kan ikke dannes: nifelt-pakke.so findes ikke."},
+        {"aImportPakke", "Quizpakken kan ikke læses: nifelt-pakke.so findes ikke."},
+    };
+    for (const auto& [kommando, fejl] : cases) {
+        messages.Shown.clear();
+        Guarded([&] { Act(kommando)->Execute(); });
+        EXPECT_EQ(messages.Errors(), std::vector<QString> {fejl}) << kommando;
+        EXPECT_TRUE(messages.Infos().empty()) << kommando;
+    }
+    EXPECT_TRUE(shownDialogs.empty());
+    EXPECT_TRUE(choosers.empty());
+    EXPECT_EQ(Indhold(dataDir), foer);
+    EXPECT_FALSE(QFileInfo::exists(saveAs));
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(Board()->isVisible());
 }
 
 TEST_F(PackCommands, AFailedImportLeavesTheDataFolderAsItWas)

@@ -1,7 +1,9 @@
 // Quiz packs through nifelt-quiz pack and unpack: the round trip, the packs that are refused and
-// the clashes with what a data folder holds already.
+// the clashes with what a data folder holds already; and the program's zip module.
 
 #include "quiz/nifelt.h"
+#include "quiz/pakke/pakkemodul.h"
+#include "quiz/pakke/zippakke.h"
 #include "tests/quiz/quizdata.h"
 #include "tests/platform/billedbomber.h"
 #include "tests/tools/zipfixture.h"
@@ -446,5 +448,39 @@ TEST_F(QuizPack, ATakenNameIsRefusedAndAClashingPortraitIsKeptUnlessThePacksIsAs
                 EXPECT_EQ(efter[fil], aendret->second) << fil.toStdString() << " is the pack's";
         }
         EXPECT_EQ(efter["Spil/Kvarteret.opt"], quiz::RecordToBytes(kb));
+    }
+}
+
+// The program reaches the zip code through the module nifelt-pakke.so: it writes a pack that the
+// library reads back whole, and its refusals reach the caller as the library's own.
+TEST_F(QuizPack, TheProgramsModuleWritesAndReadsPacksAsTheLibraryDoes)
+{
+    QString fejl;
+    const quiz::pakke::TPakkeZip* modul = quiz::pakke::PakkeModul(QStringLiteral(NIFELT_PAKKE_MODUL_DIR), &fejl);
+    ASSERT_NE(modul, nullptr) << fejl.toStdString();
+    const quiz::pakke::TBilledTjek tjek = [](const QByteArray& data, const QString&) {
+        return QImage::fromData(data).isNull() ? quiz::pakke::TBilledFejl::Ulaeselig : quiz::pakke::TBilledFejl::Ingen;
+    };
+    // What a pack holds, comparable.
+    auto indhold = [](const quiz::pakke::TPakke& p) {
+        std::vector<QByteArray> ud {p.Navn.toUtf8(), p.ProgramVersion.toUtf8(), p.Runde1, p.Runde2.value_or("ingen")};
+        for (const quiz::pakke::TPortraet& portraet : p.Portraetter)
+            ud.insert(ud.end(), {portraet.Filnavn().toUtf8(), portraet.Data});
+        return ud;
+    };
+    const quiz::pakke::TPakke p = quiz::pakke::SamlPakke(a + "/Spil/Kvarteret.opt", a + "/Personer", tjek);
+    const QString pakke = dir.path() + "/Kvarteret.nifelt";
+    modul->SkrivPakke(pakke, p);
+    EXPECT_EQ(indhold(quiz::pakke::LaesPakke(pakke, tjek)), indhold(p));
+    EXPECT_EQ(indhold(modul->LaesPakke(pakke, tjek)), indhold(p));
+
+    std::vector<TPost> poster = GodePoster();
+    poster.back().Art = TPost::Link;
+    Put(dir.path() + "/link.nifelt", zipfixture::Zip(poster));
+    try {
+        modul->LaesPakke(dir.path() + "/link.nifelt", tjek);
+        ADD_FAILURE() << "the link was not refused";
+    } catch (const quiz::pakke::EAfvist& e) {
+        EXPECT_EQ(e.Besked(), "Posten \"" + poster.back().Navn + "\" er et link.");
     }
 }

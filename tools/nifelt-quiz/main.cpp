@@ -24,6 +24,7 @@
 #include "quiz/nifelt.h"
 #include "art/billedtjek.h"
 #include "quiz/pakke/quizpakke.h"
+#include "quiz/pakke/zippakke.h"
 #include "quiz/regneark/regneark.h"
 #include "tools/nifelt-quiz/quizjson.h"
 
