@@ -1,9 +1,10 @@
 // Start-up time and memory: from process start until the windows have painted, for Nifelt
-// (control panel and board window, on a private copy of the installed data folder) and for two
-// yardsticks, side by side in one run: a minimal Qt Widgets program with one empty window, and a
+// (control panel and board window, on a private copy of the installed data folder) and for three
+// yardsticks, side by side in one run: a minimal Qt Widgets program with one empty window, a
 // typical one (a main window of the control panel's size with menus, a status bar, labels, buttons
-// and a read-only text box). Each program starts 30 times and the starts of the three programs are
-// interleaved in random order, so a busy machine slows them alike; read the medians.
+// and a read-only text box), and the typical one with a second plain window of the board's size.
+// Each program starts 30 times and the starts of the programs are interleaved in random order, so
+// a busy machine slows them alike; read the medians.
 //
 // Besides the time, each repetition reports the program's peak resident memory ("peak_rss_MB",
 // the child's ru_maxrss from wait4()) and its processor time ("cpu_ms", user and system time of
@@ -135,10 +136,12 @@ void Run(benchmark::State& state, const char* exe)
 
 void BM_Startup_MinimalQtWindow(benchmark::State& state) { Run(state, NIFELT_BENCH_MINIMAL); }
 void BM_Startup_TypicalQtWindow(benchmark::State& state) { Run(state, NIFELT_BENCH_TYPICAL); }
+void BM_Startup_TypicalQtWindows_Two(benchmark::State& state) { Run(state, NIFELT_BENCH_TYPICAL_TWO); }
 void BM_Startup_Nifelt(benchmark::State& state) { Run(state, NIFELT_BENCH_PROGRAM); }
 
 BENCHMARK(BM_Startup_MinimalQtWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_TypicalQtWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Startup_TypicalQtWindows_Two)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup_Nifelt)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Gives the flag its default unless the command line sets it.
