@@ -49,6 +49,20 @@ function(nifelt_record_links name)
     CONTENT "${folder}\n$<JOIN:$<TARGET_PROPERTY:${name},LINK_LIBRARIES>,\n>\n")
 endfunction()
 
+# nifelt_module(name SOURCES ... DEPS ...): a part of the program it loads when first wanted, the
+# file name.so built beside the program (so the build folder's program finds it) and installed in
+# lib/nifelt; only its one factory function is visible.
+function(nifelt_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON PREFIX "" SUFFIX ".so" CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+  nifelt_record_links(${name})
+  install(TARGETS ${name} LIBRARY DESTINATION lib/nifelt)
+endfunction()
+
 # nifelt_program(name DEPS ...): the program of one folder.
 function(nifelt_program name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
